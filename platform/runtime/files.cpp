@@ -1,0 +1,67 @@
+// File-system helpers: see files.h.
+#include "platform/runtime/files.h"
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace runtime::files {
+
+fs::path resolve(const fs::path& folder, std::string_view name) {
+    while (!name.empty() && (name.front() == '\\' || name.front() == '/'))
+        name.remove_prefix(1);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (equalsNoCase(entry.path().filename().string(), name))
+            return entry.path();
+    }
+    return folder / std::string(name);
+}
+
+bool exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+namespace {
+[[noreturn]] void fail(const fs::path& p, std::error_code ec) {
+    if (ec == std::errc::no_such_file_or_directory)
+        throw Error(kFileNotFound, "File not found: " + p.string());
+    throw Error(kPathFileAccess, "Path/File access error: " + p.string() + " (" + ec.message() + ")");
+}
+} // namespace
+
+void remove(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::remove(p, ec))
+        fail(p, ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+void rename(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(from, ec))
+        fail(from, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (fs::exists(to, ec))
+        throw Error(kFileAlreadyExists, "File already exists: " + to.string());
+    fs::rename(from, to, ec);
+    if (ec)
+        fail(from, ec);
+}
+
+void copy(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        fail(from, ec);
+}
+
+fs::path executableFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+} // namespace runtime::files

@@ -1,0 +1,24 @@
+// File-system helpers over the program folder. Names the program writes with a leading
+// backslash and in any letter case ("\DAZEDOREZURU.mdb") all reach one file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace runtime::files {
+
+// The path in `folder` that `name` denotes: a leading "\" or "/" is dropped; an existing
+// entry whose name equals it ignoring letter case is used; otherwise the name as written.
+std::filesystem::path resolve(const std::filesystem::path& folder, std::string_view name);
+
+bool exists(const std::filesystem::path& p);
+// These throw runtime::Error: 53 when the file is missing, 75 when access fails.
+void remove(const std::filesystem::path& p);
+void rename(const std::filesystem::path& from, const std::filesystem::path& to);
+void copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The folder that holds the running executable.
+std::filesystem::path executableFolder();
+
+} // namespace runtime::files
