@@ -1,0 +1,104 @@
+// One open SQLite file with what every record set shares: the prepared-statement cache, the
+// catalogue, the AutoNumbers handed out but not yet stored, and a change counter that tells
+// record sets when rows may have changed under them. SQLite failures become numbered errors.
+#pragma once
+
+#include "platform/dao/catalogue.h"
+#include "platform/dao/value.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao {
+
+class Connection;
+
+// Turns the SQLite result `rc` on `db` into a numbered runtime::Error and throws it.
+[[noreturn]] void failSqlite(sqlite3* db, int rc, std::string_view context);
+
+// A prepared statement on loan: reset and handed back to the cache when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql); // prepared now, finalised at the end
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    void bind(int index, const Value& v); // 1-based, as SQLite counts
+    void bindInt64(int index, std::int64_t v);
+    void bindText(int index, std::string_view v);
+    void bindNull(int index);
+    bool step(); // true: a row is there; false: done
+    void run();  // steps to the end
+    void reset();
+
+    int columnCount() const;
+    bool columnIsNull(int i) const;
+    std::int64_t columnInt64(int i) const;
+    std::string columnText(int i) const;
+    // The value of column i as stored; `def` (may be null) says how to read it.
+    Value column(int i, const ColumnDef* def) const;
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    friend class Connection;
+    Statement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse);
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool* inUse_ = nullptr; // cache slot flag; null when the statement is not cached
+};
+
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+    // Opens an existing database file of this program; never creates one.
+    static std::shared_ptr<Connection> open(const std::filesystem::path& path, Mode mode);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+    sqlite3* handle() const { return db_; }
+    const std::filesystem::path& path() const { return path_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+
+    // A statement from the cache (prepared on first use); a fresh one when the cached one
+    // is on loan already.
+    Statement prepare(const std::string& sql);
+    void exec(const std::string& sql); // runs statements without results, uncached
+
+    // Bumped by every write; record sets compare it with the value they last saw.
+    std::uint64_t generation() const { return generation_; }
+    void noteChange() { ++generation_; }
+
+    // The next AutoNumber of `table`, reserved so that no other AddNew is given it.
+    std::int32_t reserveAutoNumber(const TableInfo& table);
+
+    int transactionDepth = 0; // BeginTrans levels open, each an SQLite savepoint
+
+private:
+    Connection() = default;
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    Catalogue catalogue_;
+    std::uint64_t generation_ = 0;
+    std::map<std::string, std::int64_t> reserved_;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        std::unique_ptr<bool> inUse;
+    };
+    std::unordered_map<std::string, Cached> cache_;
+    void dropIdleStatements();
+};
+
+} // namespace dao

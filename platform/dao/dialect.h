@@ -1,0 +1,23 @@
+// Translation of the program's SQL texts, written in the original engine's dialect, into SQLite
+// SQL. Only the forms the program writes are accepted; anything else is refused rather than
+// guessed at, so a malformed or tampered text never runs as some other statement.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dao {
+
+// Accepted: "SELECT <columns> FROM <table> [WHERE <condition>]" and
+// "DELETE * FROM <table> [WHERE <condition>]", each optionally closed by ";".
+// Names: bare words or [Bracketed Names], alone or qualified as table.column, [table].[column]
+// or [table]![column]. Conditions: parentheses, = <> < > <= >=, AND, OR, NOT, [NOT] Like with a
+// quoted pattern using * and ?, texts in '' or "" (a doubled quote stands for one), numbers with
+// an optional minus sign, #m/d/yyyy# dates, True, False and DateDiff('d', a, b).
+// Output: names double-quoted, texts single-quoted, dates as 'mm/dd/yyyy' texts, True and False
+// as 1 and 0, Like as SQLite LIKE with an escape character, DateDiff left to the function that
+// registerSqlFunctions installs. Keywords are recognised in any letter case.
+// Throws runtime::Error with a number of dialect_errors.h when the text is not accepted.
+std::string translateSql(std::string_view originalSql);
+
+} // namespace dao

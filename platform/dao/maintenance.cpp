@@ -1,0 +1,237 @@
+// Compaction (SQLite's VACUUM INTO a scratch file that then takes the destination name) and
+// repair (integrity check; when damaged, a rebuild into a fresh file of every row that can
+// still be read, which then replaces the damaged file).
+#include "platform/dao/maintenance.h"
+
+#include "platform/dao/connection.h"
+#include "platform/dao/errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace dao {
+
+namespace {
+
+fs::path scratchFor(const fs::path& p, const char* what) {
+    fs::path s = p;
+    s += std::string(".") + what + "-" + std::to_string(::getpid());
+    return s;
+}
+
+void removeScratch(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+    fs::path journal = p;
+    journal += "-journal";
+    fs::remove(journal, ec);
+}
+
+// Gives `from` the name `to` without replacing a file that exists under it.
+void publish(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        int err = errno;
+        removeScratch(from);
+        if (err == EEXIST)
+            fail(kDatabaseExists, "The file " + to.string() + " already exists.");
+        fail(kCannotOpen,
+             "The file " + to.string() + " cannot be written: " + std::strerror(err) + ".");
+    }
+    removeScratch(from);
+}
+
+struct RawDb {
+    sqlite3* db = nullptr;
+    ~RawDb() {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+struct RawStmt {
+    sqlite3_stmt* stmt = nullptr;
+    ~RawStmt() { sqlite3_finalize(stmt); }
+};
+
+void exec(sqlite3* db, const std::string& sql) {
+    Statement s(db, sql);
+    s.run();
+}
+
+// Whether the file passes SQLite's integrity check; a failure to run it counts as damage.
+bool sound(sqlite3* db) {
+    RawStmt s;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s.stmt, nullptr) != SQLITE_OK)
+        return false;
+    if (sqlite3_step(s.stmt) != SQLITE_ROW)
+        return false;
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+    return text && std::strcmp(text, "ok") == 0;
+}
+
+// Copies the readable rows of `table`, stepping over damaged pages by seeking past them.
+void copyRows(sqlite3* from, sqlite3* to, const std::string& table) {
+    RawStmt read;
+    std::string q = quoteName(table);
+    if (sqlite3_prepare_v2(
+            from, ("SELECT rowid, * FROM " + q + " WHERE rowid > ?1 ORDER BY rowid").c_str(), -1,
+            &read.stmt, nullptr) != SQLITE_OK)
+        return;
+    int columns = sqlite3_column_count(read.stmt) - 1;
+    std::string marks;
+    for (int i = 1; i <= columns; ++i)
+        marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    Statement write(to, "INSERT OR IGNORE INTO " + q + " VALUES (" + marks + ")");
+    std::int64_t last = std::numeric_limits<std::int64_t>::min();
+    std::int64_t from_key = last;
+    std::uint64_t skip = 0;
+    while (true) {
+        sqlite3_reset(read.stmt);
+        sqlite3_bind_int64(read.stmt, 1, from_key);
+        int rc;
+        while ((rc = sqlite3_step(read.stmt)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(read.stmt, 0);
+            write.reset();
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(write.handle(), i + 1, sqlite3_column_value(read.stmt, i + 1));
+            write.run();
+            skip = 0;
+        }
+        if (rc == SQLITE_DONE)
+            return;
+        // A damaged page: try again further on, ever further, until rows or the end appear.
+        skip = skip == 0 ? 1 : skip * 2;
+        if (skip > (std::uint64_t(1) << 62) ||
+            last > std::numeric_limits<std::int64_t>::max() - static_cast<std::int64_t>(skip))
+            return;
+        from_key = last + static_cast<std::int64_t>(skip);
+    }
+}
+
+void rebuild(sqlite3* damaged, const fs::path& path) {
+    struct Entry {
+        std::string type, name, sql;
+    };
+    std::vector<Entry> entries;
+    {
+        RawStmt s;
+        int rc = sqlite3_prepare_v2(damaged,
+                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT "
+                                    "NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY "
+                                    "type = 'index', rowid",
+                                    -1, &s.stmt, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(s.stmt)) != SQLITE_ROW)
+                break;
+            entries.push_back({reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0)),
+                               reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1)),
+                               reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 2))});
+        }
+        if (rc != SQLITE_DONE || entries.empty())
+            fail(kDamagedFile, "The database file " + path.string() +
+                                   " is damaged beyond repair: its list of tables is unreadable (" +
+                                   sqlite3_errmsg(damaged) + ").");
+    }
+    fs::path scratch = scratchFor(path, "repairing");
+    removeScratch(scratch);
+    try {
+        RawDb fresh;
+        if (int rc = sqlite3_open_v2(scratch.c_str(), &fresh.db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            rc != SQLITE_OK)
+            failSqlite(fresh.db, rc, scratch.string());
+        sqlite3_extended_result_codes(fresh.db, 1);
+        exec(fresh.db, "BEGIN");
+        for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
+            exec(fresh.db, e.sql);
+        for (const auto& e : entries)
+            if (e.type == "table")
+                copyRows(damaged, fresh.db, e.name);
+        // AutoNumber counters: never lower than before the damage.
+        RawStmt seq;
+        if (sqlite3_prepare_v2(damaged, "SELECT name, seq FROM sqlite_sequence", -1, &seq.stmt,
+                               nullptr) == SQLITE_OK) {
+            Statement raise(fresh.db,
+                            "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
+            Statement add(fresh.db, "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE "
+                                    "NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+            while (sqlite3_step(seq.stmt) == SQLITE_ROW) {
+                std::string name = reinterpret_cast<const char*>(sqlite3_column_text(seq.stmt, 0));
+                for (Statement* s : {&raise, &add}) {
+                    s->reset();
+                    s->bindText(1, name);
+                    s->bindInt64(2, sqlite3_column_int64(seq.stmt, 1));
+                    s->run();
+                }
+            }
+        }
+        exec(fresh.db, "COMMIT");
+        if (!sound(fresh.db))
+            fail(kDamagedFile, "The database file " + path.string() + " could not be repaired.");
+    } catch (...) {
+        removeScratch(scratch);
+        throw;
+    }
+    std::error_code ec;
+    fs::rename(scratch, path, ec);
+    if (ec) {
+        removeScratch(scratch);
+        fail(kCannotOpen,
+             "The repaired database cannot replace " + path.string() + ": " + ec.message() + ".");
+    }
+}
+
+} // namespace
+
+void compactDatabase(const fs::path& source, const fs::path& destination) {
+    std::error_code ec;
+    if (fs::exists(destination, ec))
+        fail(kDatabaseExists, "The file " + destination.string() + " already exists.");
+    auto c = Connection::open(source, Connection::Mode::ReadOnly);
+    fs::path scratch = scratchFor(destination, "compacting");
+    removeScratch(scratch);
+    try {
+        Statement vacuum(c->handle(), "VACUUM INTO ?1");
+        vacuum.bindText(1, scratch.string());
+        vacuum.run();
+    } catch (...) {
+        removeScratch(scratch);
+        throw;
+    }
+    c->close();
+    publish(scratch, destination);
+}
+
+void repairDatabase(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        fail(kFileNotFound, "The database file " + path.string() + " does not exist.");
+    RawDb db;
+    if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr);
+        rc != SQLITE_OK)
+        failSqlite(db.db, rc, path.string());
+    sqlite3_extended_result_codes(db.db, 1);
+    if (sound(db.db)) {
+        Catalogue::read(db.db); // a sound SQLite file must still be one of ours
+        return;
+    }
+    {
+        RawStmt probe;
+        int rc = sqlite3_prepare_v2(db.db, "SELECT count(*) FROM sqlite_master", -1, &probe.stmt,
+                                    nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(probe.stmt);
+        if ((sqlite3_extended_errcode(db.db) & 0xFF) == SQLITE_NOTADB)
+            fail(kNotADatabase, "The file " + path.string() + " is not a database.");
+    }
+    rebuild(db.db, path);
+}
+
+} // namespace dao

@@ -1,0 +1,17 @@
+// Compaction and repair of a closed database file, as the backup, compaction and exit
+// commands use them.
+#pragma once
+
+#include <filesystem>
+
+namespace dao {
+
+// Writes a compacted copy of `source` as `destination`, which must not exist (3204). Every
+// table, index, row and AutoNumber counter is kept.
+void compactDatabase(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// Checks the file and, when it is damaged, rebuilds it in place from what can still be read.
+// Throws when the file cannot be repaired; returns only when the file is sound.
+void repairDatabase(const std::filesystem::path& path);
+
+} // namespace dao

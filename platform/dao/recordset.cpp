@@ -1,0 +1,539 @@
+// Opening record sets, moving through them and reading their fields; the Recordset and Field
+// handles. Editing is in recordset_edit.cpp.
+#include "platform/dao/recordset.h"
+
+#include "platform/dao/dialect.h"
+#include "platform/dao/errors.h"
+#include "platform/dao/recordset_impl.h"
+#include "platform/dao/select_shape.h"
+#include "platform/dao/value_convert.h"
+#include "platform/runtime/error.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+std::string blockPlaceholders() {
+    std::string s;
+    for (int i = 1; i <= RecordsetImpl::kBlock; ++i)
+        s += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    return s;
+}
+
+std::string columnList(const TableInfo& t) {
+    std::string s;
+    for (const auto& c : t.columns)
+        s += (s.empty() ? "" : ", ") + quoteName(c.name);
+    return s;
+}
+
+std::string orderBy(const TableInfo& t, const IndexInfo* index) {
+    std::string s = " ORDER BY ";
+    if (index)
+        for (int p : index->columns)
+            s += quoteName(t.columns[p].name) + ", ";
+    return s + "rowid";
+}
+
+Value shown(const RecordsetImpl::FieldInfo& f, const Value& stored) {
+    if (f.hasDef && f.def.type == FieldType::Date)
+        if (auto s = std::get_if<std::string>(&stored))
+            return storedDateToText(*s);
+    return stored;
+}
+
+} // namespace
+
+// ---- opening ----
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connection> c,
+                                                        std::string_view name) {
+    const TableInfo* t = c->catalogue().findTable(name);
+    if (!t)
+        fail(kNoSuchTable, "There is no table named " + std::string(name) + ".");
+    auto rs = std::make_shared<RecordsetImpl>();
+    rs->conn_ = std::move(c);
+    rs->kind_ = Kind::Table;
+    rs->name_ = std::string(name);
+    rs->table_ = t;
+    for (std::size_t i = 0; i < t->columns.size(); ++i)
+        rs->fields_.push_back({t->columns[i].name, t->columns[i], true, static_cast<int>(i)});
+    rs->valuesSql_ = "SELECT rowid, " + columnList(*t) + " FROM " + quoteName(t->name) +
+                     " WHERE rowid IN (" + blockPlaceholders() + ")";
+    rs->keySql_ = "SELECT rowid FROM " + quoteName(t->name) + orderBy(*t, nullptr);
+    // The first row is current; its key alone is read now, the rest on the first move.
+    Statement first = rs->conn_->prepare(rs->keySql_ + " LIMIT 1");
+    if (first.step()) {
+        rs->posStale_ = true;
+        rs->seekKey_ = first.columnInt64(0);
+    } else {
+        rs->keysBuilt_ = true;
+        rs->keysGen_ = rs->conn_->generation();
+    }
+    return rs;
+}
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connection> c,
+                                                          std::string_view text) {
+    auto rs = std::make_shared<RecordsetImpl>();
+    rs->conn_ = std::move(c);
+    rs->name_ = std::string(text.substr(0, 256));
+    std::string sql;
+    if (looksLikeSelect(text)) {
+        sql = translateSql(text);
+    } else {
+        const TableInfo* t = rs->conn_->catalogue().findTable(text);
+        if (!t)
+            fail(kNoSuchTable, "There is no table named " + std::string(text) + ".");
+        sql = "SELECT * FROM " + quoteName(t->name);
+    }
+    SelectShape shape = analyseSelect(sql);
+    const TableInfo* base = nullptr;
+    bool keyset = shape.singleTable;
+    {
+        Statement full = rs->conn_->prepare(sql);
+        if (full.columnCount() == 0)
+            fail(kSyntaxError, "The SQL text of a record set must select rows.");
+        for (int i = 0; i < full.columnCount(); ++i) {
+            FieldInfo f;
+            f.name = sqlite3_column_name(full.handle(), i);
+            const char* table = sqlite3_column_table_name(full.handle(), i);
+            const char* origin = sqlite3_column_origin_name(full.handle(), i);
+            const TableInfo* t = table ? rs->conn_->catalogue().findTable(table) : nullptr;
+            if (t && origin) {
+                if (base && base != t)
+                    keyset = false;
+                base = t;
+                f.baseColumn = t->columnPosition(origin);
+                if (f.baseColumn >= 0) {
+                    f.def = t->columns[f.baseColumn];
+                    f.hasDef = true;
+                }
+            }
+            rs->fields_.push_back(std::move(f));
+        }
+    }
+    if (!base)
+        keyset = false;
+    if (keyset) {
+        rs->kind_ = Kind::Keyset;
+        rs->table_ = base;
+        std::string tail = shape.rest.empty() ? "" : " " + shape.rest;
+        rs->keySql_ = "SELECT rowid FROM " + shape.fromClause + tail;
+        rs->valuesSql_ = "SELECT rowid, " + shape.selectList + " FROM " + shape.fromClause +
+                         " WHERE rowid IN (" + blockPlaceholders() + ")";
+        try {
+            rs->loadKeys();
+        } catch (const runtime::Error&) {
+            keyset = false; // e.g. an ORDER BY naming a column alias: read it whole instead
+        }
+    }
+    if (!keyset) {
+        rs->kind_ = Kind::Snapshot;
+        rs->table_ = nullptr;
+        for (auto& f : rs->fields_)
+            f.baseColumn = -1;
+        rs->snapshotSql_ = sql;
+        rs->loadKeys();
+    }
+    rs->pos_ = rs->keys_.empty() ? -1 : 0;
+    return rs;
+}
+
+void RecordsetImpl::loadKeys() {
+    keys_.clear();
+    rows_.clear();
+    cache_.clear();
+    missing_.clear();
+    if (kind_ == Kind::Snapshot) {
+        Statement s = conn_->prepare(snapshotSql_);
+        while (s.step()) {
+            std::vector<Value> row;
+            row.reserve(fields_.size());
+            for (std::size_t i = 0; i < fields_.size(); ++i)
+                row.push_back(
+                    s.column(static_cast<int>(i), fields_[i].hasDef ? &fields_[i].def : nullptr));
+            keys_.push_back(static_cast<std::int64_t>(rows_.size()));
+            rows_.push_back(std::move(row));
+        }
+    } else {
+        std::string sql =
+            kind_ == Kind::Table && index_
+                ? "SELECT rowid FROM " + quoteName(table_->name) + orderBy(*table_, index_)
+                : keySql_;
+        Statement s = conn_->prepare(sql);
+        while (s.step())
+            keys_.push_back(s.columnInt64(0));
+    }
+    keysBuilt_ = true;
+    keysGen_ = conn_->generation();
+    cacheGen_ = keysGen_;
+}
+
+// ---- state ----
+
+void RecordsetImpl::check() const {
+    if (closed_)
+        fail(kObjectClosed, "The record set is closed.");
+    if (!conn_->isOpen())
+        fail(kObjectClosed, "The record set's database has been closed.");
+}
+
+void RecordsetImpl::ensureKeys() {
+    if (kind_ != Kind::Table)
+        return;
+    if (keysBuilt_ && keysGen_ == conn_->generation() && !posStale_)
+        return;
+    std::optional<std::int64_t> current;
+    if (posStale_)
+        current = seekKey_;
+    else if (!deleted_ && !lost_ && pos_ >= 0 && pos_ < size())
+        current = keys_[pos_];
+    bool atEnd = !posStale_ && keysBuilt_ && pos_ >= size();
+    if (!keysBuilt_ || keysGen_ != conn_->generation())
+        loadKeys();
+    posStale_ = false;
+    if (current) {
+        auto it = std::find(keys_.begin(), keys_.end(), *current);
+        if (it != keys_.end()) {
+            pos_ = static_cast<long>(it - keys_.begin());
+            deleted_ = false;
+        } else {
+            pos_ = std::clamp(pos_, 0L, size());
+            deleted_ = true;
+        }
+    } else if (atEnd) {
+        pos_ = size();
+    } else if (!deleted_) {
+        pos_ = std::min(pos_, size());
+    }
+}
+
+std::optional<std::int64_t> RecordsetImpl::currentKey() const {
+    if (lost_ || deleted_)
+        return std::nullopt;
+    if (posStale_)
+        return seekKey_;
+    if (pos_ >= 0 && pos_ < size())
+        return keys_[pos_];
+    return std::nullopt;
+}
+
+std::int64_t RecordsetImpl::requireCurrentKey() const {
+    if (deleted_)
+        fail(kRecordDeleted, "The current row has been deleted.");
+    auto k = currentKey();
+    if (!k)
+        fail(kNoCurrentRecord, "There is no current row.");
+    return *k;
+}
+
+void RecordsetImpl::freshenCache() {
+    if (cacheGen_ != conn_->generation()) {
+        cache_.clear();
+        missing_.clear();
+        cacheGen_ = conn_->generation();
+    }
+}
+
+void RecordsetImpl::fetchBlock(long index, int direction) {
+    freshenCache();
+    std::vector<std::int64_t> wanted;
+    if (posStale_ && index < 0) {
+        wanted.push_back(seekKey_);
+    } else {
+        for (long i = index; i >= 0 && i < size() && static_cast<int>(wanted.size()) < kBlock;
+             i += direction)
+            if (!cache_.count(keys_[i]) && !missing_.count(keys_[i]))
+                wanted.push_back(keys_[i]);
+    }
+    if (wanted.empty())
+        return;
+    Statement s = conn_->prepare(valuesSql_);
+    for (int i = 0; i < kBlock; ++i) {
+        if (i < static_cast<int>(wanted.size()))
+            s.bindInt64(i + 1, wanted[i]);
+        else
+            s.bindNull(i + 1);
+    }
+    while (s.step()) {
+        std::vector<Value> row;
+        row.reserve(fields_.size());
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            row.push_back(
+                s.column(static_cast<int>(i + 1), fields_[i].hasDef ? &fields_[i].def : nullptr));
+        cache_[s.columnInt64(0)] = std::move(row);
+    }
+    for (auto k : wanted)
+        if (!cache_.count(k))
+            missing_.insert(k);
+}
+
+bool RecordsetImpl::rowExists(long index, int direction) {
+    if (kind_ != Kind::Keyset || keysGen_ == conn_->generation())
+        return true;
+    freshenCache();
+    std::int64_t k = keys_[index];
+    if (!cache_.count(k) && !missing_.count(k))
+        fetchBlock(index, direction);
+    return cache_.count(k) != 0;
+}
+
+void RecordsetImpl::land(long target, int direction) {
+    deleted_ = false;
+    lost_ = false;
+    posStale_ = false;
+    // Rows deleted elsewhere since the keys were read leave the set when a move reaches them.
+    while (target >= 0 && target < size() && !rowExists(target, direction)) {
+        keys_.erase(keys_.begin() + target);
+        if (direction < 0)
+            --target;
+    }
+    pos_ = std::clamp(target, -1L, size());
+}
+
+const std::vector<Value>& RecordsetImpl::currentValues() {
+    std::int64_t k = requireCurrentKey();
+    if (kind_ == Kind::Snapshot)
+        return rows_[static_cast<std::size_t>(k)];
+    freshenCache();
+    auto it = cache_.find(k);
+    if (it == cache_.end()) {
+        fetchBlock(posStale_ ? -1 : pos_, 1);
+        it = cache_.find(k);
+        if (it == cache_.end())
+            fail(kRecordDeleted, "The current row has been deleted.");
+    }
+    return it->second;
+}
+
+// ---- Recordset handle ----
+
+RecordsetImpl& Recordset::impl() const {
+    if (!impl_)
+        throw runtime::Error(runtime::kObjectNotSet, "The record set variable refers to no set.");
+    impl_->check();
+    return *impl_;
+}
+
+std::string Recordset::name() const {
+    return impl().name_;
+}
+
+RecordsetType Recordset::type() const {
+    return impl().kind_ == RecordsetImpl::Kind::Table ? dbOpenTable : dbOpenDynaset;
+}
+
+int Recordset::fieldCount() const {
+    return static_cast<int>(impl().fields_.size());
+}
+
+Field Recordset::fields(int position) const {
+    auto& r = impl();
+    if (position < 0 || position >= static_cast<int>(r.fields_.size()))
+        fail(kItemNotFound,
+             "The record set has no field at position " + std::to_string(position) + ".");
+    return Field(impl_, position);
+}
+
+void Recordset::setIndex(std::string_view indexName) {
+    impl().setIndex(indexName);
+}
+
+std::string Recordset::index() const {
+    auto& r = impl();
+    return r.index_ ? r.index_->def.name : std::string();
+}
+
+void Recordset::seek(std::string_view comparison, const std::vector<Value>& key) {
+    impl().seek(comparison, key);
+}
+
+bool Recordset::noMatch() const {
+    return impl().noMatch_;
+}
+
+bool Recordset::bof() const {
+    auto& r = impl();
+    if (r.posStale_ || r.lost_)
+        return false;
+    return r.keys_.empty() || r.pos_ < 0;
+}
+
+bool Recordset::eof() const {
+    auto& r = impl();
+    if (r.posStale_ || r.lost_)
+        return false;
+    return r.keys_.empty() || r.pos_ >= r.size();
+}
+
+long Recordset::recordCount() const {
+    auto& r = impl();
+    if (r.kind_ != RecordsetImpl::Kind::Table ||
+        (r.keysBuilt_ && r.keysGen_ == r.conn_->generation()))
+        return r.size();
+    Statement s = r.conn_->prepare("SELECT count(*) FROM " + quoteName(r.table_->name));
+    s.step();
+    return static_cast<long>(s.columnInt64(0));
+}
+
+long Recordset::absolutePosition() const {
+    auto& r = impl();
+    if (!r.currentKey())
+        return -1;
+    r.ensureKeys();
+    return r.currentKey() ? r.pos_ : -1;
+}
+
+Bookmark Recordset::bookmark() const {
+    return Bookmark{impl().requireCurrentKey()};
+}
+
+void Recordset::setBookmark(const Bookmark& b) {
+    auto& r = impl();
+    r.cancelPending();
+    r.ensureKeys();
+    auto it = std::find(r.keys_.begin(), r.keys_.end(), b.key);
+    if (it == r.keys_.end())
+        fail(kInvalidBookmark, "The bookmark names no row of this record set.");
+    r.land(static_cast<long>(it - r.keys_.begin()), 1);
+    if (r.pos_ >= r.size() || r.keys_[r.pos_] != b.key)
+        fail(kRecordDeleted, "The row of the bookmark has been deleted.");
+}
+
+Bookmark Recordset::lastModified() const {
+    auto& r = impl();
+    if (!r.lastModified_)
+        fail(kNoCurrentRecord, "No row has been added or changed through this record set.");
+    return Bookmark{*r.lastModified_};
+}
+
+void Recordset::moveFirst() {
+    auto& r = impl();
+    r.cancelPending();
+    r.ensureKeys();
+    if (r.keys_.empty())
+        fail(kNoCurrentRecord, "The record set has no rows.");
+    r.land(0, 1);
+}
+
+void Recordset::moveLast() {
+    auto& r = impl();
+    r.cancelPending();
+    r.ensureKeys();
+    if (r.keys_.empty())
+        fail(kNoCurrentRecord, "The record set has no rows.");
+    r.land(r.size() - 1, -1);
+}
+
+void Recordset::moveNext() {
+    auto& r = impl();
+    r.cancelPending();
+    r.ensureKeys();
+    if (r.keys_.empty() || r.lost_ || r.pos_ >= r.size())
+        fail(kNoCurrentRecord, "There is no row after the end of the record set.");
+    r.land(r.deleted_ ? r.pos_ : r.pos_ + 1, 1);
+}
+
+void Recordset::movePrevious() {
+    auto& r = impl();
+    r.cancelPending();
+    r.ensureKeys();
+    if (r.keys_.empty() || r.lost_ || r.pos_ < 0)
+        fail(kNoCurrentRecord, "There is no row before the start of the record set.");
+    r.land(r.pos_ - 1, -1);
+}
+
+void Recordset::move(long rows) {
+    auto& r = impl();
+    r.cancelPending();
+    r.requireCurrentKey();
+    r.ensureKeys();
+    r.requireCurrentKey();
+    r.land(r.pos_ + rows, rows >= 0 ? 1 : -1);
+}
+
+void Recordset::addNew() {
+    impl().addNew();
+}
+void Recordset::edit() {
+    impl().edit();
+}
+void Recordset::update() {
+    impl().update();
+}
+
+void Recordset::cancelUpdate() {
+    auto& r = impl();
+    if (r.mode_ == EditMode::None)
+        fail(kUpdateWithoutEdit, "CancelUpdate without AddNew or Edit.");
+    r.cancelPending();
+}
+
+void Recordset::deleteRecord() {
+    impl().deleteRecord();
+}
+EditMode Recordset::editMode() const {
+    return impl().mode_;
+}
+
+void Recordset::requery() {
+    auto& r = impl();
+    if (r.kind_ == RecordsetImpl::Kind::Table)
+        fail(kNotSupported, "A table-type record set cannot be requeried.");
+    r.cancelPending();
+    r.loadKeys();
+    r.deleted_ = r.lost_ = false;
+    r.pos_ = r.keys_.empty() ? -1 : 0;
+}
+
+void Recordset::close() {
+    if (!impl_ || impl_->closed_)
+        return;
+    impl_->closed_ = true;
+    impl_->keys_.clear();
+    impl_->cache_.clear();
+    impl_->rows_.clear();
+    impl_->mode_ = EditMode::None;
+}
+
+bool Recordset::isOpen() const {
+    return impl_ && !impl_->closed_ && impl_->conn_->isOpen();
+}
+
+// ---- Field ----
+
+std::string Field::name() const {
+    rs_->check();
+    return rs_->fields_[index_].name;
+}
+
+int Field::size() const {
+    rs_->check();
+    const auto& f = rs_->fields_[index_];
+    return f.hasDef ? fieldSize(f.def) : 0;
+}
+
+FieldType Field::type() const {
+    rs_->check();
+    const auto& f = rs_->fields_[index_];
+    return f.hasDef ? f.def.type : FieldType::Text;
+}
+
+Value Field::value() const {
+    rs_->check();
+    const auto& f = rs_->fields_[index_];
+    if (rs_->mode_ != EditMode::None)
+        return f.baseColumn >= 0 ? shown(f, rs_->pending_[f.baseColumn]) : Value{};
+    return shown(f, rs_->currentValues()[index_]);
+}
+
+void Field::setValue(const Value& v) {
+    rs_->check();
+    rs_->setValue(index_, v);
+}
+
+} // namespace dao

@@ -1,0 +1,100 @@
+// The state behind a Recordset handle: its rows as a list of row keys (the keyset), the
+// current position, a cache of row values refreshed after any write, and the pending row of
+// AddNew/Edit. Shared by the navigation (recordset.cpp) and the editing (recordset_edit.cpp).
+#pragma once
+
+#include "platform/dao/catalogue.h"
+#include "platform/dao/connection.h"
+#include "platform/dao/recordset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace dao {
+
+class RecordsetImpl {
+public:
+    enum class Kind {
+        Table,   // a whole table in the order of its current index; sees every change
+        Keyset,  // a dynaset over one table: its keys fixed at open, values read on demand
+        Snapshot // a dynaset that is no keyset (joins, grouping): values read at open, read-only
+    };
+
+    static std::shared_ptr<RecordsetImpl> openTable(std::shared_ptr<Connection> c,
+                                                    std::string_view name);
+    static std::shared_ptr<RecordsetImpl> openDynaset(std::shared_ptr<Connection> c,
+                                                      std::string_view text);
+
+    struct FieldInfo {
+        std::string name;
+        ColumnDef def;
+        bool hasDef = false; // false: a computed column, read as SQLite hands it over
+        int baseColumn = -1; // position in the base table; -1 for a computed column
+    };
+
+    void check() const; // 3420 when closed or when its database has been closed
+
+    // Navigation (recordset.cpp).
+    void ensureKeys();
+    std::optional<std::int64_t> currentKey() const;
+    std::int64_t requireCurrentKey() const; // 3021 / 3167
+    void land(long target, int direction);
+    const std::vector<Value>& currentValues();
+    bool rowExists(long index, int direction);
+    void fetchBlock(long index, int direction);
+    void freshenCache();
+    void loadKeys();
+    void cancelPending() { mode_ = EditMode::None; }
+    long size() const { return static_cast<long>(keys_.size()); }
+
+    // Editing (recordset_edit.cpp).
+    void addNew();
+    void edit();
+    void setValue(int field, const Value& v);
+    void update();
+    void deleteRecord();
+    void seek(std::string_view comparison, const std::vector<Value>& key);
+    void setIndex(std::string_view name);
+    void requireWritable() const;
+    void noteOwnWrite(std::int64_t key, bool keysStillValid);
+
+    std::shared_ptr<Connection> conn_;
+    bool closed_ = false;
+    Kind kind_ = Kind::Table;
+    std::string name_;
+    const TableInfo* table_ = nullptr; // the table rows are written to; null when read-only
+    std::vector<FieldInfo> fields_;
+
+    std::vector<std::int64_t> keys_; // row keys (Snapshot: positions in rows_)
+    bool keysBuilt_ = false;
+    std::uint64_t keysGen_ = 0; // generation at which every key was known to exist
+    long pos_ = -1;             // -1 before the first row, size() after the last
+    bool deleted_ = false;      // the current row was deleted; pos_ is the row after it
+    bool lost_ = false;         // no current row after a Seek that found nothing
+    bool posStale_ = false;     // Table: current row is seekKey_, its position not yet known
+    std::int64_t seekKey_ = 0;
+
+    std::unordered_map<std::int64_t, std::vector<Value>> cache_;
+    std::unordered_set<std::int64_t> missing_; // keys found deleted at cacheGen_
+    std::uint64_t cacheGen_ = 0;
+    std::vector<std::vector<Value>> rows_; // Snapshot values
+
+    std::string keySql_;    // the row keys in the set's order
+    std::string valuesSql_; // the values of up to kBlock rows by key
+    std::string snapshotSql_;
+    const IndexInfo* index_ = nullptr;
+    bool noMatch_ = false;
+
+    EditMode mode_ = EditMode::None;
+    std::vector<Value> pending_; // stored values of every column of table_
+    std::int64_t editKey_ = 0;
+    std::optional<std::int64_t> lastModified_;
+
+    static constexpr int kBlock = 64;
+};
+
+} // namespace dao

@@ -1,0 +1,173 @@
+// Changing rows: the column rules (duplicate keys, empty text, required values, lengths),
+// conversions on assignment, AutoNumbers, transactions, and values kept intact.
+#include "dao_fixture.h"
+
+using namespace daotest;
+using dao::Value;
+
+namespace {
+Value text(const char* s) {
+    return Value(std::string(s));
+}
+} // namespace
+
+TEST_F(DaoTest, ColumnRulesRefuseTheRowWithTheirNumbers) {
+    addCase("AB-1", 1);
+    struct Case {
+        const char* what;
+        Value cad;
+        int number;
+    } cases[] = {
+        {"same CAD number", text("AB-1"), dao::kDuplicateKey},
+        {"same number in another letter case", text("ab-1"), dao::kDuplicateKey},
+        {"empty CAD number", text(""), dao::kZeroLengthRefused},
+        {"no CAD number", Value{}, dao::kRequiredMissing},
+    };
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    for (const auto& c : cases) {
+        rs.addNew();
+        rs.fields(1).setValue(c.cad);
+        EXPECT_EQ(errorOf([&] { rs.update(); }), c.number) << c.what;
+        // The refused row stays pending, as the savers expect; nothing is stored.
+        EXPECT_EQ(rs.editMode(), dao::EditMode::Add) << c.what;
+        rs.cancelUpdate();
+    }
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs.addNew();
+    EXPECT_EQ(errorOf([&] { rs.fields(1).setValue(std::string(16, '9')); }), dao::kFieldTooSmall);
+    EXPECT_NO_THROW(rs.fields(1).setValue(std::string(15, '9')));
+    EXPECT_EQ(errorOf([&] { rs.fields(0).setValue(5); }), dao::kFieldNotUpdatable);
+    rs.cancelUpdate();
+    EXPECT_EQ(errorOf([&] { rs.cancelUpdate(); }), dao::kUpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.fields(1).setValue("x"); }), dao::kUpdateWithoutEdit);
+    // An edit into a duplicate is refused and leaves the row as it was.
+    addCase("CD-2", 1);
+    rs.setIndex("CAD Number");
+    rs.seek("=", "CD-2");
+    rs.edit();
+    rs.fields(1).setValue("Ab-1");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), dao::kDuplicateKey);
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.fields(1).value(), text("CD-2"));
+}
+
+TEST_F(DaoTest, AssignedValuesAreConvertedToTheColumnKind) {
+    struct Case {
+        int field;
+        Value assigned;
+        Value stored; // monostate with number != 0: refused
+        int number;
+    } cases[] = {
+        {2, text("12"), Value(12), 0},
+        {2, text(" 7 "), Value(7), 0},
+        {2, 2.5, Value(2), 0}, // halves go to the even number
+        {2, 3.5, Value(4), 0},
+        {2, true, Value(-1), 0},
+        {2, text("12abc"), {}, dao::kConversionError},
+        {2, text(""), {}, dao::kConversionError},
+        {2, 3e10, {}, dao::kNumericOverflow},
+        {8, 40000, {}, dao::kNumericOverflow},
+        {4, 1, text("1"), 0}, // a check box's value into a flag column
+        {4, 0, text("0"), 0},
+        {3, 12.5, text("12.5"), 0},
+        {5, text("250.00"), Value(250.0), 0},
+        {5, 7, Value(7.0), 0},
+        {6, text("3/4/2021"), text("03/04/2021"), 0},
+        {6, text("no date"), {}, dao::kConversionError},
+        {7, text("True"), Value(true), 0},
+        {7, 0, Value(false), 0},
+        {3, Value{}, Value{}, 0},
+    };
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    int n = 0;
+    for (const auto& c : cases) {
+        rs.addNew();
+        rs.fields(1).setValue("V-" + std::to_string(++n));
+        int err = errorOf([&] { rs.fields(c.field).setValue(c.assigned); });
+        EXPECT_EQ(err, c.number) << "case " << n;
+        if (err) {
+            rs.cancelUpdate();
+            continue;
+        }
+        Value id = rs.fields(0).value();
+        rs.update();
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", id);
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs.fields(c.field).value(), c.stored) << "case " << n;
+    }
+}
+
+TEST_F(DaoTest, QuotesAndPercentSignsAreStoredAndFoundIntact) {
+    const std::string tricky[] = {"O'Brien's", "100% \"sure\"", "a_b*c?d", "'; DROP TABLE x; --",
+                                  "ünïcödé"};
+    int n = 0;
+    for (const auto& s : tricky) {
+        dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+        rs.addNew();
+        rs.fields(1).setValue("Q-" + std::to_string(++n));
+        rs.fields(3).setValue(s);
+        rs.update();
+    }
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    rs.setIndex("CAD Number");
+    n = 0;
+    for (const auto& s : tricky) {
+        rs.seek("=", "Q-" + std::to_string(++n));
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs.fields(3).value(), Value(s));
+    }
+    rs.close();
+    rs = db.openRecordset("SELECT [Record ID], [CAD Number], [Canine ID], Notes FROM tblCase WHERE "
+                          "Notes = 'O''Brien''s';",
+                          dao::dbOpenDynaset);
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs = db.openRecordset("SELECT [Record ID], [CAD Number], [Canine ID], Notes FROM tblCase WHERE "
+                          "Notes Like '*100%*';",
+                          dao::dbOpenDynaset);
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.fields(3).value(), Value(tricky[1]));
+}
+
+TEST_F(DaoTest, AutoNumberIsReadableAfterAddNewAndNeverReused) {
+    dao::Recordset rs = db.openRecordset("TblCase", dao::dbOpenTable);
+    rs.addNew();
+    Value first = rs.fields(0).value();
+    ASSERT_TRUE(std::holds_alternative<std::int32_t>(first));
+    rs.fields(1).setValue("A-1");
+    rs.update();
+    rs.moveLast();
+    EXPECT_EQ(rs.fields(0).value(), first);
+    // Two pending additions on two sets never share a number.
+    dao::Recordset other = db.openRecordset("tblCase", dao::dbOpenTable);
+    rs.addNew();
+    other.addNew();
+    EXPECT_NE(rs.fields(0).value(), other.fields(0).value());
+    rs.cancelUpdate();
+    other.cancelUpdate();
+    // The last row deleted: its number is not handed out again, even after reopening.
+    int last = addCase("A-2", 1);
+    rs.moveLast();
+    rs.deleteRecord();
+    db.close();
+    db = dao::Workspace().openDatabase(file);
+    EXPECT_GT(addCase("A-3", 1), last);
+}
+
+TEST_F(DaoTest, RollbackUndoesAndCommitKeeps) {
+    db.beginTrans();
+    addCase("T-1", 1);
+    db.rollback();
+    db.beginTrans();
+    addCase("T-2", 1);
+    db.commitTrans();
+    dao::Recordset rs = db.openRecordset("SELECT [CAD Number] FROM tblCase;", dao::dbOpenDynaset);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.fields(0).value(), text("T-2"));
+    EXPECT_EQ(errorOf([&] { db.commitTrans(); }), dao::kNotInTransaction);
+    EXPECT_EQ(errorOf([&] { rs.addNew(); }), 0); // a dynaset over one table is editable
+    rs.cancelUpdate();
+    dao::Recordset counted = db.openRecordset(
+        "SELECT [Canine ID] FROM tblCase WHERE [Canine ID] = 1 AND [CAD Number] <> 'x';");
+    EXPECT_EQ(counted.type(), dao::dbOpenDynaset);
+}
