@@ -1,0 +1,179 @@
+// The base of every control: the properties all controls share (geometry in twips, Enabled,
+// Visible, TabStop, TabIndex, colours, font, tooltip, tag, container, z-order), the focus rules
+// and the events. Concrete controls add their own properties and their editing behaviour.
+#pragma once
+
+#include "platform/controls/events.h"
+#include "platform/controls/observer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace controls {
+
+class Form;
+class Screen;
+
+// A colour as the original stored it: &H00BBGGRR.
+using Color = std::uint32_t;
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kYellow = 0x00FFFF;       // the required-field mark, compared exactly
+inline constexpr Color kButtonFace = 0x8000000F; // system colour: button face
+inline constexpr Color kWindowBackground = 0x80000005;
+inline constexpr Color kWindowText = 0x80000008;
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    float size = 8.25f;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlKind {
+    TextBox,
+    ComboBox,
+    ListBox,
+    CheckBox,
+    CommandButton,
+    Label,
+    Frame,
+    Line,
+    PictureBox,
+    Menu,
+    TabControl,
+    Calendar,
+    Grid,
+    CommonDialog,
+};
+
+class Control {
+public:
+    Control(Form& form, ControlKind kind, std::string name, int index);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    Screen& screen() const;
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    // Index within its control array, -1 when not in one.
+    int index() const { return index_; }
+
+    // Event handlers; shared by the members of a control array.
+    Events& on() { return *events_; }
+    const Events& on() const { return *events_; }
+    void shareEvents(std::shared_ptr<Events> events) { events_ = std::move(events); }
+
+    // Geometry in twips, relative to the container, single precision.
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    void move(float left, float top, float width, float height);
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool v);
+    // Place in its form's tab sequence (-1 for menus and lines, which have none). Assigning
+    // n moves the control to place n and shifts the others, keeping their order.
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int n);
+
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c);
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+    void setFontBold(bool v);
+    void setFontName(const std::string& name);
+    void setFontSize(float size);
+    const std::string& toolTipText() const { return toolTipText_; }
+    void setToolTipText(const std::string& v);
+    const std::string& tag() const { return tag_; }
+    void setTag(const std::string& v) { tag_ = v; }
+
+    // The container (frame, picture box or tab control) holding this control; nullptr when it
+    // lies on the form itself. On a tab control, containerTab() is the tab page.
+    Control* container() const { return container_; }
+    int containerTab() const { return containerTab_; }
+    void setContainer(Control* container, int tab = -1);
+
+    // ZOrder 0 brings to the front of its siblings, 1 sends to the back. zValue() orders them.
+    void zOrder(int position = 0);
+    long zValue() const { return zValue_; }
+
+    // Whether the control can hold the focus at all (labels, frames, lines, menus, the common
+    // dialog cannot).
+    bool takesFocus() const;
+    // Whether it can take the focus now: itself and its containers visible and enabled, on the
+    // current tab of a tab control, its form visible, enabled and the active form.
+    bool canFocus() const;
+    // Whether it is seen: itself and its containers visible and on the current tab page, its
+    // form shown.
+    bool isShown() const;
+    // Whether the user can act on it: shown and enabled, and every container enabled.
+    bool isUsable() const;
+    bool hasFocus() const;
+    // Gives the focus to the control: LostFocus of the old one, then GotFocus of this one.
+    // Throws runtime::Error 5 when the control cannot take the focus; nothing when it has it.
+    void setFocus();
+
+    // Whether this control lies inside `ancestor` (through containers).
+    bool isInside(const Control& ancestor) const;
+
+    // Keyboard input from the user-action layer, delivered to the focused control.
+    // A character (KeyAscii) that survived KeyPress: the control's own edit.
+    virtual void typeCharacter(int keyAscii);
+    // A key without a character (Delete, arrows, Home, End): the control's own reaction.
+    virtual void pressNavigationKey(int keyCode, int shift);
+    // Pasted text (no KeyPress).
+    virtual void pasteText(std::string_view text);
+    // Removes the selected text (cut, or Delete on a selection).
+    virtual void cutSelection();
+    // A mouse click: the control's own reaction after the focus moved (check box toggle...).
+    virtual void userClick();
+
+protected:
+    void notify(Property p);
+    // Runs a handler of this control with its index, when set.
+    void fire(const std::function<void(int)>& handler);
+
+private:
+    friend class Form;
+    friend class Screen;
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    std::shared_ptr<Events> events_;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool tabStop_ = true;
+    int tabIndex_ = -1;
+    Color backColor_;
+    Color foreColor_ = kWindowText;
+    Font font_;
+    std::string toolTipText_;
+    std::string tag_;
+    Control* container_ = nullptr;
+    int containerTab_ = -1;
+    long zValue_ = 0;
+};
+
+} // namespace controls

@@ -1,0 +1,236 @@
+// A form's properties, life and tab sequence: see form.h. Activation and focus across forms
+// are the screen's business (focus.cpp).
+#include "platform/controls/form.h"
+
+#include "platform/controls/errors.h"
+#include "platform/controls/screen.h"
+
+#include <algorithm>
+
+namespace controls {
+
+Form::Form(Screen& screen, std::string name)
+    : screen_(screen), name_(std::move(name)), caption_(name_), backColor_(kButtonFace) {
+    zValue_ = screen_.nextZValue();
+    screen_.addForm(*this);
+}
+
+Form::~Form() {
+    screen_.removeForm(*this);
+}
+
+void Form::notify(Property p) {
+    if (auto* o = screen_.observer())
+        o->formChanged(*this, p);
+}
+
+void Form::setCaption(const std::string& v) {
+    if (v == caption_)
+        return;
+    caption_ = v;
+    notify(Property::Caption);
+}
+
+void Form::setLeft(float v) {
+    move(v, top_, width_, height_);
+}
+void Form::setTop(float v) {
+    move(left_, v, width_, height_);
+}
+void Form::setWidth(float v) {
+    move(left_, top_, v, height_);
+}
+void Form::setHeight(float v) {
+    move(left_, top_, width_, v);
+}
+
+void Form::move(float left, float top, float width, float height) {
+    if (width < 0 || height < 0)
+        raise(kInvalidPropertyValue);
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    notify(Property::Geometry);
+}
+
+void Form::setClientSize(float width, float height) {
+    move(left_, top_, width + kFormBorderWidth, height + kFormCaptionHeight);
+}
+
+void Form::setBackColor(Color c) {
+    if (c == backColor_)
+        return;
+    backColor_ = c;
+    notify(Property::Colors);
+}
+
+void Form::setFont(const Font& f) {
+    if (f == font_)
+        return;
+    font_ = f;
+    notify(Property::Font);
+}
+
+float Form::textWidth(std::string_view text) const {
+    return screen_.host().textWidth(font_, text);
+}
+
+void Form::setEnabled(bool v) {
+    if (v == enabled_)
+        return;
+    enabled_ = v;
+    notify(Property::Enabled);
+    screen_.revalidateFocus();
+}
+
+void Form::setVisible(bool v) {
+    if (v)
+        show(vbModeless);
+    else
+        hide();
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (auto* o = screen_.observer())
+        o->formShownChanged(*this);
+    if (events_.load)
+        events_.load();
+}
+
+void Form::show(int mode) {
+    if (mode != vbModeless && mode != vbModal)
+        raise(kInvalidProcedureCall);
+    load();
+    if (mode == vbModal) {
+        if (visible_)
+            raise(kFormAlreadyShown);
+    } else if (screen_.modalForm() && screen_.modalForm() != this) {
+        raise(kModalFormShown);
+    }
+    const bool wasVisible = visible_;
+    visible_ = true;
+    zValue_ = screen_.nextZValue();
+    if (!wasVisible)
+        if (auto* o = screen_.observer())
+            o->formShownChanged(*this);
+    if (mode == vbModal) {
+        modal_ = true;
+        screen_.modalStack_.push_back(this);
+    }
+    screen_.activate(*this);
+    if (mode == vbModal)
+        screen_.runModalLoop(*this);
+}
+
+void Form::hide() {
+    if (!visible_)
+        return;
+    visible_ = false;
+    if (auto* o = screen_.observer())
+        o->formShownChanged(*this);
+    if (modal_) {
+        modal_ = false;
+        std::erase(screen_.modalStack_, this);
+    }
+    screen_.activateNext(*this);
+}
+
+bool Form::unload(int mode) {
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    if (events_.queryUnload)
+        events_.queryUnload(cancel, mode);
+    if (cancel != 0)
+        return false;
+    if (events_.unload)
+        events_.unload(cancel);
+    if (cancel != 0)
+        return false;
+    hide();
+    loaded_ = false;
+    everActivated_ = false;
+    holdsFocus_ = false;
+    remembered_ = nullptr;
+    if (auto* o = screen_.observer())
+        o->formShownChanged(*this);
+    return true;
+}
+
+void Form::zOrder(int position) {
+    if (position != 0 && position != 1)
+        raise(kInvalidPropertyValue);
+    zValue_ = position == 0 ? screen_.nextZValue() : screen_.backZValue();
+    notify(Property::ZOrder);
+}
+
+Control* Form::activeControl() const {
+    if (screen_.activeForm() == this) {
+        Control* f = screen_.activeControl();
+        return f && &f->form() == this ? f : nullptr;
+    }
+    return remembered_;
+}
+
+void Form::addControl(Control& c) {
+    controls_.push_back(&c);
+    if (c.kind() != ControlKind::Line && c.kind() != ControlKind::Menu &&
+        c.kind() != ControlKind::CommonDialog) {
+        c.tabIndex_ = static_cast<int>(tabOrder_.size());
+        tabOrder_.push_back(&c);
+    }
+}
+
+void Form::removeControl(Control& c) {
+    std::erase(controls_, &c);
+    for (Control* other : controls_)
+        if (other->container_ == &c) {
+            other->container_ = nullptr;
+            other->containerTab_ = -1;
+        }
+    if (remembered_ == &c)
+        remembered_ = nullptr;
+    if (c.tabIndex_ >= 0) {
+        const auto at = static_cast<std::size_t>(c.tabIndex_);
+        tabOrder_.erase(tabOrder_.begin() + static_cast<std::ptrdiff_t>(at));
+        renumberTabOrder(at);
+    }
+}
+
+void Form::moveInTabOrder(Control& c, int n) {
+    const auto from = static_cast<std::size_t>(c.tabIndex_);
+    tabOrder_.erase(tabOrder_.begin() + static_cast<std::ptrdiff_t>(from));
+    const std::size_t to = std::min<std::size_t>(static_cast<std::size_t>(n), tabOrder_.size());
+    tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(to), &c);
+    renumberTabOrder(std::min(from, to));
+    c.notify(Property::Other);
+}
+
+void Form::renumberTabOrder(std::size_t from) {
+    for (std::size_t i = from; i < tabOrder_.size(); ++i)
+        tabOrder_[i]->tabIndex_ = static_cast<int>(i);
+}
+
+Control* Form::nextTabStop(const Control* from, bool backwards) const {
+    const int n = static_cast<int>(tabOrder_.size());
+    const int pos = from && &from->form_ == this ? from->tabIndex_ : -1;
+    for (int step = 1; step <= n; ++step) {
+        int i;
+        if (pos >= 0)
+            i = ((pos + (backwards ? -step : step)) % n + n) % n;
+        else
+            i = backwards ? n - step : step - 1;
+        Control* c = tabOrder_[static_cast<std::size_t>(i)];
+        if (c != from && c->tabStop_ && c->canFocus())
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace controls

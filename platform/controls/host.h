@@ -1,0 +1,102 @@
+// The Host interface: everything the control model needs that blocks or touches the world
+// outside it (message boxes, the modal loop, pending events, the clock, the screen, the mouse
+// pointer, text measuring, the printer dialog). Tests use ScriptedHost; the program uses the
+// Qt view's host. The model itself never waits and never reads a real clock.
+#pragma once
+
+#include "platform/runtime/dates.h"
+
+#include <string>
+#include <string_view>
+
+namespace controls {
+
+class Form;
+class CommonDialog;
+struct Font;
+
+// The program's title, shown by a message box that names no title of its own.
+inline constexpr const char* kProgramTitle = "Trelmor";
+
+// Message box flags, with the original values: buttons + icon + default button, added up.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
+};
+
+// Message box answers, with the original codes.
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// The parts of a flags value.
+inline constexpr int msgBoxButtons(int flags) {
+    return flags & 0x0F;
+}
+inline constexpr int msgBoxIcon(int flags) {
+    return flags & 0xF0;
+}
+
+// Mouse pointer shapes the program uses (original values).
+enum MousePointer : int {
+    vbDefault = 0,
+    vbArrow = 1,
+    vbHourglass = 11,
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows a modal message box and returns the answer (MsgBoxResult). Raises no focus or
+    // activation event in the model.
+    virtual int msgBox(const std::string& prompt, int flags, const std::string& title) = 0;
+
+    // Runs the modal loop of a form that has just been shown modally and activated; returns
+    // once the form is hidden or unloaded. User input reaching the model in between goes
+    // through the user-action API.
+    virtual void runModal(Form& form) = 0;
+
+    // Lets pending events run once (the original DoEvents).
+    virtual void doEvents() = 0;
+
+    // Seconds since midnight, with their fraction (the original Timer).
+    virtual double timer() = 0;
+    // Today's date from the same clock.
+    virtual runtime::Date today() = 0;
+
+    // Screen size in twips.
+    virtual float screenWidth() = 0;
+    virtual float screenHeight() = 0;
+
+    // The mouse pointer shape has changed (MousePointer value).
+    virtual void mousePointerChanged(int pointer) = 0;
+
+    // Width of a text in twips, in the given font (a form's TextWidth).
+    virtual float textWidth(const Font& font, std::string_view text) = 0;
+
+    // Shows the printer-setup dialog of a common-dialog control, modally. Returns false when
+    // the user cancelled it.
+    virtual bool showPrinterDialog(CommonDialog& dialog) = 0;
+};
+
+} // namespace controls

@@ -1,0 +1,66 @@
+// The list box: plain, or with a check box before each entry (Style 1), where Selected(i) is
+// the tick. Entries carry item data. Assigning ListIndex raises Click when it changes;
+// assigning Selected(i) raises nothing.
+#pragma once
+
+#include "platform/controls/control.h"
+#include "platform/controls/item_list.h"
+
+#include <cstdint>
+#include <string>
+
+namespace controls {
+
+enum ListStyle : int {
+    vbListBoxStandard = 0,
+    vbListBoxCheckbox = 1,
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Form& form, std::string name, int index = -1);
+
+    int style() const { return style_; }
+    void setStyle(int v);
+    bool sorted() const { return items_.sorted(); }
+    void setSorted(bool v);
+
+    void addItem(const std::string& text, int index = -1);
+    void removeItem(int index);
+    // Empties the entries, ListIndex -1; raises nothing.
+    void clear();
+    int listCount() const { return items_.count(); }
+    int newIndex() const { return newIndex_; }
+    const std::string& list(int index) const;
+    void setList(int index, const std::string& text);
+    std::int32_t itemData(int index) const;
+    void setItemData(int index, std::int32_t v);
+
+    int listIndex() const { return listIndex_; }
+    // -1 selects nothing; 0 on an empty list does nothing; others outside raise 380.
+    void setListIndex(int v);
+    // The selected entry's text ("" when none).
+    std::string text() const;
+
+    // A check-box list: the tick of entry i; a plain list: whether i is the selected entry.
+    bool selected(int index) const;
+    void setSelected(int index, bool v);
+    int selCount() const;
+
+    void typeCharacter(int keyAscii) override;
+    // A click on the control itself raises nothing; choosing an entry does.
+    void userClick() override;
+    void pressNavigationKey(int keyCode, int shift) override;
+
+    // The user clicks entry i: it becomes the current entry (Click when changed); on a
+    // check-box list a click on the box toggles the tick.
+    void userChoose(int index, bool toggleTick);
+
+private:
+    int style_ = vbListBoxStandard;
+    ItemList items_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+};
+
+} // namespace controls

@@ -1,0 +1,81 @@
+// The text box: single or multi-line text with a caret and a selection, Locked, MaxLength
+// (limits typing and pasting only, 0 = no limit) and PasswordChar (display only). Positions
+// and lengths count characters. Assigning Text raises Change when the text changes.
+#pragma once
+
+#include "platform/controls/control.h"
+
+#include <string>
+#include <string_view>
+
+namespace controls {
+
+enum Alignment : int {
+    vbLeftJustify = 0,
+    vbRightJustify = 1,
+    vbCenter = 2,
+};
+
+enum ScrollBars : int {
+    vbSBNone = 0,
+    vbHorizontal = 1,
+    vbVertical = 2,
+    vbBoth = 3,
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name, int index = -1);
+
+    const std::string& text() const { return text_; }
+    // Puts the caret at the start; raises Change when the text changed. Never limited by
+    // MaxLength.
+    void setText(const std::string& v);
+
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool v);
+    int scrollBars() const { return scrollBars_; }
+    void setScrollBars(int v);
+    int alignment() const { return alignment_; }
+    void setAlignment(int v);
+    bool locked() const { return locked_; }
+    void setLocked(bool v);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int v);
+    // "" or one character shown in place of each character typed.
+    const std::string& passwordChar() const { return passwordChar_; }
+    void setPasswordChar(const std::string& v);
+    // What the box shows: the text, or one password character per character.
+    std::string displayText() const;
+
+    // Caret and selection, in characters. SelStart assignment sets SelLength 0.
+    int selStart() const { return selStart_; }
+    void setSelStart(int v);
+    int selLength() const { return selLength_; }
+    void setSelLength(int v);
+    std::string selText() const;
+    // Replaces the selection by the text (by code: MaxLength does not apply); raises Change.
+    void setSelText(const std::string& v);
+
+    void typeCharacter(int keyAscii) override;
+    void pressNavigationKey(int keyCode, int shift) override;
+    void pasteText(std::string_view text) override;
+    void cutSelection() override;
+
+private:
+    // Replaces the selection by `insert`, limited by MaxLength when `limited`.
+    void replaceSelection(std::string_view insert, bool limited);
+    void changeText(std::string v, int caret);
+
+    std::string text_;
+    bool multiLine_ = false;
+    int scrollBars_ = vbSBNone;
+    int alignment_ = vbLeftJustify;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    std::string passwordChar_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+} // namespace controls

@@ -1,0 +1,108 @@
+// The scripted host: message boxes checked exactly and answered from the script, every box
+// logged, script failures impossible to miss, the fake clock.
+#include "fixture.h"
+
+namespace controls::testing {
+namespace {
+
+using ScriptedHostTest = ControlsTest;
+
+TEST_F(ScriptedHostTest, MessageBoxesAreAnsweredFromTheScriptAndLogged) {
+    host.expectMessage("Save changes?", "RECORD UPDATED", vbYesNo + vbQuestion, vbYes);
+    host.expectMessage("Done", kProgramTitle, vbOKOnly);
+    EXPECT_EQ(screen.msgBox("Save changes?", vbYesNo + vbQuestion, "RECORD UPDATED"), vbYes);
+    EXPECT_EQ(screen.msgBox("Done"), vbOK);
+    const std::vector<ScriptedHost::Message> expected = {{"Save changes?", "RECORD UPDATED", 36, 6},
+                                                         {"Done", "Trelmor", 0, 1}};
+    EXPECT_EQ(host.messages(), expected);
+}
+
+TEST_F(ScriptedHostTest, AnyDifferenceFromTheScriptFails) {
+    struct Case {
+        const char* name;
+        std::string text, title;
+        int flags;
+    };
+    const std::vector<Case> cases = {
+        {"text", "&Add  First", "T", 0},          {"double blank", "&Add first", "T", 0},
+        {"ampersand", "Add  first", "T", 0},      {"title case", "&Add  first", "t", 0},
+        {"icon", "&Add  first", "T", vbCritical},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        h.expectMessage("&Add  first", "T", vbOKOnly);
+        if (c.text == "&Add  first" && c.title == "T" && c.flags == 0) {
+            ADD_FAILURE() << c.name << " is no difference";
+            continue;
+        }
+        EXPECT_THROW(h.msgBox(c.text, c.flags, c.title), ScriptFailure) << c.name;
+        EXPECT_THROW(h.verify(), ScriptFailure) << c.name;
+        EXPECT_EQ(h.messages().size(), 1u) << "the box shown is logged";
+    }
+}
+
+TEST_F(ScriptedHostTest, AnUnexpectedBoxFailsEvenWhenTheExceptionIsCaught) {
+    ScriptedHost h;
+    try {
+        h.msgBox("surprise", vbOKOnly, "X");
+    } catch (...) {
+        // a careless catch-all in the code under test
+    }
+    EXPECT_EQ(h.failures().size(), 1u);
+    EXPECT_THROW(h.verify(), ScriptFailure);
+}
+
+TEST_F(ScriptedHostTest, LeftoversFailVerify) {
+    ScriptedHost unseen;
+    unseen.expectMessage("never shown", "X", 0);
+    EXPECT_THROW(unseen.verify(), ScriptFailure);
+    ScriptedHost unrun;
+    unrun.queueAction([] {});
+    EXPECT_THROW(unrun.verify(), ScriptFailure);
+    ScriptedHost clean;
+    EXPECT_NO_THROW(clean.verify());
+}
+
+TEST_F(ScriptedHostTest, TheClockIsSetAdvancedAndWrapsAtMidnight) {
+    host.setToday({1999, 12, 31});
+    host.setTime(86399.5);
+    EXPECT_DOUBLE_EQ(screen.timer(), 86399.5);
+    host.advance(1.0);
+    EXPECT_DOUBLE_EQ(screen.timer(), 0.5);
+    EXPECT_EQ(screen.today(), (runtime::Date{2000, 1, 1}));
+    host.setDoEventsStep(0.25);
+    screen.doEvents();
+    screen.doEvents();
+    EXPECT_DOUBLE_EQ(screen.timer(), 1.0);
+    EXPECT_EQ(host.doEventsCount(), 2);
+    EXPECT_THROW(host.setTime(86400), std::invalid_argument);
+}
+
+TEST_F(ScriptedHostTest, ScreenMousePointerTextWidthAndPrinter) {
+    host.setScreenSize(12000, 9000);
+    EXPECT_FLOAT_EQ(screen.width(), 12000);
+    EXPECT_FLOAT_EQ(screen.height(), 9000);
+    screen.setMousePointer(vbHourglass);
+    EXPECT_EQ(host.mousePointer(), vbHourglass);
+    EXPECT_EQ(screen.mousePointer(), vbHourglass);
+    Form f{screen, "F"};
+    EXPECT_FLOAT_EQ(f.textWidth("abcd"), 4 * 8.25f * 10);
+    EXPECT_FLOAT_EQ(f.textWidth(""), 0);
+    CommonDialog dialog{f, "CMDialog1"};
+    dialog.setFlags(cdlPDPrintSetup);
+    dialog.setAction(kActionShowPrinter);
+    host.setPrinterAnswer(false);
+    dialog.setAction(kActionShowPrinter); // cancelled, no CancelError: no error
+    dialog.setCancelError(true);
+    try {
+        dialog.setAction(kActionShowPrinter);
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::Error& e) {
+        EXPECT_EQ(e.number(), 32755);
+    }
+    EXPECT_EQ(host.printerDialogsShown(), 3);
+    EXPECT_THROW(dialog.setAction(1), runtime::Error);
+}
+
+} // namespace
+} // namespace controls::testing
