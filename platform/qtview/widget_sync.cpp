@@ -1,0 +1,493 @@
+// Widgets for controls and how they show the model: see widget_sync.h.
+#include "platform/qtview/widget_sync.h"
+
+#include "platform/controls/calendar.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/tab_control.h"
+#include "platform/controls/text_box.h"
+#include "platform/qtview/control_widgets.h"
+#include "platform/qtview/look.h"
+#include "platform/qtview/text_mapping.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace qtview {
+
+using namespace controls;
+
+namespace {
+
+template <class T> const T& as(const Control& c) {
+    return static_cast<const T&>(c);
+}
+
+Qt::Alignment horizontalAlignment(int alignment) {
+    switch (alignment) {
+    case vbRightJustify:
+        return Qt::AlignRight;
+    case vbCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// The grid's alignment values: left, centre, right, each top, centre, bottom; 9 is general.
+Qt::Alignment gridAlignment(int v) {
+    if (v < 0 || v > 8)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    static const Qt::Alignment across[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment down[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return across[v / 3] | down[v % 3];
+}
+
+// Makes the widget and all its parts unreachable by Qt's own focus moves: the model's focus
+// is pushed to Qt, never the other way round.
+void noQtFocus(QWidget& w) {
+    w.setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : w.findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+}
+
+void prepareEditor(QWidget& w) {
+    w.setContextMenuPolicy(Qt::NoContextMenu);
+    w.setAcceptDrops(false);
+}
+
+QWidget* createTextBox(const TextBox& box, QWidget* parent) {
+    if (box.multiLine()) {
+        auto* edit = new QPlainTextEdit(parent);
+        // Read-only to Qt: the model makes every edit; the caret and the mouse selection stay.
+        edit->setReadOnly(true);
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        prepareEditor(*edit);
+        prepareEditor(*edit->viewport());
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    prepareEditor(*edit);
+    edit->setDragEnabled(false);
+    return edit;
+}
+
+void prepareCombo(QComboBox& combo) {
+    combo.setInsertPolicy(QComboBox::NoInsert);
+    combo.setMaxVisibleItems(8);
+    if (QLineEdit* edit = combo.lineEdit()) {
+        combo.setCompleter(nullptr);
+        prepareEditor(*edit);
+        edit->setDragEnabled(false);
+    }
+    combo.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void syncTextBox(const TextBox& box, QWidget& w) {
+    const DisplayText shown(box.displayText(), box.multiLine());
+    const int start = shown.toDisplay(box.selStart());
+    // A selection shows only while the box has the focus, as the original's did.
+    const int end = box.hasFocus() ? shown.toDisplay(box.selStart() + box.selLength()) : start;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {
+        if (edit->toPlainText() != shown.text())
+            edit->setPlainText(shown.text());
+        const bool across = (box.scrollBars() & vbHorizontal) != 0;
+        edit->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy((box.scrollBars() & vbVertical) ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.anchor() != start || cursor.position() != end) {
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        }
+        return;
+    }
+    auto& edit = static_cast<QLineEdit&>(w);
+    if (edit.text() != shown.text())
+        edit.setText(shown.text());
+    edit.setAlignment(horizontalAlignment(box.alignment()) | Qt::AlignVCenter);
+    if (end > start) {
+        if (edit.selectionStart() != start || edit.selectionLength() != end - start)
+            edit.setSelection(start, end - start);
+    } else if (edit.hasSelectedText() || edit.cursorPosition() != start) {
+        edit.setCursorPosition(start);
+    }
+}
+
+void syncComboBox(const ComboBox& model, QComboBox& combo) {
+    const bool editable = model.style() != vbComboDropdownList;
+    if (combo.isEditable() != editable) {
+        combo.setEditable(editable);
+        prepareCombo(combo);
+        noQtFocus(combo);
+    }
+    const int n = model.listCount();
+    for (int i = 0; i < n; ++i) {
+        const QString text = qt(model.list(i));
+        if (i < combo.count()) {
+            if (combo.itemText(i) != text)
+                combo.setItemText(i, text);
+        } else {
+            combo.addItem(text);
+        }
+    }
+    while (combo.count() > n)
+        combo.removeItem(combo.count() - 1);
+    if (combo.currentIndex() != model.listIndex())
+        combo.setCurrentIndex(model.listIndex());
+    if (QLineEdit* edit = combo.lineEdit()) {
+        const DisplayText shown(model.text(), false);
+        if (edit->text() != shown.text())
+            edit->setText(shown.text());
+        const int start = shown.toDisplay(model.selStart());
+        const int end =
+            model.hasFocus() ? shown.toDisplay(model.selStart() + model.selLength()) : start;
+        if (end > start) {
+            if (edit->selectionStart() != start || edit->selectionLength() != end - start)
+                edit->setSelection(start, end - start);
+        } else if (edit->hasSelectedText() || edit->cursorPosition() != start) {
+            edit->setCursorPosition(start);
+        }
+    }
+}
+
+void syncListBox(const ListBox& model, QListWidget& list) {
+    const bool ticks = model.style() == vbListBoxCheckbox;
+    const int n = model.listCount();
+    for (int i = 0; i < n; ++i) {
+        const QString text = qt(model.list(i));
+        QListWidgetItem* item = list.item(i);
+        if (!item) {
+            item = new QListWidgetItem(text, &list);
+        } else if (item->text() != text) {
+            item->setText(text);
+        }
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (ticks)
+            flags |= Qt::ItemIsUserCheckable;
+        if (item->flags() != flags)
+            item->setFlags(flags);
+        if (ticks) {
+            const Qt::CheckState state = model.selected(i) ? Qt::Checked : Qt::Unchecked;
+            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != state)
+                item->setCheckState(state);
+        } else if (!item->data(Qt::CheckStateRole).isNull()) {
+            item->setData(Qt::CheckStateRole, QVariant());
+        }
+    }
+    while (list.count() > n)
+        delete list.takeItem(list.count() - 1);
+    if (model.listIndex() >= 0) {
+        if (list.currentRow() != model.listIndex())
+            list.setCurrentRow(model.listIndex());
+    } else if (list.currentRow() != -1 || !list.selectedItems().isEmpty()) {
+        list.setCurrentRow(-1);
+        list.clearSelection();
+    }
+}
+
+void syncGrid(const Grid& model, QTableWidget& table) {
+    if (table.rowCount() != model.rows())
+        table.setRowCount(model.rows());
+    if (table.columnCount() != model.cols())
+        table.setColumnCount(model.cols());
+    const QColor fixedFace = toQColor(kButtonFace);
+    for (int c = 0; c < model.cols(); ++c) {
+        const int width = pixels(model.colWidth(c));
+        if (table.columnWidth(c) != width)
+            table.setColumnWidth(c, width);
+    }
+    for (int r = 0; r < model.rows(); ++r) {
+        for (int c = 0; c < model.cols(); ++c) {
+            const bool fixed = r < model.fixedRows() || c < model.fixedCols();
+            QTableWidgetItem* item = table.item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                table.setItem(r, c, item);
+            }
+            const QString text = qt(model.textMatrix(r, c));
+            if (item->text() != text)
+                item->setText(text);
+            const Qt::Alignment align = gridAlignment(
+                fixed && r < model.fixedRows() ? model.fixedAlignment(c) : model.colAlignment(c));
+            if (item->textAlignment() != static_cast<int>(align))
+                item->setTextAlignment(align);
+            item->setBackground(fixed ? QBrush(fixedFace) : QBrush());
+        }
+    }
+    if (table.currentRow() != model.row() || table.currentColumn() != model.col())
+        table.setCurrentCell(model.row(), model.col());
+}
+
+void syncTabControl(const TabControl& model, TabControlWidget& w) {
+    std::vector<TabControlWidget::Tab> tabs;
+    for (int i = 0; i < model.tabs(); ++i)
+        tabs.push_back({qt(model.tabCaption(i)), model.tabEnabled(i), model.tabVisible(i)});
+    w.setTabs(tabs, model.tab(), model.tabsPerRow());
+}
+
+void syncLine(const Line& line, LineWidget& w) {
+    const float k = kTwipsPerPixel;
+    w.setLine(QPointF(line.x1() / k, line.y1() / k), QPointF(line.x2() / k, line.y2() / k),
+              toQColor(line.borderColor()), line.borderWidth());
+}
+
+} // namespace
+
+QWidget* createWidget(Control& control, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        w = createTextBox(as<TextBox>(control), parent);
+        break;
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(as<ComboBox>(control).style() != vbComboDropdownList);
+        prepareCombo(*combo);
+        w = combo;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setContextMenuPolicy(Qt::NoContextMenu);
+        list->setDragEnabled(false);
+        list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        list->setUniformItemSizes(true);
+        w = list;
+        break;
+    }
+    case ControlKind::CheckBox:
+        w = new QCheckBox(parent);
+        break;
+    case ControlKind::CommandButton:
+        w = new QPushButton(parent);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
+    case ControlKind::Frame:
+        w = new QGroupBox(parent);
+        break;
+    case ControlKind::Line:
+        w = new LineWidget(parent);
+        break;
+    case ControlKind::PictureBox:
+        w = new PictureWidget(parent);
+        break;
+    case ControlKind::TabControl:
+        w = new TabControlWidget(parent);
+        break;
+    case ControlKind::Calendar: {
+        auto* calendar = new QCalendarWidget(parent);
+        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar->setGridVisible(true);
+        calendar->setContextMenuPolicy(Qt::NoContextMenu);
+        w = calendar;
+        break;
+    }
+    case ControlKind::Grid: {
+        auto* table = new QTableWidget(parent);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setDefaultSectionSize(pixels(240));
+        table->verticalHeader()->setMinimumSectionSize(1);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setSelectionBehavior(QAbstractItemView::SelectItems);
+        table->setContextMenuPolicy(Qt::NoContextMenu);
+        table->setWordWrap(false);
+        w = table;
+        break;
+    }
+    case ControlKind::Menu:
+    case ControlKind::CommonDialog:
+        return nullptr;
+    }
+    noQtFocus(*w);
+    return w;
+}
+
+bool widgetFits(const Control& control, const QWidget& widget) {
+    if (control.kind() == ControlKind::TextBox)
+        return as<TextBox>(control).multiLine() ==
+               (qobject_cast<const QPlainTextEdit*>(&widget) != nullptr);
+    return true;
+}
+
+std::vector<QWidget*> inputWidgets(const Control& control, QWidget& widget) {
+    std::vector<QWidget*> r{&widget};
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget))
+            r.push_back(edit->viewport());
+        break;
+    case ControlKind::ComboBox:
+        if (QLineEdit* edit = static_cast<QComboBox&>(widget).lineEdit())
+            r.push_back(edit);
+        break;
+    case ControlKind::ListBox:
+    case ControlKind::Grid:
+        r.push_back(static_cast<QAbstractItemView&>(widget).viewport());
+        break;
+    case ControlKind::Calendar:
+        if (auto* view = widget.findChild<QTableView*>()) {
+            r.push_back(view);
+            r.push_back(view->viewport());
+        }
+        break;
+    case ControlKind::TabControl: {
+        auto& tabs = static_cast<TabControlWidget&>(widget);
+        for (int i = 0; i < tabs.tabCount(); ++i)
+            r.push_back(tabs.page(i));
+        break;
+    }
+    default:
+        break;
+    }
+    return r;
+}
+
+QWidget* contentWidget(QWidget& containerWidget, const Control& container, int tab) {
+    if (container.kind() == ControlKind::TabControl) {
+        auto& tabs = static_cast<TabControlWidget&>(containerWidget);
+        if (QWidget* page = tabs.page(tab))
+            return page;
+    }
+    return &containerWidget;
+}
+
+void syncGeometry(const Control& control, QWidget& widget) {
+    if (control.kind() == ControlKind::Line) {
+        syncLine(as<Line>(control), static_cast<LineWidget&>(widget));
+        return;
+    }
+    const QRect r(pixels(control.left()), pixels(control.top()), pixels(control.width()),
+                  pixels(control.height()));
+    if (widget.geometry() != r)
+        widget.setGeometry(r);
+    if (control.kind() == ControlKind::Label && as<Label>(control).autoSize())
+        widget.resize(widget.sizeHint().expandedTo(r.size()));
+}
+
+void syncColors(const Control& control, QWidget& widget) {
+    QPalette p = widget.palette();
+    const QColor back = toQColor(control.backColor());
+    const QColor fore = toQColor(control.foreColor());
+    const ControlKind k = control.kind();
+    const bool editLike = k == ControlKind::TextBox || k == ControlKind::ComboBox ||
+                          k == ControlKind::ListBox || k == ControlKind::Grid;
+    // Backgrounds keep their colour when disabled, as the original's did; the text greys.
+    if (editLike) {
+        p.setColor(QPalette::Base, back);
+    } else {
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::Button, back);
+    }
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(group, role, fore);
+    widget.setPalette(p);
+    bool opaque =
+        k == ControlKind::CheckBox || k == ControlKind::Frame || k == ControlKind::PictureBox;
+    if (k == ControlKind::Label)
+        opaque = as<Label>(control).backStyle() != 0;
+    widget.setAutoFillBackground(opaque);
+}
+
+void syncFont(const Control& control, QWidget& widget) {
+    if (control.kind() != ControlKind::Line)
+        widget.setFont(toQFont(control.font()));
+}
+
+void syncContent(const Control& control, QWidget& widget) {
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        syncTextBox(as<TextBox>(control), widget);
+        break;
+    case ControlKind::ComboBox:
+        syncComboBox(as<ComboBox>(control), static_cast<QComboBox&>(widget));
+        break;
+    case ControlKind::ListBox:
+        syncListBox(as<ListBox>(control), static_cast<QListWidget&>(widget));
+        break;
+    case ControlKind::CheckBox: {
+        const auto& box = as<CheckBox>(control);
+        auto& check = static_cast<QCheckBox&>(widget);
+        check.setText(qt(box.caption()));
+        check.setTristate(box.value() == vbGrayed);
+        check.setCheckState(box.value() == vbChecked  ? Qt::Checked
+                            : box.value() == vbGrayed ? Qt::PartiallyChecked
+                                                      : Qt::Unchecked);
+        check.setLayoutDirection(box.alignment() == vbRightJustify ? Qt::RightToLeft
+                                                                   : Qt::LeftToRight);
+        break;
+    }
+    case ControlKind::CommandButton:
+        static_cast<QPushButton&>(widget).setText(qt(as<CommandButton>(control).caption()));
+        break;
+    case ControlKind::Label: {
+        const auto& model = as<Label>(control);
+        auto& label = static_cast<QLabel&>(widget);
+        label.setText(withoutMnemonics(model.caption()));
+        label.setAlignment(horizontalAlignment(model.alignment()) | Qt::AlignTop);
+        // A label of fixed size wraps its caption at word breaks, as the original did.
+        label.setWordWrap(!model.autoSize() || model.wordWrap());
+        break;
+    }
+    case ControlKind::Frame:
+        static_cast<QGroupBox&>(widget).setTitle(qt(as<Frame>(control).caption()));
+        break;
+    case ControlKind::PictureBox:
+        static_cast<PictureWidget&>(widget).setPicture(qt(as<PictureBox>(control).picture()));
+        break;
+    case ControlKind::Line:
+        syncLine(as<Line>(control), static_cast<LineWidget&>(widget));
+        break;
+    case ControlKind::TabControl:
+        syncTabControl(as<TabControl>(control), static_cast<TabControlWidget&>(widget));
+        break;
+    case ControlKind::Calendar: {
+        const runtime::Date& d = as<Calendar>(control).value();
+        auto& calendar = static_cast<QCalendarWidget&>(widget);
+        const QDate date(d.year, d.month, d.day);
+        if (calendar.selectedDate() != date)
+            calendar.setSelectedDate(date);
+        break;
+    }
+    case ControlKind::Grid:
+        syncGrid(as<Grid>(control), static_cast<QTableWidget&>(widget));
+        break;
+    case ControlKind::Menu:
+    case ControlKind::CommonDialog:
+        break;
+    }
+}
+
+} // namespace qtview

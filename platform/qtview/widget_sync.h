@@ -1,0 +1,36 @@
+// One widget per kind of control, and how each shows its control's state: creation, the
+// properties every control shares, and the content of each kind (texts, entries, ticks,
+// values, tabs, cells). These functions only copy from the model to the widget; they never
+// change the model and never alter a value on the way (no truncation, no MaxLength on the
+// widget: the model enforces it).
+#pragma once
+
+#include "platform/controls/control.h"
+#include "platform/controls/observer.h"
+
+#include <QWidget>
+
+namespace qtview {
+
+// The widget for a control, created under `parent`; nullptr for a control that shows nothing
+// (the common dialog, menus: they are actions of the menu bar).
+QWidget* createWidget(controls::Control& control, QWidget* parent);
+
+// Whether an existing widget no longer fits the control (a text box that became multi-line).
+bool widgetFits(const controls::Control& control, const QWidget& widget);
+
+// The widgets whose input belongs to the control: the widget itself and the parts of it that
+// receive keys and mouse presses (an editable combo's line edit, a list's viewport...).
+std::vector<QWidget*> inputWidgets(const controls::Control& control, QWidget& widget);
+
+// Where the controls inside a container lie: a frame's or picture box's own widget, a tab
+// control's page.
+QWidget* contentWidget(QWidget& containerWidget, const controls::Control& container, int tab);
+
+void syncGeometry(const controls::Control& control, QWidget& widget);
+void syncColors(const controls::Control& control, QWidget& widget);
+void syncFont(const controls::Control& control, QWidget& widget);
+// Texts, entries, ticks, values, tabs, cells, and the kind's own style properties.
+void syncContent(const controls::Control& control, QWidget& widget);
+
+} // namespace qtview
