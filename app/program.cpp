@@ -1,0 +1,23 @@
+// The program object: see program.h.
+#include "app/program.h"
+
+#include "app/program_end.h"
+#include "platform/controls/form.h"
+#include "platform/runtime/files.h"
+
+namespace app {
+
+Program::Program(controls::Host& host, std::filesystem::path folder)
+    : host_(host), screen_(host), folder_(std::move(folder)) {}
+
+std::filesystem::path Program::path(std::string_view name) const {
+    return runtime::files::resolve(folder_, name);
+}
+
+void Program::closeMainWindowAndEnd() {
+    if (!startUp.ExitRunning && mainWindow_ != nullptr && mainWindow_->loaded())
+        mainWindow_->unload(controls::vbFormCode);
+    throw ProgramEnd{};
+}
+
+} // namespace app
