@@ -1,0 +1,58 @@
+// The exit sequence: see exit_sequence.h.
+#include "app/exit_sequence.h"
+
+#include "app/close_recordsets.h"
+#include "app/procedure.h"
+#include "app/program.h"
+#include "app/program_end.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void runExit(Program& program, bool withFileSteps, const DatabaseFileSteps& steps) {
+    StartUpState& s = program.startUp;
+    if (s.ExitRunning)
+        throw ProgramEnd{}; // already on its way out: ending again must not close files again
+    s.ExitRunning = true;
+    try {
+        Procedure p(program, "MnuExit_Click", Tail::Standard);
+        // A file in use (or any path or file access failure) skips to the release of the
+        // windows, without a message; the files stay as they were.
+        p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
+        p.step([&] { Close_Recordsets(program); });
+        p.step([&] { s.Db.close(); });
+        // A file this run never opened (it was missing or damaged at start) is left alone.
+        if (withFileSteps && !s.Db.isNothing() &&
+            p.test([&] { return runtime::files::exists(program.path("\\DAZEDOREZURU.mdb")); }))
+            p.step([&] { compactKeeping(program, "\\TRELTEMPBK.MDB", steps); });
+        p.step([&] {
+            s.Db = dao::Database{};
+            s.Ws = dao::Workspace{};
+        });
+    } catch (const ProgramEnd&) {
+        // An "END" answer inside the sequence: end as after a file in use, with the database
+        // closed all the same.
+        s.Db.close();
+    }
+    releaseWindowsAndEnd(program);
+}
+
+} // namespace
+
+void MnuExit_Click(Program& program, const DatabaseFileSteps& steps) {
+    runExit(program, true, steps);
+}
+
+void endRefusedCopy(Program& program) {
+    runExit(program, false, DatabaseFileSteps{});
+}
+
+void releaseWindowsAndEnd(Program& program) {
+    program.setMainWindow(nullptr);
+    throw ProgramEnd{};
+}
+
+} // namespace app

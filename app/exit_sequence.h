@@ -1,0 +1,25 @@
+// The exit sequence, the one way the program ends: the case's record sets and the database are
+// closed, the database file is compacted silently through the temporary file, the windows are
+// released and the program ends by throwing ProgramEnd. It runs once: a second call, or an
+// "END" answer inside it, ends the program without running it again.
+#pragma once
+
+#include "app/database_files.h"
+
+namespace app {
+
+class Program;
+
+// The File menu's "E&xit", also run by closing the main window. Never returns.
+[[noreturn]] void MnuExit_Click(Program& program,
+                                const DatabaseFileSteps& steps = DatabaseFileSteps{});
+
+// The end of a copy refused at start because another copy runs: its record sets, connection
+// and windows are released as in the exit sequence, but the database files, which the running
+// copy holds, are not touched. Never returns.
+[[noreturn]] void endRefusedCopy(Program& program);
+
+// The last steps of every end: the program's windows are released, then the program ends.
+[[noreturn]] void releaseWindowsAndEnd(Program& program);
+
+} // namespace app

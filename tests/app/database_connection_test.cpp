@@ -1,0 +1,95 @@
+// DbInit: the database file opened in a new workspace, a second call replacing the connection,
+// a missing or damaged file ending the program through the critical message; FieldType's names.
+#include "app/exit_sequence.h"
+#include "tests/app/database_files_support.h"
+
+using namespace testsupport;
+using app::ProgramEnd;
+
+TEST(DbInit, OpensTheDatabaseFileAndASecondCallReplacesTheConnection) {
+    DatabaseFolder f;
+    addCases(f.databaseFile(), 1, 2);
+    app::Program& program = *f.program;
+    f.open();
+    ASSERT_TRUE(program.startUp.Db.isOpen());
+    EXPECT_EQ(program.startUp.Db.name(), f.databaseFile());
+    program.startUp.Rs = program.startUp.Db.openRecordset("TblColors", dao::dbOpenTable);
+    const dao::Database first = program.startUp.Db;
+
+    f.open();
+    EXPECT_TRUE(program.startUp.Rs.isOpen()); // handed back untouched, on the first connection
+    EXPECT_EQ(program.startUp.Rs.name(), "TblColors");
+    dao::Database(first).close(); // the first connection is no longer the program's
+    EXPECT_FALSE(program.startUp.Rs.isOpen());
+    ASSERT_TRUE(program.startUp.Db.isOpen());
+    EXPECT_EQ(program.startUp.Db.openRecordset("TblGeneralInfo").recordCount(), 2);
+    EXPECT_TRUE(f.host.messages().empty());
+    f.host.verify();
+}
+
+// A missing or damaged file at start: the critical message names "Module1-DbInit", the main
+// window closes and the exit sequence ends the program; no file is created or renamed.
+TEST(DbInit, AFileThatCannotBeOpenedEndsTheProgram) {
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing);
+        DatabaseFolder f(false);
+        if (!missing)
+            std::ofstream(f.databaseFile()) << "this is no database";
+        const std::set<std::string> entries = entriesOf(f.folder);
+        const std::string before = missing ? "" : bytesOf(f.databaseFile());
+        int number = 0;
+        std::string description;
+        try {
+            dao::Workspace{}.openDatabase(f.databaseFile());
+        } catch (const runtime::Error& e) {
+            number = e.number();
+            description = e.description();
+        }
+        ASSERT_NE(number, 0);
+        // One message: the exit sequence leaves alone a file this run never opened.
+        f.host.expectMessage(app::criticalMessage(number, description, "Module1-DbInit"),
+                             app::kCriticalTitle, controls::vbCritical);
+        controls::Form main(f.program->screen(), "FrmMain");
+        f.program->setMainWindow(&main);
+        main.show();
+        int exits = 0;
+        main.on().queryUnload = [&](int&, int) {
+            ++exits;
+            app::MnuExit_Click(*f.program);
+        };
+        EXPECT_THROW(f.open(), ProgramEnd);
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(f.program->mainWindow(), nullptr);
+        EXPECT_EQ(entriesOf(f.folder), entries);
+        if (!missing) {
+            EXPECT_EQ(bytesOf(f.databaseFile()), before);
+        }
+        f.host.verify();
+    }
+}
+
+TEST(FieldType, NamesTheEnginesColumnTypes) {
+    const struct {
+        std::int16_t code;
+        const char* name;
+    } cases[] = {{1, "dbBoolean"},
+                 {2, "dbByte"},
+                 {3, "dbInteger"},
+                 {4, "dbLong"},
+                 {5, "dbCurrency"},
+                 {6, "dbSingle"},
+                 {7, "dbDouble"},
+                 {8, "dbDate"},
+                 {9, ""},
+                 {10, "dbText"},
+                 {11, "dbLongBinary"},
+                 {12, "dbMemo"},
+                 {13, ""},
+                 {15, "dbGUID"},
+                 {0, ""},
+                 {-1, ""},
+                 {16, ""},
+                 {32767, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app::FieldType(c.code * 3, c.code), c.name) << c.code;
+}

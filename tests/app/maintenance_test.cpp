@@ -1,0 +1,147 @@
+// Backup, compaction and repair: the files each leaves behind, the messages, the database
+// reopened only after OK; a failure at each file step (injected, a file held by another
+// process, a read-only folder) ends the program with every file as it was.
+#include "app/exit_sequence.h"
+#include "app/maintenance.h"
+#include "platform/dao/errors.h"
+#include "platform/dao/maintenance.h"
+#include "tests/app/database_files_support.h"
+
+using namespace testsupport;
+using app::DatabaseFileSteps;
+using app::ProgramEnd;
+
+namespace {
+
+constexpr const char* kBackupDone = "Database was successfully compacted and backed up.";
+constexpr const char* kCompactDone = "Database was successfully compacted.";
+constexpr const char* kRepairDone = "Database was successfully REPAIRED.";
+
+// Cases with long narratives, most of which are then deleted: the file has room to compact.
+void fillWithSlack(const fs::path& file) {
+    addCases(file, 1, 6);
+    addCases(file, 100, 60, 4000);
+    dao::Database db = dao::Workspace{}.openDatabase(file);
+    db.execute("DELETE * FROM tblNarrativeInfo WHERE [Report ID] > 6");
+    db.close();
+}
+
+} // namespace
+
+TEST(Maintenance, BackupKeepsTheFormerFileAndCompactsTheDatabase) {
+    DatabaseFolder f;
+    fillWithSlack(f.databaseFile());
+    std::ofstream(f.file("TRELBACKUP.mdb")) << "an older backup";
+    const std::string before = bytesOf(f.databaseFile());
+    const Contents contents = contentsOf(f.databaseFile());
+    f.open();
+
+    f.host.expectMessage(kBackupDone, "COMPACT & BACK UP SUCCESSFUL", controls::vbInformation);
+    app::MnuBackup_Click(*f.program);
+
+    EXPECT_EQ(f.host.dbOpenAtMessage, std::vector<bool>{false});
+    ASSERT_TRUE(f.program->startUp.Db.isOpen());
+    EXPECT_EQ(f.program->startUp.Db.openRecordset("TblGeneralInfo").recordCount(), 66);
+    EXPECT_EQ(entriesOf(f.folder),
+              (std::set<std::string>{db::kDatabaseFileName, "TRELBACKUP.MDB"}));
+    EXPECT_EQ(bytesOf(f.file("TRELBACKUP.MDB")), before);
+    EXPECT_LT(fs::file_size(f.databaseFile()), before.size());
+    f.program->startUp.Db.close();
+    EXPECT_EQ(contentsOf(f.databaseFile()), contents);
+    f.host.verify();
+}
+
+TEST(Maintenance, TwoCompactionsInARowEachKeepTheFileAsItWasBefore) {
+    DatabaseFolder f;
+    fillWithSlack(f.databaseFile());
+    f.open();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        addCases(f.databaseFile(), 1000 + round, 1);
+        const std::string before = bytesOf(f.databaseFile());
+        const Contents contents = contentsOf(f.databaseFile());
+        f.host.expectMessage(kCompactDone, "COMPACT SUCCESSFUL", controls::vbInformation);
+        app::MnuCompact_Click(*f.program);
+        EXPECT_TRUE(f.program->startUp.Db.isOpen());
+        EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), before);
+        EXPECT_EQ(entriesOf(f.folder),
+                  (std::set<std::string>{db::kDatabaseFileName, "TRELTEMPBK.MDB"}));
+        EXPECT_EQ(contentsOf(f.databaseFile()), contents);
+    }
+    EXPECT_EQ(f.host.dbOpenAtMessage, (std::vector<bool>{false, false}));
+    f.host.verify();
+}
+
+TEST(Maintenance, RepairOfASoundFileKeepsEveryRow) {
+    DatabaseFolder f;
+    addCases(f.databaseFile(), 1, 4);
+    f.open();
+    f.host.expectMessage(kRepairDone, "REPAIR SUCCESSFUL", controls::vbInformation);
+    app::MnuRepair_Click(*f.program);
+    EXPECT_EQ(f.host.dbOpenAtMessage, std::vector<bool>{false});
+    EXPECT_TRUE(f.program->startUp.Db.isOpen());
+    EXPECT_EQ(entriesOf(f.folder), std::set<std::string>{db::kDatabaseFileName});
+    f.program->startUp.Db.close();
+    EXPECT_EQ(contentsOf(f.databaseFile()), casesNumbered(1, 4));
+    f.host.verify();
+}
+
+TEST(Maintenance, CompactAndRepairWithoutADatabaseFileDoNothing) {
+    DatabaseFolder f(false);
+    app::MnuCompact_Click(*f.program);
+    app::MnuRepair_Click(*f.program);
+    EXPECT_TRUE(f.host.messages().empty());
+    EXPECT_TRUE(entriesOf(f.folder).empty());
+    f.host.verify();
+}
+
+// A repair that fails, or whose result is not a sound file of the program, is not reported as
+// a success and leaves the file as it was.
+TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
+    enum Damage { NotADatabase, RepairFails, RepairLosesATable };
+    for (Damage damage : {NotADatabase, RepairFails, RepairLosesATable}) {
+        SCOPED_TRACE(damage);
+        DatabaseFolder f;
+        addCases(f.databaseFile(), 1, 3);
+        f.open();
+        DatabaseFileSteps steps;
+        std::string description;
+        int number = 0;
+        if (damage == NotADatabase) {
+            f.program->startUp.Db.close();
+            std::ofstream(f.databaseFile(), std::ios::trunc) << "not a database at all";
+            // What the engine says of the scratch copy the repair works on.
+            const fs::path scratch = f.file(app::kRepairScratchName);
+            fs::copy_file(f.databaseFile(), scratch);
+            try {
+                dao::repairDatabase(scratch);
+            } catch (const runtime::Error& e) {
+                number = e.number();
+                description = e.description();
+            }
+            fs::remove(scratch);
+            ASSERT_NE(number, 0);
+        } else if (damage == RepairFails) {
+            number = dao::kDamagedFile;
+            description = "Damaged beyond repair";
+            steps.repair = [&](const fs::path&) { throw runtime::Error(number, description); };
+        } else {
+            // The "repaired" copy comes back without the security table.
+            steps.repair = [](const fs::path& p) {
+                fs::remove(p);
+                dao::SchemaDef schema = db::trelmorSchema();
+                schema.pop_back();
+                dao::createDatabase(p, schema);
+            };
+            number = dao::kNoSuchTable;
+            description = "There is no table named " + db::trelmorSchema().back().name + ".";
+        }
+        const std::string before = bytesOf(f.databaseFile());
+        f.host.expectMessage(app::criticalMessage(number, description, "MnuRepair"),
+                             app::kCriticalTitle, controls::vbCritical);
+        EXPECT_THROW(app::MnuRepair_Click(*f.program, steps), ProgramEnd);
+        EXPECT_EQ(bytesOf(f.databaseFile()), before);
+        EXPECT_EQ(entriesOf(f.folder), std::set<std::string>{db::kDatabaseFileName});
+        f.host.verify();
+    }
+}
