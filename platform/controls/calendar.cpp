@@ -11,10 +11,7 @@ Calendar::Calendar(Form& form, std::string name, int index)
 void Calendar::setValue(const runtime::Date& d) {
     if (!runtime::isValidDate(d.year, d.month, d.day))
         raise(kInvalidPropertyValue);
-    if (d == value_)
-        return;
-    value_ = d;
-    notify(Property::Value);
+    changeProperty(value_, d, Property::Value);
 }
 
 void Calendar::setDay(int v) {

@@ -10,10 +10,7 @@ CheckBox::CheckBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::CheckBox, std::move(name), index) {}
 
 void CheckBox::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 void CheckBox::setValue(int v) {

@@ -5,10 +5,9 @@
 // unchanged value.
 #pragma once
 
-#include "platform/controls/control.h"
-#include "platform/controls/item_list.h"
+#include "platform/controls/edit_text.h"
+#include "platform/controls/items_control.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,46 +19,32 @@ enum ComboStyle : int {
     vbComboDropdownList = 2,
 };
 
-class ComboBox : public Control {
+// The entries (AddItem, List, ItemData, NewIndex, Clear...) are ItemsControl's.
+class ComboBox : public ItemsControl {
 public:
     ComboBox(Form& form, std::string name, int index = -1);
 
     int style() const { return style_; }
     void setStyle(int v);
-    bool sorted() const { return items_.sorted(); }
-    void setSorted(bool v);
     bool locked() const { return locked_; }
     void setLocked(bool v);
 
-    void addItem(const std::string& text, int index = -1);
-    void removeItem(int index);
-    // Empties entries and text, ListIndex -1; raises nothing.
-    void clear();
-    int listCount() const { return items_.count(); }
-    // Place of the entry added last (-1 after Clear or RemoveItem).
-    int newIndex() const { return newIndex_; }
-    const std::string& list(int index) const;
-    void setList(int index, const std::string& text);
-    std::int32_t itemData(int index) const;
-    void setItemData(int index, std::int32_t v);
-
-    int listIndex() const { return listIndex_; }
     // Selects an entry (Click when the selection changed); -1 selects nothing and empties the
     // text. 0 on an empty list does nothing. Other indexes outside the list raise 380.
     void setListIndex(int v);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return edit_.text(); }
     // Raises Change when the text changed; the selection drops to -1 silently first.
     void setText(const std::string& v);
 
     // The first entry beginning with the prefix, letter case ignored (-1 none or empty).
     int findPrefix(std::string_view prefix) const { return items_.findPrefix(prefix); }
 
-    int selStart() const { return selStart_; }
+    int selStart() const { return edit_.selStart(); }
     void setSelStart(int v);
-    int selLength() const { return selLength_; }
+    int selLength() const { return edit_.selLength(); }
     void setSelLength(int v);
-    std::string selText() const;
+    std::string selText() const { return edit_.selText(); }
     void setSelText(const std::string& v);
 
     void typeCharacter(int keyAscii) override;
@@ -73,16 +58,17 @@ public:
     void userChoose(int index);
 
 private:
-    void userEdit(std::string v, int caret);
+    // Whether the text takes edits: not on a drop-down list, nor while Locked.
+    bool editable() const { return style_ != vbComboDropdownList && !locked_; }
+    // Takes a changed text: the selection drops silently, then Change. An unchanged text
+    // changes nothing, the caret included.
+    void userEdit(const std::optional<EditText::Edit>& edit);
+    void currentEntryRemoved() override;
+    void entriesCleared() override;
 
     int style_ = vbComboDropdown;
     bool locked_ = false;
-    ItemList items_;
-    int listIndex_ = -1;
-    int newIndex_ = -1;
-    std::string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    EditText edit_;
 };
 
 } // namespace controls

@@ -43,9 +43,8 @@ bool onHiddenPage(const Control& c) {
 } // namespace
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index),
-      events_(std::make_shared<Events>()), tabStop_(holdsFocus(kind)),
-      backColor_(defaultBackColor(kind)) {
+    : Visual(0, 0, defaultBackColor(kind)), form_(form), kind_(kind), name_(std::move(name)),
+      index_(index), events_(std::make_shared<Events>()), tabStop_(holdsFocus(kind)) {
     zValue_ = form.screen().nextZValue();
     form_.addControl(*this);
 }
@@ -69,52 +68,19 @@ void Control::fire(const std::function<void(int)>& handler) {
         handler(index_);
 }
 
-void Control::setLeft(float v) {
-    move(v, top_, width_, height_);
-}
-void Control::setTop(float v) {
-    move(left_, v, width_, height_);
-}
-void Control::setWidth(float v) {
-    move(left_, top_, v, height_);
-}
-void Control::setHeight(float v) {
-    move(left_, top_, width_, v);
-}
-
-void Control::move(float left, float top, float width, float height) {
-    if (width < 0 || height < 0)
-        raise(kInvalidPropertyValue);
-    if (left == left_ && top == top_ && width == width_ && height == height_)
-        return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    notify(Property::Geometry);
-}
-
+// Enabled and Visible: the focused control may no longer be able to hold the focus.
 void Control::setEnabled(bool v) {
-    if (v == enabled_)
-        return;
-    enabled_ = v;
-    notify(Property::Enabled);
-    screen().revalidateFocus();
+    if (changeProperty(enabled_, v, Property::Enabled))
+        screen().revalidateFocus();
 }
 
 void Control::setVisible(bool v) {
-    if (v == visible_)
-        return;
-    visible_ = v;
-    notify(Property::Visible);
-    screen().revalidateFocus();
+    if (changeProperty(visible_, v, Property::Visible))
+        screen().revalidateFocus();
 }
 
 void Control::setTabStop(bool v) {
-    if (v == tabStop_)
-        return;
-    tabStop_ = v;
-    notify(Property::Other);
+    changeProperty(tabStop_, v, Property::Other);
 }
 
 void Control::setTabIndex(int n) {
@@ -125,35 +91,18 @@ void Control::setTabIndex(int n) {
     form_.moveInTabOrder(*this, n);
 }
 
-void Control::setBackColor(Color c) {
-    if (c == backColor_)
-        return;
-    backColor_ = c;
-    notify(Property::Colors);
-}
-
 void Control::setForeColor(Color c) {
-    if (c == foreColor_)
-        return;
-    foreColor_ = c;
-    notify(Property::Colors);
-}
-
-void Control::setFont(const Font& f) {
-    if (f == font_)
-        return;
-    font_ = f;
-    notify(Property::Font);
+    changeProperty(foreColor_, c, Property::Colors);
 }
 
 void Control::setFontBold(bool v) {
-    Font f = font_;
+    Font f = font();
     f.bold = v;
     setFont(f);
 }
 
 void Control::setFontName(const std::string& name) {
-    Font f = font_;
+    Font f = font();
     f.name = name;
     setFont(f);
 }
@@ -161,16 +110,13 @@ void Control::setFontName(const std::string& name) {
 void Control::setFontSize(float size) {
     if (size <= 0)
         raise(kInvalidPropertyValue);
-    Font f = font_;
+    Font f = font();
     f.size = size;
     setFont(f);
 }
 
 void Control::setToolTipText(const std::string& v) {
-    if (v == toolTipText_)
-        return;
-    toolTipText_ = v;
-    notify(Property::ToolTip);
+    changeProperty(toolTipText_, v, Property::ToolTip);
 }
 
 void Control::setContainer(Control* container, int tab) {

@@ -5,8 +5,8 @@
 
 #include "platform/controls/events.h"
 #include "platform/controls/observer.h"
+#include "platform/controls/visual.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,24 +15,6 @@ namespace controls {
 
 class Form;
 class Screen;
-
-// A colour as the original stored it: &H00BBGGRR.
-using Color = std::uint32_t;
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kWhite = 0xFFFFFF;
-inline constexpr Color kYellow = 0x00FFFF;       // the required-field mark, compared exactly
-inline constexpr Color kButtonFace = 0x8000000F; // system colour: button face
-inline constexpr Color kWindowBackground = 0x80000005;
-inline constexpr Color kWindowText = 0x80000008;
-
-struct Font {
-    std::string name = "MS Sans Serif";
-    float size = 8.25f;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    friend bool operator==(const Font&, const Font&) = default;
-};
 
 enum class ControlKind {
     TextBox,
@@ -51,7 +33,9 @@ enum class ControlKind {
     CommonDialog,
 };
 
-class Control {
+// Position, size, BackColor and Font are Visual's, as for forms; a control's position is
+// relative to its container.
+class Control : public Visual {
 public:
     Control(Form& form, ControlKind kind, std::string name, int index);
     virtual ~Control();
@@ -70,17 +54,6 @@ public:
     const Events& on() const { return *events_; }
     void shareEvents(std::shared_ptr<Events> events) { events_ = std::move(events); }
 
-    // Geometry in twips, relative to the container, single precision.
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
-    void setLeft(float v);
-    void setTop(float v);
-    void setWidth(float v);
-    void setHeight(float v);
-    void move(float left, float top, float width, float height);
-
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
     bool visible() const { return visible_; }
@@ -93,12 +66,8 @@ public:
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int n);
 
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color c);
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color c);
-    const Font& font() const { return font_; }
-    void setFont(const Font& f);
     void setFontBold(bool v);
     void setFontName(const std::string& name);
     void setFontSize(float size);
@@ -149,7 +118,7 @@ public:
     virtual void userClick();
 
 protected:
-    void notify(Property p);
+    void notify(Property p) override;
     // Runs a handler of this control with its index, when set.
     void fire(const std::function<void(int)>& handler);
 
@@ -161,14 +130,11 @@ private:
     std::string name_;
     int index_;
     std::shared_ptr<Events> events_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
     bool tabStop_ = true;
     int tabIndex_ = -1;
-    Color backColor_;
     Color foreColor_ = kWindowText;
-    Font font_;
     std::string toolTipText_;
     std::string tag_;
     Control* container_ = nullptr;

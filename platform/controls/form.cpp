@@ -10,7 +10,7 @@
 namespace controls {
 
 Form::Form(Screen& screen, std::string name)
-    : screen_(screen), name_(std::move(name)), caption_(name_), backColor_(kButtonFace) {
+    : Visual(4800, 3600, kButtonFace), screen_(screen), name_(std::move(name)), caption_(name_) {
     zValue_ = screen_.nextZValue();
     screen_.addForm(*this);
 }
@@ -25,65 +25,20 @@ void Form::notify(Property p) {
 }
 
 void Form::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
-}
-
-void Form::setLeft(float v) {
-    move(v, top_, width_, height_);
-}
-void Form::setTop(float v) {
-    move(left_, v, width_, height_);
-}
-void Form::setWidth(float v) {
-    move(left_, top_, v, height_);
-}
-void Form::setHeight(float v) {
-    move(left_, top_, width_, v);
-}
-
-void Form::move(float left, float top, float width, float height) {
-    if (width < 0 || height < 0)
-        raise(kInvalidPropertyValue);
-    if (left == left_ && top == top_ && width == width_ && height == height_)
-        return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    notify(Property::Geometry);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 void Form::setClientSize(float width, float height) {
-    move(left_, top_, width + kFormBorderWidth, height + kFormCaptionHeight);
-}
-
-void Form::setBackColor(Color c) {
-    if (c == backColor_)
-        return;
-    backColor_ = c;
-    notify(Property::Colors);
-}
-
-void Form::setFont(const Font& f) {
-    if (f == font_)
-        return;
-    font_ = f;
-    notify(Property::Font);
+    move(left(), top(), width + kFormBorderWidth, height + kFormCaptionHeight);
 }
 
 float Form::textWidth(std::string_view text) const {
-    return screen_.host().textWidth(font_, text);
+    return screen_.host().textWidth(font(), text);
 }
 
 void Form::setEnabled(bool v) {
-    if (v == enabled_)
-        return;
-    enabled_ = v;
-    notify(Property::Enabled);
-    screen_.revalidateFocus();
+    if (changeProperty(enabled_, v, Property::Enabled))
+        screen_.revalidateFocus();
 }
 
 void Form::setVisible(bool v) {

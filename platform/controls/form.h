@@ -23,7 +23,8 @@ enum FormShowMode : int {
 inline constexpr float kFormBorderWidth = 120.0f;
 inline constexpr float kFormCaptionHeight = 405.0f;
 
-class Form {
+// Position, size, BackColor and Font are Visual's, as for controls.
+class Form : public Visual {
 public:
     Form(Screen& screen, std::string name);
     virtual ~Form();
@@ -37,25 +38,12 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& v);
 
-    // Outer position and size in twips.
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
-    void setLeft(float v);
-    void setTop(float v);
-    void setWidth(float v);
-    void setHeight(float v);
-    void move(float left, float top, float width, float height);
-    // The client area; setting it sets the outer size around it.
-    float scaleWidth() const { return width_ - kFormBorderWidth; }
-    float scaleHeight() const { return height_ - kFormCaptionHeight; }
+    // Geometry (Visual's) is the outer position and size. The client area; setting it sets
+    // the outer size around it.
+    float scaleWidth() const { return width() - kFormBorderWidth; }
+    float scaleHeight() const { return height() - kFormCaptionHeight; }
     void setClientSize(float width, float height);
 
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color c);
-    const Font& font() const { return font_; }
-    void setFont(const Font& f);
     // Width of a text in this form's font, in twips.
     float textWidth(std::string_view text) const;
 
@@ -100,15 +88,12 @@ private:
     void removeControl(Control& c);
     void moveInTabOrder(Control& c, int n);
     void renumberTabOrder(std::size_t from);
-    void notify(Property p);
+    void notify(Property p) override;
 
     Screen& screen_;
     std::string name_;
     FormEvents events_;
     std::string caption_;
-    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
-    Color backColor_;
-    Font font_;
     bool enabled_ = true;
     bool visible_ = false;
     bool loaded_ = false;

@@ -91,16 +91,18 @@ void Grid::setText(const std::string& v) {
     setTextMatrix(row_, col_, v);
 }
 
-const std::string& Grid::textMatrix(int row, int col) const {
+std::size_t Grid::cellAt(int row, int col) const {
     checkRow(row);
     checkCol(col);
-    return cells_[static_cast<std::size_t>(row * cols_ + col)];
+    return static_cast<std::size_t>(row * cols_ + col);
+}
+
+const std::string& Grid::textMatrix(int row, int col) const {
+    return cells_[cellAt(row, col)];
 }
 
 void Grid::setTextMatrix(int row, int col, const std::string& v) {
-    checkRow(row);
-    checkCol(col);
-    cells_[static_cast<std::size_t>(row * cols_ + col)] = v;
+    cells_[cellAt(row, col)] = v;
     notify(Property::Cells);
 }
 
@@ -123,11 +125,7 @@ int Grid::colAlignment(int col) const {
 }
 
 void Grid::setColAlignment(int col, int v) {
-    checkCol(col);
-    if (v < 0 || v > 9)
-        raise(kInvalidPropertyValue);
-    colAlignments_[static_cast<std::size_t>(col)] = v;
-    notify(Property::Cells);
+    setAlignmentOf(colAlignments_, col, v);
 }
 
 int Grid::fixedAlignment(int col) const {
@@ -136,10 +134,14 @@ int Grid::fixedAlignment(int col) const {
 }
 
 void Grid::setFixedAlignment(int col, int v) {
+    setAlignmentOf(fixedAlignments_, col, v);
+}
+
+void Grid::setAlignmentOf(std::vector<int>& alignments, int col, int v) {
     checkCol(col);
     if (v < 0 || v > 9)
         raise(kInvalidPropertyValue);
-    fixedAlignments_[static_cast<std::size_t>(col)] = v;
+    alignments[static_cast<std::size_t>(col)] = v;
     notify(Property::Cells);
 }
 

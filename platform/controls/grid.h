@@ -50,6 +50,10 @@ private:
     void checkRow(int r) const;
     void checkCol(int c) const;
     void reshape(int rows, int cols);
+    // The place in cells_ of a checked position.
+    std::size_t cellAt(int row, int col) const;
+    // ColAlignment and FixedAlignment: 0 to 9, per checked column.
+    void setAlignmentOf(std::vector<int>& alignments, int col, int v);
 
     int rows_ = 2;
     int cols_ = 2;

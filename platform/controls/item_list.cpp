@@ -4,6 +4,8 @@
 #include "platform/controls/errors.h"
 #include "platform/runtime/text.h"
 
+#include <utility>
+
 namespace controls {
 
 int ItemList::add(const std::string& text, int index) {
@@ -38,9 +40,7 @@ const ItemList::Item& ItemList::at(int index) const {
 }
 
 ItemList::Item& ItemList::at(int index) {
-    if (index < 0 || index >= count())
-        raise(kInvalidPropertyArrayIndex);
-    return items_[static_cast<std::size_t>(index)];
+    return const_cast<Item&>(std::as_const(*this).at(index));
 }
 
 int ItemList::findPrefix(std::string_view prefix) const {
@@ -49,6 +49,16 @@ int ItemList::findPrefix(std::string_view prefix) const {
     for (int i = 0; i < count(); ++i)
         if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)].text, prefix))
             return i;
+    return -1;
+}
+
+int ItemList::findPrefixAfter(std::string_view prefix, int from) const {
+    const int n = count();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (from + step + n) % n;
+        if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)].text, prefix))
+            return i;
+    }
     return -1;
 }
 

@@ -32,6 +32,9 @@ public:
     // First entry in list order beginning with the prefix, letter case ignored; -1 when none
     // or when the prefix is empty.
     int findPrefix(std::string_view prefix) const;
+    // The same search starting after entry `from` and wrapping round, so that `from` itself
+    // comes last (-1 starts at the first entry): the type-ahead of a key.
+    int findPrefixAfter(std::string_view prefix, int from) const;
     // First entry equal to the text exactly; -1 when none.
     int findExact(std::string_view text) const;
 

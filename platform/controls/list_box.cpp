@@ -4,12 +4,11 @@
 #include "platform/controls/errors.h"
 #include "platform/controls/keys.h"
 #include "platform/controls/utf8.h"
-#include "platform/runtime/text.h"
 
 namespace controls {
 
 ListBox::ListBox(Form& form, std::string name, int index)
-    : Control(form, ControlKind::ListBox, std::move(name), index) {}
+    : ItemsControl(form, ControlKind::ListBox, std::move(name), index) {}
 
 void ListBox::setStyle(int v) {
     if (v != vbListBoxStandard && v != vbListBoxCheckbox)
@@ -18,60 +17,8 @@ void ListBox::setStyle(int v) {
     notify(Property::Other);
 }
 
-void ListBox::setSorted(bool v) {
-    items_.setSorted(v);
-    notify(Property::Other);
-}
-
-void ListBox::addItem(const std::string& text, int index) {
-    const int at = items_.add(text, index);
-    if (listIndex_ >= at)
-        ++listIndex_;
-    newIndex_ = at;
-    notify(Property::Items);
-}
-
-void ListBox::removeItem(int index) {
-    items_.remove(index);
-    newIndex_ = -1;
-    if (index == listIndex_)
-        listIndex_ = -1;
-    else if (index < listIndex_)
-        --listIndex_;
-    notify(Property::Items);
-}
-
-void ListBox::clear() {
-    items_.clear();
-    listIndex_ = -1;
-    newIndex_ = -1;
-    notify(Property::Items);
-}
-
-const std::string& ListBox::list(int index) const {
-    return items_.at(index).text;
-}
-
-void ListBox::setList(int index, const std::string& text) {
-    items_.at(index).text = text;
-    notify(Property::Items);
-}
-
-std::int32_t ListBox::itemData(int index) const {
-    return items_.at(index).itemData;
-}
-
-void ListBox::setItemData(int index, std::int32_t v) {
-    items_.at(index).itemData = v;
-}
-
 void ListBox::setListIndex(int v) {
-    if (v < -1 || v >= listCount()) {
-        if (v == 0 && listCount() == 0)
-            return;
-        raise(kInvalidPropertyValue);
-    }
-    if (v == listIndex_)
+    if (!listIndexChanges(v))
         return;
     listIndex_ = v;
     notify(Property::ListIndex);
@@ -114,8 +61,7 @@ int ListBox::selCount() const {
 }
 
 void ListBox::userChoose(int index, bool toggleTick) {
-    if (index < 0 || index >= listCount())
-        raise(kInvalidPropertyValue);
+    requireEntry(index);
     bool changed = false;
     if (index != listIndex_) {
         listIndex_ = index;
@@ -141,15 +87,9 @@ void ListBox::typeCharacter(int keyAscii) {
     if (keyAscii < 32)
         return;
     // A character moves to the next entry that begins with it.
-    const std::string c = utf8::encode(keyAscii);
-    const int n = listCount();
-    for (int step = 1; step <= n; ++step) {
-        const int i = (listIndex_ + step + n) % n;
-        if (runtime::startsWithNoCase(items_.at(i).text, c)) {
-            userChoose(i, false);
-            return;
-        }
-    }
+    const int i = items_.findPrefixAfter(utf8::encode(keyAscii), listIndex_);
+    if (i >= 0)
+        userChoose(i, false);
 }
 
 void ListBox::pressNavigationKey(int keyCode, int) {

@@ -3,10 +3,8 @@
 // assigning Selected(i) raises nothing.
 #pragma once
 
-#include "platform/controls/control.h"
-#include "platform/controls/item_list.h"
+#include "platform/controls/items_control.h"
 
-#include <cstdint>
 #include <string>
 
 namespace controls {
@@ -16,27 +14,14 @@ enum ListStyle : int {
     vbListBoxCheckbox = 1,
 };
 
-class ListBox : public Control {
+// The entries (AddItem, List, ItemData, NewIndex, Clear...) are ItemsControl's.
+class ListBox : public ItemsControl {
 public:
     ListBox(Form& form, std::string name, int index = -1);
 
     int style() const { return style_; }
     void setStyle(int v);
-    bool sorted() const { return items_.sorted(); }
-    void setSorted(bool v);
 
-    void addItem(const std::string& text, int index = -1);
-    void removeItem(int index);
-    // Empties the entries, ListIndex -1; raises nothing.
-    void clear();
-    int listCount() const { return items_.count(); }
-    int newIndex() const { return newIndex_; }
-    const std::string& list(int index) const;
-    void setList(int index, const std::string& text);
-    std::int32_t itemData(int index) const;
-    void setItemData(int index, std::int32_t v);
-
-    int listIndex() const { return listIndex_; }
     // -1 selects nothing; 0 on an empty list does nothing; others outside raise 380.
     void setListIndex(int v);
     // The selected entry's text ("" when none).
@@ -58,9 +43,6 @@ public:
 
 private:
     int style_ = vbListBoxStandard;
-    ItemList items_;
-    int listIndex_ = -1;
-    int newIndex_ = -1;
 };
 
 } // namespace controls

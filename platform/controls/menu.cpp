@@ -29,17 +29,11 @@ void Menu::setParent(Menu* parent) {
 }
 
 void Menu::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 void Menu::setChecked(bool v) {
-    if (v == checked_)
-        return;
-    checked_ = v;
-    notify(Property::Checked);
+    changeProperty(checked_, v, Property::Checked);
 }
 
 bool Menu::isChoosable() const {

@@ -9,6 +9,7 @@
 #include "platform/runtime/text.h"
 
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 namespace controls {
@@ -20,36 +21,47 @@ struct Stroke {
     int keyAscii;
 };
 
+// Enter sent with Ctrl is a line feed.
+Stroke enter(int shift) {
+    return {vbKeyReturn, shift, (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter};
+}
+
+struct NamedKey {
+    std::string_view name;
+    int keyCode;
+    int keyAscii;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"TAB", vbKeyTab, 0},
+    {"BS", vbKeyBack, kAsciiBackspace},
+    {"BACKSPACE", vbKeyBack, kAsciiBackspace},
+    {"BKSP", vbKeyBack, kAsciiBackspace},
+    {"DEL", vbKeyDelete, 0},
+    {"DELETE", vbKeyDelete, 0},
+    {"ESC", vbKeyEscape, 27},
+    {"ESCAPE", vbKeyEscape, 27},
+    {"HOME", vbKeyHome, 0},
+    {"END", vbKeyEnd, 0},
+    {"LEFT", vbKeyLeft, 0},
+    {"RIGHT", vbKeyRight, 0},
+    {"UP", vbKeyUp, 0},
+    {"DOWN", vbKeyDown, 0},
+};
+
 Stroke special(const std::string& name, int shift) {
     const std::string n = runtime::ucase(name);
-    if (n == "TAB")
-        return {vbKeyTab, shift, 0};
     if (n == "ENTER")
-        return {vbKeyReturn, shift, (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter};
-    if (n == "BS" || n == "BACKSPACE" || n == "BKSP")
-        return {vbKeyBack, shift, kAsciiBackspace};
-    if (n == "DEL" || n == "DELETE")
-        return {vbKeyDelete, shift, 0};
-    if (n == "ESC" || n == "ESCAPE")
-        return {vbKeyEscape, shift, 27};
-    if (n == "HOME")
-        return {vbKeyHome, shift, 0};
-    if (n == "END")
-        return {vbKeyEnd, shift, 0};
-    if (n == "LEFT")
-        return {vbKeyLeft, shift, 0};
-    if (n == "RIGHT")
-        return {vbKeyRight, shift, 0};
-    if (n == "UP")
-        return {vbKeyUp, shift, 0};
-    if (n == "DOWN")
-        return {vbKeyDown, shift, 0};
+        return enter(shift);
+    for (const NamedKey& k : kNamedKeys)
+        if (n == k.name)
+            return {k.keyCode, shift, k.keyAscii};
     raise(kInvalidProcedureCall);
 }
 
 Stroke character(int cp, int shift) {
     if (cp == '~')
-        return {vbKeyReturn, shift, (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter};
+        return enter(shift);
     const int code = cp < 128 ? std::toupper(cp) : cp;
     if (cp < 128 && std::isalpha(cp)) {
         if (shift & kCtrlMask)

@@ -14,10 +14,7 @@ CommandButton::CommandButton(Form& form, std::string name, int index)
     : Control(form, ControlKind::CommandButton, std::move(name), index) {}
 
 void CommandButton::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 void CommandButton::typeCharacter(int keyAscii) {
@@ -33,10 +30,7 @@ Label::Label(Form& form, std::string name, int index)
     : Control(form, ControlKind::Label, std::move(name), index) {}
 
 void Label::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 void Label::setAlignment(int v) {
@@ -67,10 +61,7 @@ Frame::Frame(Form& form, std::string name, int index)
     : Control(form, ControlKind::Frame, std::move(name), index) {}
 
 void Frame::setCaption(const std::string& v) {
-    if (v == caption_)
-        return;
-    caption_ = v;
-    notify(Property::Caption);
+    changeProperty(caption_, v, Property::Caption);
 }
 
 Line::Line(Form& form, std::string name, int index)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls/control.h"
+#include "platform/controls/edit_text.h"
 
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index = -1);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return edit_.text(); }
     // Puts the caret at the start; raises Change when the text changed. Never limited by
     // MaxLength.
     void setText(const std::string& v);
@@ -49,11 +50,11 @@ public:
     std::string displayText() const;
 
     // Caret and selection, in characters. SelStart assignment sets SelLength 0.
-    int selStart() const { return selStart_; }
+    int selStart() const { return edit_.selStart(); }
     void setSelStart(int v);
-    int selLength() const { return selLength_; }
+    int selLength() const { return edit_.selLength(); }
     void setSelLength(int v);
-    std::string selText() const;
+    std::string selText() const { return edit_.selText(); }
     // Replaces the selection by the text (by code: MaxLength does not apply); raises Change.
     void setSelText(const std::string& v);
 
@@ -63,19 +64,16 @@ public:
     void cutSelection() override;
 
 private:
-    // Replaces the selection by `insert`, limited by MaxLength when `limited`.
-    void replaceSelection(std::string_view insert, bool limited);
-    void changeText(std::string v, int caret);
+    // Takes an edit: Change when the text changed, the view told in any case.
+    void changeText(const std::optional<EditText::Edit>& edit);
 
-    std::string text_;
+    EditText edit_;
     bool multiLine_ = false;
     int scrollBars_ = vbSBNone;
     int alignment_ = vbLeftJustify;
     bool locked_ = false;
     int maxLength_ = 0;
     std::string passwordChar_;
-    int selStart_ = 0;
-    int selLength_ = 0;
 };
 
 } // namespace controls

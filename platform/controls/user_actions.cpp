@@ -98,24 +98,25 @@ void mouseFocus(Screen& screen, Control& c) {
 }
 } // namespace
 
-void User::click(Control& control) {
+void User::mouseAction(Control& control, const std::function<void()>& act) {
     screen_.runEvent([&] {
         if (!reach(control))
             return;
         mouseFocus(screen_, control);
-        // The Click runs even when the old control's LostFocus kept or took back the focus,
-        // as long as the control can still be clicked.
         if (control.isUsable())
-            control.userClick();
+            act();
     });
 }
 
+void User::click(Control& control) {
+    // The Click runs even when the old control's LostFocus kept or took back the focus, as
+    // long as the control can still be clicked.
+    mouseAction(control, [&] { control.userClick(); });
+}
+
 void User::dblClick(Control& control) {
-    screen_.runEvent([&] {
-        if (!reach(control))
-            return;
-        mouseFocus(screen_, control);
-        if (control.isUsable() && control.on().dblClick)
+    mouseAction(control, [&] {
+        if (control.on().dblClick)
             control.on().dblClick(control.index());
     });
 }
@@ -168,32 +169,15 @@ void User::chooseMenu(Menu& menu) {
 }
 
 void User::pick(ListBox& list, int index) {
-    screen_.runEvent([&] {
-        if (!reach(list))
-            return;
-        mouseFocus(screen_, list);
-        if (list.isUsable())
-            list.userChoose(index, false);
-    });
+    mouseAction(list, [&] { list.userChoose(index, false); });
 }
 
 void User::tick(ListBox& list, int index, bool ticked) {
-    screen_.runEvent([&] {
-        if (!reach(list))
-            return;
-        mouseFocus(screen_, list);
-        if (list.isUsable())
-            list.userChoose(index, list.selected(index) != ticked);
-    });
+    mouseAction(list, [&] { list.userChoose(index, list.selected(index) != ticked); });
 }
 
 void User::dblClickItem(ListBox& list, int index) {
-    screen_.runEvent([&] {
-        if (!reach(list))
-            return;
-        mouseFocus(screen_, list);
-        if (!list.isUsable())
-            return;
+    mouseAction(list, [&] {
         list.userChoose(index, false);
         if (list.on().dblClick)
             list.on().dblClick(list.index());
@@ -201,13 +185,7 @@ void User::dblClickItem(ListBox& list, int index) {
 }
 
 void User::pick(ComboBox& combo, int index) {
-    screen_.runEvent([&] {
-        if (!reach(combo))
-            return;
-        mouseFocus(screen_, combo);
-        if (combo.isUsable())
-            combo.userChoose(index);
-    });
+    mouseAction(combo, [&] { combo.userChoose(index); });
 }
 
 void User::pick(ComboBox& combo, std::string_view entryText) {
@@ -229,23 +207,11 @@ void User::clickTab(TabControl& tabs, int tab) {
 }
 
 void User::pickDate(Calendar& calendar, const runtime::Date& date, bool doubleClick) {
-    screen_.runEvent([&] {
-        if (!reach(calendar))
-            return;
-        mouseFocus(screen_, calendar);
-        if (calendar.isUsable())
-            calendar.userPick(date, doubleClick);
-    });
+    mouseAction(calendar, [&] { calendar.userPick(date, doubleClick); });
 }
 
 void User::pickCell(Grid& grid, int row, int col, bool doubleClick) {
-    screen_.runEvent([&] {
-        if (!reach(grid))
-            return;
-        mouseFocus(screen_, grid);
-        if (grid.isUsable())
-            grid.userPickCell(row, col, doubleClick);
-    });
+    mouseAction(grid, [&] { grid.userPickCell(row, col, doubleClick); });
 }
 
 void User::activateWindow(Form& form) {

@@ -8,6 +8,7 @@
 #include "platform/controls/keys.h"
 #include "platform/runtime/dates.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,9 @@ private:
     // the active window first when needed.
     bool reach(Form& form);
     bool reach(Control& control);
+    // A mouse action on a control, as one event: the press moves the focus to it, then `act`
+    // runs when the control can still be used.
+    void mouseAction(Control& control, const std::function<void()>& act);
 
     Screen& screen_;
 };

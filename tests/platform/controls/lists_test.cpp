@@ -3,6 +3,9 @@
 // the selection silently, then Change) and the type-ahead search.
 #include "fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace controls::testing {
 namespace {
 
@@ -124,6 +127,96 @@ TEST_F(ListsTest, AUsersEditDropsTheSelectionSilentlyThenChange) {
     EXPECT_EQ(combo.listIndex(), -1);
     EXPECT_EQ(takeLog(),
               (Log{"Combo2.KeyDown 8", "Combo2.KeyPress 8", "Combo2.Change", "Combo2.KeyUp 8"}));
+}
+
+TEST_F(ListsTest, AComboEditsItsTextLikeAOneLineTextBox) {
+    combo.setFocus();
+    struct Case {
+        const char* name;
+        int selStart, selLength;
+        std::function<void()> act;
+        std::string expected;
+        int caret;
+    };
+    const std::vector<Case> cases = {
+        {"backspace before caret", 2, 0, [&] { user.press(vbKeyBack); }, "acd", 1},
+        {"backspace at start", 0, 0, [&] { user.press(vbKeyBack); }, "abcd", 0},
+        {"backspace on selection", 1, 2, [&] { user.press(vbKeyBack); }, "ad", 1},
+        {"delete after caret", 2, 0, [&] { user.press(vbKeyDelete); }, "abd", 2},
+        {"delete at end", 4, 0, [&] { user.press(vbKeyDelete); }, "abcd", 4},
+        {"delete selection", 0, 3, [&] { user.press(vbKeyDelete); }, "d", 0},
+        {"typing replaces the selection", 1, 2, [&] { user.type("x"); }, "axd", 2},
+        {"enter adds nothing", 1, 0, [&] { user.pressEnter(); }, "abcd", 1},
+        {"paste up to the first line break", 4, 0, [&] { user.paste("xy\r\nz"); }, "abcdxy", 6},
+        {"cut", 1, 2, [&] { user.cut(); }, "ad", 1},
+        {"cut without selection", 1, 0, [&] { user.cut(); }, "abcd", 1},
+        {"selText by code", 1, 1, [&] { combo.setSelText("XY"); }, "aXYcd", 3},
+        {"home", 3, 0, [&] { user.press(vbKeyHome); }, "abcd", 0},
+        {"end", 1, 0, [&] { user.press(vbKeyEnd); }, "abcd", 4},
+        {"left", 2, 0, [&] { user.press(vbKeyLeft); }, "abcd", 1},
+        {"right over a selection", 1, 2, [&] { user.press(vbKeyRight); }, "abcd", 3},
+    };
+    for (const Case& c : cases) {
+        combo.setText("abcd");
+        combo.setSelStart(c.selStart);
+        combo.setSelLength(c.selLength);
+        takeLog();
+        c.act();
+        EXPECT_EQ(combo.text(), c.expected) << c.name;
+        EXPECT_EQ(combo.selStart(), c.caret) << c.name;
+        EXPECT_EQ(combo.selLength(), 0) << c.name;
+        const bool changed = c.expected != "abcd";
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Combo2.Change"), changed ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(ListsTest, LockedCombosAndDropDownListsRefuseEdits) {
+    combo.addItem("Baker");
+    combo.setListIndex(0);
+    combo.setFocus();
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"backspace", [&] { user.press(vbKeyBack); }},
+        {"delete", [&] { user.press(vbKeyDelete); }},
+        {"paste", [&] { user.paste("x"); }},
+        {"cut", [&] { user.cut(); }},
+    };
+    for (const int style : {vbComboDropdown, vbComboDropdownList}) {
+        combo.setStyle(style);
+        combo.setLocked(style == vbComboDropdown);
+        for (const auto& [name, edit] : edits) {
+            combo.setSelStart(2);
+            combo.setSelLength(2);
+            takeLog();
+            edit();
+            EXPECT_EQ(combo.text(), "Baker") << name << " style " << style;
+            EXPECT_EQ(combo.listIndex(), 0) << name << " style " << style;
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Combo2.Change"), 0) << name;
+        }
+    }
+    try {
+        combo.setSelText("x");
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::Error& e) {
+        EXPECT_EQ(e.number(), 383);
+    }
+}
+
+TEST_F(ListsTest, RemovingTheChosenEntryOfADropDownListEmptiesTextAndSelection) {
+    combo.setStyle(vbComboDropdownList);
+    combo.addItem("Baker");
+    combo.addItem("Brown");
+    combo.setListIndex(1);
+    combo.setFocus();
+    user.press(vbKeyEnd);
+    ASSERT_EQ(combo.selStart(), 5);
+    takeLog();
+    combo.removeItem(1);
+    EXPECT_EQ(combo.text(), "");
+    EXPECT_EQ(combo.listIndex(), -1);
+    EXPECT_EQ(combo.selStart(), 0);
+    combo.setSelLength(0);
+    EXPECT_EQ(combo.selLength(), 0) << "the selection stays within the text";
+    EXPECT_TRUE(takeLog().empty());
 }
 
 TEST_F(ListsTest, ClearEmptiesEntriesAndTextAndRaisesNothing) {

@@ -1,0 +1,75 @@
+// The entries of lists and combos as properties: see items_control.h.
+#include "platform/controls/items_control.h"
+
+#include "platform/controls/errors.h"
+
+namespace controls {
+
+ItemsControl::ItemsControl(Form& form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index) {}
+
+void ItemsControl::setSorted(bool v) {
+    items_.setSorted(v);
+    notify(Property::Other);
+}
+
+void ItemsControl::addItem(const std::string& text, int index) {
+    const int at = items_.add(text, index);
+    if (listIndex_ >= at)
+        ++listIndex_;
+    newIndex_ = at;
+    notify(Property::Items);
+}
+
+void ItemsControl::removeItem(int index) {
+    items_.remove(index);
+    newIndex_ = -1;
+    if (index == listIndex_) {
+        listIndex_ = -1;
+        currentEntryRemoved();
+    } else if (index < listIndex_) {
+        --listIndex_;
+    }
+    notify(Property::Items);
+}
+
+void ItemsControl::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    entriesCleared();
+    notify(Property::Items);
+}
+
+const std::string& ItemsControl::list(int index) const {
+    return items_.at(index).text;
+}
+
+void ItemsControl::setList(int index, const std::string& text) {
+    items_.at(index).text = text;
+    notify(Property::Items);
+}
+
+std::int32_t ItemsControl::itemData(int index) const {
+    return items_.at(index).itemData;
+}
+
+void ItemsControl::setItemData(int index, std::int32_t v) {
+    items_.at(index).itemData = v;
+}
+
+bool ItemsControl::listIndexChanges(int v) const {
+    if (v < -1 || v >= listCount()) {
+        if (v == 0 && listCount() == 0)
+            return false;
+        raise(kInvalidPropertyValue);
+    }
+    return v != listIndex_;
+}
+
+void ItemsControl::requireEntry(int index) const {
+    if (index < 0 || index >= listCount())
+        raise(kInvalidPropertyValue);
+}
+
+} // namespace controls

@@ -1,0 +1,54 @@
+// What the list box and the combo box share: their entries (AddItem, RemoveItem, Clear, List,
+// ItemData, ListCount, NewIndex, Sorted) and the current entry (ListIndex), kept on the same
+// entry as others come and go. What assigning or choosing an entry raises is each control's own.
+#pragma once
+
+#include "platform/controls/control.h"
+#include "platform/controls/item_list.h"
+
+#include <cstdint>
+#include <string>
+
+namespace controls {
+
+class ItemsControl : public Control {
+public:
+    bool sorted() const { return items_.sorted(); }
+    void setSorted(bool v);
+
+    void addItem(const std::string& text, int index = -1);
+    void removeItem(int index);
+    // Empties the entries (a combo its text too), ListIndex -1; raises nothing.
+    void clear();
+    int listCount() const { return items_.count(); }
+    // Place of the entry added last (-1 after Clear or RemoveItem).
+    int newIndex() const { return newIndex_; }
+    const std::string& list(int index) const;
+    void setList(int index, const std::string& text);
+    std::int32_t itemData(int index) const;
+    void setItemData(int index, std::int32_t v);
+
+    int listIndex() const { return listIndex_; }
+
+protected:
+    ItemsControl(Form& form, ControlKind kind, std::string name, int index);
+
+    // Whether assigning ListIndex v selects another entry: false for the current one and for
+    // 0 on an empty list; -1 and the entries' places are valid, others raise 380.
+    bool listIndexChanges(int v) const;
+    // A user's choice must name an entry (380 otherwise).
+    void requireEntry(int index) const;
+
+    ItemList items_;
+    int listIndex_ = -1;
+
+private:
+    // RemoveItem took the current entry away; ListIndex is -1 already.
+    virtual void currentEntryRemoved() {}
+    // Clear emptied the entries.
+    virtual void entriesCleared() {}
+
+    int newIndex_ = -1;
+};
+
+} // namespace controls
