@@ -52,6 +52,7 @@ void endRefusedCopy(Program& program) {
 
 void releaseWindowsAndEnd(Program& program) {
     program.setMainWindow(nullptr);
+    program.releaseWindows();
     throw ProgramEnd{};
 }
 

@@ -1,14 +1,20 @@
 // The program object: see program.h.
 #include "app/program.h"
 
+#include "app/frm_about.h"
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
 #include "app/program_end.h"
 #include "platform/controls/form.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/folder_lock.h"
 
 namespace app {
 
 Program::Program(controls::Host& host, std::filesystem::path folder)
     : host_(host), screen_(host), folder_(std::move(folder)) {}
+
+Program::~Program() = default;
 
 std::filesystem::path Program::path(std::string_view name) const {
     return runtime::files::resolve(folder_, name);

@@ -13,14 +13,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace controls {
 class Form;
 }
+namespace runtime {
+class FolderLock;
+}
 
 namespace app {
+
+class FrmMain;
+class FrmSplash;
+class FrmAbout;
 
 // State of the database and start-up part: the open database and its workspace, the
 // reference-table record set and the scratch record set, the failure convention's last answer,
@@ -40,6 +50,17 @@ struct LogOnState {
     std::string CurrentOfficer; // up to 40 characters
     std::string LogonPassword;  // up to 10 characters, upper-cased
     bool OfficerLoggedOn = false;
+};
+
+// State of the case form part that start-up sets.
+struct CaseFormState {
+    bool ComboGuardArmed = false;
+};
+
+// State of the search part that start-up sets.
+struct SearchState {
+    bool SearchEntryMode = false;
+    bool SearchPending = false;
 };
 
 // The case store: the nineteen section record sets of the case shown, in the order in which
@@ -70,6 +91,7 @@ struct CaseStoreState {
 class Program {
 public:
     Program(controls::Host& host, std::filesystem::path folder);
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -88,15 +110,44 @@ public:
     // the program, ends it directly. Never returns.
     [[noreturn]] void closeMainWindowAndEnd();
 
+    // The program's windows, one instance each, created on first use (windows.cpp). Creating
+    // the main window is the program's start: its load shows the splash, which prepares the
+    // main window and shows it.
+    FrmMain& frmMain();
+    FrmSplash& frmSplash();
+    FrmAbout& frmAbout();
+    // The instances as they stand: nullptr before the first use and after the release.
+    FrmMain* existingFrmMain() const { return frmMain_.get(); }
+    FrmSplash* existingFrmSplash() const { return frmSplash_.get(); }
+    FrmAbout* existingFrmAbout() const { return frmAbout_.get(); }
+    // The exit sequence's release of the windows, in its order. The release runs inside the
+    // windows' own handlers, so the objects are kept until the program object goes.
+    void releaseWindows();
+    // The about window's unload: the next use creates a new instance.
+    void releaseFrmAbout();
+
+    // Whether another copy of the program was running in this program folder when this copy
+    // started. The first call decides it and takes the folder's lock for the program's life.
+    bool previousInstance();
+
     StartUpState startUp;
     LogOnState logOn;
+    CaseFormState caseForm;
     CaseStoreState store;
+    SearchState search;
 
 private:
     controls::Host& host_;
     controls::Screen screen_;
     std::filesystem::path folder_;
     controls::Form* mainWindow_ = nullptr;
+    std::unique_ptr<runtime::FolderLock> instanceLock_;
+    std::optional<bool> previousInstance_;
+    // Declared after the screen, so that the windows go before it.
+    std::unique_ptr<FrmMain> frmMain_;
+    std::unique_ptr<FrmSplash> frmSplash_;
+    std::unique_ptr<FrmAbout> frmAbout_;
+    std::vector<std::unique_ptr<controls::Form>> releasedWindows_;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "platform/controls/errors.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace controls {
@@ -17,13 +18,15 @@ int ItemList::add(const std::string& text, int index) {
         at = n;
         if (sorted_) {
             // After every entry that sorts before or equal, so ties keep insertion order.
-            at = 0;
-            while (at < n &&
-                   runtime::compareNoCase(items_[static_cast<std::size_t>(at)].text, text) <= 0)
-                ++at;
+            const auto place =
+                std::upper_bound(items_.begin(), items_.end(), text,
+                                 [](const std::string& t, const std::unique_ptr<Item>& item) {
+                                     return runtime::compareNoCase(t, item->text) < 0;
+                                 });
+            at = static_cast<int>(place - items_.begin());
         }
     }
-    items_.insert(items_.begin() + at, Item{text, 0, false});
+    items_.insert(items_.begin() + at, std::make_unique<Item>(Item{text, 0, false}));
     return at;
 }
 
@@ -36,7 +39,7 @@ void ItemList::remove(int index) {
 const ItemList::Item& ItemList::at(int index) const {
     if (index < 0 || index >= count())
         raise(kInvalidPropertyArrayIndex);
-    return items_[static_cast<std::size_t>(index)];
+    return *items_[static_cast<std::size_t>(index)];
 }
 
 ItemList::Item& ItemList::at(int index) {
@@ -47,7 +50,7 @@ int ItemList::findPrefix(std::string_view prefix) const {
     if (prefix.empty())
         return -1;
     for (int i = 0; i < count(); ++i)
-        if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)].text, prefix))
+        if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)]->text, prefix))
             return i;
     return -1;
 }
@@ -56,7 +59,7 @@ int ItemList::findPrefixAfter(std::string_view prefix, int from) const {
     const int n = count();
     for (int step = 1; step <= n; ++step) {
         const int i = (from + step + n) % n;
-        if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)].text, prefix))
+        if (runtime::startsWithNoCase(items_[static_cast<std::size_t>(i)]->text, prefix))
             return i;
     }
     return -1;
@@ -64,7 +67,7 @@ int ItemList::findPrefixAfter(std::string_view prefix, int from) const {
 
 int ItemList::findExact(std::string_view text) const {
     for (int i = 0; i < count(); ++i)
-        if (items_[static_cast<std::size_t>(i)].text == text)
+        if (items_[static_cast<std::size_t>(i)]->text == text)
             return i;
     return -1;
 }

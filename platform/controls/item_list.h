@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ public:
 
 private:
     bool sorted_ = false;
-    std::vector<Item> items_;
+    // Entries are held by pointer so that inserting into a long sorted list moves pointers,
+    // not texts.
+    std::vector<std::unique_ptr<Item>> items_;
 };
 
 } // namespace controls

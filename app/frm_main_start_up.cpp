@@ -1,0 +1,75 @@
+// The main window's start and end: see frm_main_start_up.h.
+#include "app/frm_main_start_up.h"
+
+#include "app/exit_sequence.h"
+#include "app/frm_about.h"
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
+#include "app/help_command.h"
+#include "app/procedure.h"
+#include "app/program.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+namespace app {
+
+void FrmMain_Load(FrmMain& main) {
+    Program& program = main.program();
+    Procedure p(program, "FrmMain_Load", Tail::Standard);
+    p.step([&] { program.store.CaseNumberToOpen = runtime::fixedText("", 15); });
+    p.step([&] { main.setCaption(kProductTitle); });
+    // The first reference creates and loads the splash (its Form_Load runs here).
+    p.step([&] {
+        FrmSplash& splash = program.frmSplash();
+        splash.load();
+        splash.zOrder(0);
+    });
+    // Returns once the splash has prepared and shown the main window and hidden itself.
+    p.step([&] { program.frmSplash().show(controls::vbModal); });
+    p.step([&] { main.screen().doEvents(); });
+}
+
+void FrmMain_Form_Activate(FrmMain& main) {
+    Program& program = main.program();
+    Procedure p(program, "FrmMain_Form_Activate", Tail::RequiredField);
+    p.withoutNotIndexedTest();
+    if (program.previousInstance()) {
+        p.step([&] {
+            main.screen().msgBox(kAlreadyRunningText, controls::vbInformation,
+                                 kAlreadyRunningTitle);
+        });
+        // The running copy holds the database files: this one leaves them alone.
+        endRefusedCopy(program);
+    }
+    if (p.test([&] { return main.Frame1.visible(); })) {
+        p.step([&] { main.TxtPassword.setText(""); });
+        p.step([&] { main.Combo2.setFocus(); });
+    }
+}
+
+void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode) {
+    (void)cancel;
+    (void)unloadMode;
+    MnuExit_Click(main.program());
+}
+
+void attachStartUpHandlers(FrmMain& main) {
+    Program& program = main.program();
+    main.on().load = [&main] { FrmMain_Load(main); };
+    main.on().activate = [&main] { FrmMain_Form_Activate(main); };
+    main.on().queryUnload = [&main](int& cancel, int mode) {
+        FrmMain_Form_QueryUnload(main, cancel, mode);
+    };
+    main.MnuExit.on().click = [&program](int) { MnuExit_Click(program); };
+    main.MnuAbout.on().click = [&program](int) { MnuAbout_Click(program); };
+    // The help command has no error handler, and nothing above a menu's Click has one: a viewer
+    // that cannot be started changes nothing and shows nothing.
+    main.MnuHelp.on().click = [&program](int) {
+        try {
+            MnuHelp_Click(program);
+        } catch (const runtime::Error&) {
+        }
+    };
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+// The main window's start and end: its load (the splash and start-up), its activation (the
+// refusal of a second copy, then the log-on frame's focus) and its closing (the exit sequence),
+// and the wiring of these and of the menus that end the program, show the about window and
+// start the help viewer.
+#pragma once
+
+namespace app {
+
+class FrmMain;
+
+inline constexpr const char* kProductTitle = "Trelmor \u00AE Canine Unit Activity Reports";
+inline constexpr const char* kAlreadyRunningText =
+    "An instance of Trelmor is already running. Go to your task manager and switch to the "
+    "current running program.";
+inline constexpr const char* kAlreadyRunningTitle = "PROGRAM ALEADY RUNNING";
+
+void FrmMain_Load(FrmMain& main);
+void FrmMain_Form_Activate(FrmMain& main);
+// Runs the exit sequence whatever the reason; it never returns, so the close is not cancelled.
+void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode);
+
+// Sets the handlers above on the window, and the Click of "E&xit", "&About" and "&View Help".
+void attachStartUpHandlers(FrmMain& main);
+
+} // namespace app

@@ -1,0 +1,14 @@
+// The start-up procedure that prepares the main window from the database: it opens the
+// database, fills the lists and combos from the reference tables, binds captions and lengths
+// to the columns, marks the required fields, lays the lookup combos over their ID boxes and
+// sets the first tab order.
+#pragma once
+
+namespace app {
+
+class Program;
+class FrmMain;
+
+void Start_Up(Program& program, FrmMain& main);
+
+} // namespace app

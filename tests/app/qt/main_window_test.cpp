@@ -1,0 +1,87 @@
+// The program in real (offscreen) Qt windows over a temporary folder with a fresh database: the
+// splash shows during the wait, the main window is shown centred with its menu bar and the
+// log-on frame, and closing it ends the program through the exit sequence. Pictures of the
+// splash and of the main window are saved in the build folder.
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
+#include "app/program.h"
+#include "app/program_end.h"
+#include "db/file_names.h"
+#include "db/schema.h"
+#include "platform/dao/schema_def.h"
+#include "platform/qtview/control_widgets.h"
+#include "platform/qtview/qt_host.h"
+#include "platform/qtview/view.h"
+#include "tests/app/program_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Takes a picture of the splash window while it waits.
+class PictureTakingHost : public qtview::QtHost {
+public:
+    using QtHost::QtHost;
+    app::Program* program = nullptr;
+    qtview::View* view = nullptr;
+    QPixmap splash;
+    void doEvents() override {
+        QtHost::doEvents();
+        if (++doEventsCount_ == 5 && program && view)
+            if (app::FrmSplash* s = program->existingFrmSplash(); s && s->visible())
+                if (qtview::FormWindow* w = view->window(*s))
+                    splash = w->grab();
+    }
+
+private:
+    int doEventsCount_ = 0;
+};
+
+bool save(const QPixmap& picture, const char* name) {
+    const QDir dir(TRELMOR_SCREENSHOT_DIR);
+    return dir.mkpath(".") && picture.save(dir.filePath(name));
+}
+
+TEST(ProgramOnScreen, StartsShowsTheMainWindowAndEndsThroughTheExitSequence) {
+    const auto folder = testsupport::newTempFolder("qt");
+    dao::createDatabase(folder / db::kDatabaseFileName, db::trelmorSchema());
+    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
+    PictureTakingHost host(application);
+    {
+        app::Program program(host, folder);
+        qtview::View view(program.screen(), host);
+        host.program = &program;
+        host.view = &view;
+
+        app::FrmMain& main = program.frmMain();
+        QApplication::processEvents();
+
+        ASSERT_FALSE(host.splash.isNull());
+        EXPECT_TRUE(save(host.splash, "splash.png"));
+        EXPECT_FALSE(view.window(*program.existingFrmSplash())->isVisible());
+
+        qtview::FormWindow* window = view.window(main);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QString::fromStdString(main.caption()));
+        ASSERT_NE(window->menuBar(), nullptr);
+        EXPECT_GE(window->menuBar()->actions().size(), 8);
+        EXPECT_TRUE(view.widget(main.Frame1)->isVisible());
+        EXPECT_EQ(program.screen().activeControl(), &main.Combo2);
+        // The model centred it on the screen the host reports.
+        EXPECT_FLOAT_EQ(main.left(), (host.screenWidth() - main.width()) / 2);
+        EXPECT_TRUE(save(window->grab(), "main_window.png"));
+
+        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_EQ(program.existingFrmMain(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(folder / db::kTempFileName));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
