@@ -1,11 +1,14 @@
 // The main window's start and end: see frm_main_start_up.h.
 #include "app/frm_main_start_up.h"
 
+#include "app/maintenance.h"
+
 #include "app/exit_sequence.h"
 #include "app/frm_about.h"
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
 #include "app/help_command.h"
+#include "app/maintenance.h"
 #include "app/procedure.h"
 #include "app/program.h"
 #include "platform/runtime/error.h"
@@ -61,6 +64,9 @@ void attachStartUpHandlers(FrmMain& main) {
         FrmMain_Form_QueryUnload(main, cancel, mode);
     };
     main.MnuExit.on().click = [&program](int) { MnuExit_Click(program); };
+    main.MnuBackup.on().click = [&program](int) { MnuBackup_Click(program); };
+    main.MnuCompact.on().click = [&program](int) { MnuCompact_Click(program); };
+    main.MnuRepair.on().click = [&program](int) { MnuRepair_Click(program); };
     main.MnuAbout.on().click = [&program](int) { MnuAbout_Click(program); };
     // The help command has no error handler, and nothing above a menu's Click has one: a viewer
     // that cannot be started changes nothing and shows nothing.

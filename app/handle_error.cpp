@@ -5,7 +5,8 @@
 
 namespace app {
 
-std::string criticalMessage(int number, const std::string& description, const std::string& routine) {
+std::string criticalMessage(int number, const std::string& description,
+                            const std::string& routine) {
     return "This Program is going to terminate due to a critical error.\n"
            "Call Tech Support with the following information.\n"
            "Error Number - " +

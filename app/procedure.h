@@ -24,10 +24,10 @@ namespace app {
 class Program;
 
 enum class Tail {
-    Standard,               // "EXIT SUB" shows the error and clears SaveSucceeded (3022, 3315)
-    StandardWithout3022,    // as Standard, but SaveSucceeded is not touched
-    RequiredField,          // "EXIT SUB" shows "This is a required field."
-    Short,                  // only "END" and "RESUME" act; the others leave silently
+    Standard,            // "EXIT SUB" shows the error and clears SaveSucceeded (3022, 3315)
+    StandardWithout3022, // as Standard, but SaveSucceeded is not touched
+    RequiredField,       // "EXIT SUB" shows "This is a required field."
+    Short,               // only "END" and "RESUME" act; the others leave silently
 };
 
 class Procedure {

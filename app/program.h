@@ -78,12 +78,24 @@ struct CaseStoreState {
 
     // The nineteen, in their fixed order.
     std::array<dao::Recordset*, 19> sectionRecordsets() {
-        return {&RsGeneralInfo,       &RsActivityInfo,       &RsAgencyInfo,
-                &RsLocationInfo,      &RsVehicleInfo,        &RsSuspectInfo,
-                &RsDrugInfo,          &RsParaphernaliaInfo,  &RsCurrencyInfo,
-                &RsNarrativeInfo,     &RsConfiscatedInfo,    &RsLightingConditionsInfo,
-                &RsGeneralConditionsInfo, &RsDirectionsInfo, &RsAreaTypeInfo,
-                &RsTemperatureInfo,   &RsTerrainInfo,        &RsWindTypeInfo,
+        return {&RsGeneralInfo,
+                &RsActivityInfo,
+                &RsAgencyInfo,
+                &RsLocationInfo,
+                &RsVehicleInfo,
+                &RsSuspectInfo,
+                &RsDrugInfo,
+                &RsParaphernaliaInfo,
+                &RsCurrencyInfo,
+                &RsNarrativeInfo,
+                &RsConfiscatedInfo,
+                &RsLightingConditionsInfo,
+                &RsGeneralConditionsInfo,
+                &RsDirectionsInfo,
+                &RsAreaTypeInfo,
+                &RsTemperatureInfo,
+                &RsTerrainInfo,
+                &RsWindTypeInfo,
                 &RsMissingPersonInfo};
     }
 };

@@ -33,7 +33,8 @@ namespace {
 [[noreturn]] void fail(const fs::path& p, std::error_code ec) {
     if (ec == std::errc::no_such_file_or_directory)
         throw Error(kFileNotFound, "File not found: " + p.string());
-    throw Error(kPathFileAccess, "Path/File access error: " + p.string() + " (" + ec.message() + ")");
+    throw Error(kPathFileAccess,
+                "Path/File access error: " + p.string() + " (" + ec.message() + ")");
 }
 } // namespace
 

@@ -32,8 +32,12 @@ std::string patterned(double v, bool forceTwo) {
 }
 } // namespace
 
-std::string formatMoney(double v) { return patterned(v, true); }
+std::string formatMoney(double v) {
+    return patterned(v, true);
+}
 
-std::string formatTwoPlaces(double v) { return patterned(v, false); }
+std::string formatTwoPlaces(double v) {
+    return patterned(v, false);
+}
 
 } // namespace runtime

@@ -9,9 +9,15 @@
 namespace runtime {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-char up(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-char low(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+char up(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+char low(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 } // namespace
 
 std::string ltrim(std::string_view s) {
@@ -28,7 +34,9 @@ std::string rtrim(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
-std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
+std::string trim(std::string_view s) {
+    return ltrim(rtrim(s));
+}
 
 std::string ucase(std::string_view s) {
     std::string r(s);

@@ -46,10 +46,9 @@ Outcome runFailing(Program& program, int number, const std::function<void(Proced
 
 enum class Shown { None, Plain, Required, Critical };
 
-const std::string kCritical =
-    "This Program is going to terminate due to a critical error.\n"
-    "Call Tech Support with the following information.\n"
-    "Error Number - 3044\nEngine says no\nRoutine - Sample_Routine";
+const std::string kCritical = "This Program is going to terminate due to a critical error.\n"
+                              "Call Tech Support with the following information.\n"
+                              "Error Number - 3044\nEngine says no\nRoutine - Sample_Routine";
 
 void expect(ScriptedHost& host, Shown shown) {
     switch (shown) {
@@ -129,9 +128,11 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
 
 TEST(FailureConvention, ActionWordIsKeptUpperCased) {
     Fixture f;
-    runFailing(f.program, 3021, [](Procedure&) {}, Tail::Standard);
+    runFailing(
+        f.program, 3021, [](Procedure&) {}, Tail::Standard);
     EXPECT_EQ(f.program.startUp.ErrorAction, "RESUME");
-    runFailing(f.program, 3015, [](Procedure&) {}, Tail::Standard);
+    runFailing(
+        f.program, 3015, [](Procedure&) {}, Tail::Standard);
     EXPECT_EQ(f.program.startUp.ErrorAction, "NOT INDEXED");
 }
 
@@ -242,7 +243,8 @@ TEST(FailureConvention, EndClosesTheMainWindowAndTheExitSequenceRunsOnce) {
     exitMessage.replace(exitMessage.find("Sample_Routine"), 14, "MnuExit_Click");
     f.host.expectMessage(exitMessage, "PROGRAM HALTED DUE TO A CRITICAL ERROR",
                          controls::vbCritical);
-    const Outcome o = runFailing(f.program, kCriticalNumber, [](Procedure&) {}, Tail::Standard);
+    const Outcome o = runFailing(
+        f.program, kCriticalNumber, [](Procedure&) {}, Tail::Standard);
     EXPECT_TRUE(o.ended);
     EXPECT_EQ(exitRuns, 1);
     f.host.verify();

@@ -18,17 +18,16 @@ namespace testsupport {
 
 inline std::filesystem::path newTempFolder(const std::string& tag) {
     static std::atomic<int> serial{0};
-    const auto p = std::filesystem::temp_directory_path() /
-                   ("trelmor-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(serial++));
+    const auto p =
+        std::filesystem::temp_directory_path() /
+        ("trelmor-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
 }
 
 struct ProgramFixture {
-    explicit ProgramFixture(bool withDatabase = true)
-        : folder(newTempFolder("program")) {
+    explicit ProgramFixture(bool withDatabase = true) : folder(newTempFolder("program")) {
         if (withDatabase)
             dao::createDatabase(databaseFile(), db::trelmorSchema());
         program = std::make_unique<app::Program>(host, folder);
