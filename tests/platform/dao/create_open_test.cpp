@@ -3,7 +3,10 @@
 #include "dao_fixture.h"
 
 #include <fstream>
+#include <functional>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace daotest;
 
@@ -120,16 +123,44 @@ TEST(OpenDatabase, FileLockedByAnotherConnectionCannotBeOpened) {
     EXPECT_NO_THROW(dao::Workspace().openDatabase(file));
 }
 
+// Runs `body` in a child process bound by file permissions: as the user "nobody" when this
+// process is the super-user, whom permissions do not bind. Returns the body's result.
+int asUnprivilegedChild(const fs::path& folder, const std::function<int()>& body) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const auto& p : {folder, folder / "db.mdb"})
+            if (::chown(p.c_str(), kNobody, kNobody) != 0)
+                return -1;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 100;
+        if (!root || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0))
+            code = body();
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(OpenDatabase, ReadOnlyFileOrFolderCannotBeOpened) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
     TempFolder t;
     fs::path file = t.path / "db.mdb";
     dao::createDatabase(file, testSchema());
+    const auto size = fs::file_size(file);
+    // The child reports 1 when opening failed with the "cannot open" number, 0 otherwise.
+    auto openRefused = [&] {
+        return errorOf([&] { dao::Workspace().openDatabase(file); }) == dao::kCannotOpen ? 1 : 0;
+    };
+    EXPECT_EQ(asUnprivilegedChild(t.path, openRefused), 0) << "writable file and folder";
     fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(errorOf([&] { dao::Workspace().openDatabase(file); }), dao::kCannotOpen);
+    EXPECT_EQ(asUnprivilegedChild(t.path, openRefused), 1) << "read-only file";
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(t.path, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(errorOf([&] { dao::Workspace().openDatabase(file); }), dao::kCannotOpen);
+    EXPECT_EQ(asUnprivilegedChild(t.path, openRefused), 1) << "read-only folder";
     fs::permissions(t.path, fs::perms::owner_all);
+    EXPECT_EQ(fs::file_size(file), size);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 1);
 }
