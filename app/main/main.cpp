@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <exception>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qtview::QtHost host(application);
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
         } catch (const runtime::Error&) {
             // A failure that reached no error handler (one in a handler the user started that
             // has none): the program ends the safe way, closing and compacting the database.
+            app::MnuExit_Click(program);
+        } catch (const std::exception&) {
+            // Nothing else should get here; if it does, the database is still closed safely.
             app::MnuExit_Click(program);
         }
     } catch (const app::ProgramEnd&) {
