@@ -20,8 +20,8 @@ using Path = std::filesystem::path;
 
 DatabaseFileSteps::DatabaseFileSteps()
     : inUse(files::openByAnotherProcess), compact(dao::compactDatabase),
-      repair(dao::repairDatabase), copy(files::copy), rename(files::rename), link(files::link),
-      replace(files::replace), remove(files::remove) {}
+      repair(dao::repairDatabase), check(dao::checkDatabase), copy(files::copy),
+      rename(files::rename), link(files::link), replace(files::replace), remove(files::remove) {}
 
 namespace {
 
@@ -100,7 +100,7 @@ void compactKeeping(Program& program, std::string_view keepName, const DatabaseF
     try {
         const std::vector<TableRows> expected = countRows(live);
         steps.compact(live, scratch);
-        steps.repair(scratch); // the integrity check: returns only when the copy is sound
+        steps.check(scratch); // returns only when the copy is sound; never changes it
         if (countRows(scratch) != expected)
             throw runtime::Error(dao::kDamagedFile,
                                  "The compacted copy of the database does not hold every row; "

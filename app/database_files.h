@@ -21,6 +21,7 @@ struct DatabaseFileSteps {
     std::function<bool(const Path&)> inUse;
     std::function<void(const Path&, const Path&)> compact; // source, new destination
     std::function<void(const Path&)> repair;               // in place; returns when sound
+    std::function<void(const Path&)> check;                // read-only; returns when sound
     std::function<void(const Path&, const Path&)> copy;
     std::function<void(const Path&, const Path&)> rename;  // refuses an existing destination
     std::function<void(const Path&, const Path&)> link;    // a second name for a file

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -50,14 +51,24 @@ void check(int rc, sqlite3* db) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+// The folder of the generated database, removed when the run ends.
+struct BenchFolder {
+    fs::path path = fs::temp_directory_path() / ("trelmor-dao-bench-" + std::to_string(::getpid()));
+    BenchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 // The generated database, written once per run with plain SQLite for speed.
 const fs::path& benchFile() {
+    static BenchFolder folder;
     static fs::path file = [] {
-        fs::path folder =
-            fs::temp_directory_path() / ("trelmor-dao-bench-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::path f = folder / "bench.mdb";
+        fs::path f = folder.path / "bench.mdb";
         dao::createDatabase(f, benchSchema());
         sqlite3* db = nullptr;
         sqlite3_open(f.c_str(), &db);
@@ -93,6 +104,16 @@ const fs::path& benchFile() {
     return file;
 }
 
+// The plain side opens its connection as the layer does: one thread per connection, so
+// without SQLite's per-call locking.
+sqlite3* openPlain(int flags = SQLITE_OPEN_READWRITE) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(benchFile().c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return db;
+}
+
 std::string canineQuery(int canine) {
     return "SELECT tblGeneralInfo.[Record ID], tblGeneralInfo.[CAD Number], tblGeneralInfo.Date, "
            "tblGeneralInfo.[Start Time], tblGeneralInfo.[End Time], tblGeneralInfo.[Positive "
@@ -119,8 +140,7 @@ void BM_Dao_CanineDynasetWalk(benchmark::State& state) {
 }
 
 void BM_Plain_CanineSelectWalk(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(benchFile().c_str(), &db);
+    sqlite3* db = openPlain();
     int canine = 0;
     for (auto _ : state) {
         sqlite3_stmt* s = nullptr;
@@ -156,8 +176,7 @@ void BM_Dao_SeekCad(benchmark::State& state) {
 }
 
 void BM_Plain_SeekCad(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(benchFile().c_str(), &db);
+    sqlite3* db = openPlain();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM tblGeneralInfo WHERE \"CAD Number\" = ?1", -1, &s,
                        nullptr);
@@ -197,8 +216,7 @@ void BM_Dao_AddSections(benchmark::State& state) {
 
 void BM_Plain_AddSections(benchmark::State& state) {
     bool inTransaction = state.range(0) != 0;
-    sqlite3* db = nullptr;
-    sqlite3_open(benchFile().c_str(), &db);
+    sqlite3* db = openPlain();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)", -1, &s, nullptr);
     for (auto _ : state) {
@@ -230,8 +248,7 @@ void BM_Dao_Compact(benchmark::State& state) {
 
 void BM_Plain_VacuumInto(benchmark::State& state) {
     fs::path dst = benchFile().parent_path() / "vacuumed.mdb";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(benchFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* db = openPlain(SQLITE_OPEN_READONLY);
     for (auto _ : state) {
         fs::remove(dst);
         check(sqlite3_exec(db, ("VACUUM INTO '" + dst.string() + "'").c_str(), nullptr, nullptr,

@@ -229,43 +229,56 @@ std::string Statement::columnText(int i) const {
     return p ? std::string(p, static_cast<std::size_t>(n)) : std::string();
 }
 
+namespace {
+
+Value textOf(sqlite3_value* v) {
+    auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string();
+}
+
+} // namespace
+
 Value Statement::column(int i, const ColumnDef* def) const {
-    int kind = sqlite3_column_type(stmt_, i);
+    // One call into the statement, then the value's own accessors: reading a field is the
+    // layer's most frequent operation.
+    sqlite3_value* v = sqlite3_column_value(stmt_, i);
+    int kind = sqlite3_value_type(v);
     if (kind == SQLITE_NULL)
         return {};
     if (!def) {
         if (kind == SQLITE_INTEGER) {
-            auto v = sqlite3_column_int64(stmt_, i);
-            if (v >= std::numeric_limits<std::int32_t>::min() &&
-                v <= std::numeric_limits<std::int32_t>::max())
-                return static_cast<std::int32_t>(v);
-            return static_cast<double>(v);
+            auto n = sqlite3_value_int64(v);
+            if (n >= std::numeric_limits<std::int32_t>::min() &&
+                n <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(n);
+            return static_cast<double>(n);
         }
         if (kind == SQLITE_FLOAT)
-            return sqlite3_column_double(stmt_, i);
-        return columnText(i);
+            return sqlite3_value_double(v);
+        return textOf(v);
     }
     switch (def->type) {
     case FieldType::Boolean:
-        return sqlite3_column_double(stmt_, i) != 0;
+        if (kind == SQLITE_INTEGER)
+            return sqlite3_value_int64(v) != 0;
+        return sqlite3_value_double(v) != 0;
     case FieldType::Byte:
     case FieldType::Integer:
-    case FieldType::Long: {
-        double d = sqlite3_column_double(stmt_, i);
+    case FieldType::Long:
         if (kind == SQLITE_INTEGER)
-            return static_cast<std::int32_t>(sqlite3_column_int64(stmt_, i));
+            return static_cast<std::int32_t>(sqlite3_value_int64(v));
         return static_cast<std::int32_t>(
-            std::clamp(std::nearbyint(d), double(std::numeric_limits<std::int32_t>::min()),
+            std::clamp(std::nearbyint(sqlite3_value_double(v)),
+                       double(std::numeric_limits<std::int32_t>::min()),
                        double(std::numeric_limits<std::int32_t>::max())));
-    }
     case FieldType::Currency:
     case FieldType::Single:
     case FieldType::Double:
         if (kind == SQLITE_TEXT)
-            return columnText(i); // written by SQL as text that is no number: shown as it is
-        return sqlite3_column_double(stmt_, i);
+            return textOf(v); // written by SQL as text that is no number: shown as it is
+        return sqlite3_value_double(v);
     default: // dates stay in their stored form; the record set converts them at the edge
-        return columnText(i);
+        return textOf(v);
     }
 }
 
@@ -288,7 +301,9 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
     }
     std::shared_ptr<Connection> c(new Connection);
     c->path_ = path;
-    int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    // A connection is used by one thread only, so SQLite's per-call locking is not needed.
+    int flags = (mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+                SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK)

@@ -1,6 +1,7 @@
-// Compaction (SQLite's VACUUM INTO a scratch file that then takes the destination name) and
-// repair (integrity check; when damaged, a rebuild into a fresh file of every row that can
-// still be read, which then replaces the damaged file).
+// Compaction (SQLite's VACUUM INTO a scratch file that then takes the destination name), the
+// read-only check (integrity check, then the catalogue against the tables) and repair
+// (integrity check; when damaged, a rebuild into a fresh file of every row that can still be
+// read, which then replaces the damaged file).
 #include "platform/dao/maintenance.h"
 
 #include "platform/dao/connection.h"
@@ -207,6 +208,56 @@ void compactDatabase(const fs::path& source, const fs::path& destination) {
     }
     c->close();
     publish(scratch, destination);
+}
+
+void checkDatabase(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        fail(kFileNotFound, "The database file " + path.string() + " does not exist.");
+    RawDb db;
+    if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr);
+        rc != SQLITE_OK)
+        failSqlite(db.db, rc, path.string());
+    sqlite3_extended_result_codes(db.db, 1);
+    // A name in double quotes that names no column must fail, not become a text.
+    sqlite3_db_config(db.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    {
+        RawStmt s;
+        int rc = sqlite3_prepare_v2(db.db, "PRAGMA integrity_check", -1, &s.stmt, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_ROW)
+            failSqlite(db.db, rc, path.string()); // 3343 not a database, 3049 damaged
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        if (!text || std::strcmp(text, "ok") != 0)
+            fail(kDamagedFile, "The database file " + path.string() + " is damaged (" +
+                                   (text ? text : "no answer") + ").");
+    }
+    Catalogue catalogue = Catalogue::read(db.db);
+    for (const TableInfo& t : catalogue.tables()) {
+        // Preparing a read of every catalogued column finds a missing table or column.
+        std::string columns;
+        for (const auto& c : t.columns)
+            columns += (columns.empty() ? "" : ", ") + quoteName(c.name);
+        RawStmt s;
+        if (sqlite3_prepare_v2(
+                db.db, ("SELECT " + columns + " FROM " + quoteName(t.name) + " LIMIT 0").c_str(),
+                -1, &s.stmt, nullptr) != SQLITE_OK)
+            fail(kDamagedFile, "The database file " + path.string() + " lacks table " + t.name +
+                                   " or one of its columns (" + sqlite3_errmsg(db.db) + ").");
+        for (const auto& ix : t.indexes) {
+            if (ix.sqliteName.empty())
+                continue;
+            RawStmt probe;
+            sqlite3_prepare_v2(db.db,
+                               "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1", -1,
+                               &probe.stmt, nullptr);
+            sqlite3_bind_text(probe.stmt, 1, ix.sqliteName.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(probe.stmt) != SQLITE_ROW)
+                fail(kDamagedFile, "The database file " + path.string() + " lacks index " +
+                                       ix.def.name + " of table " + t.name + ".");
+        }
+    }
 }
 
 void repairDatabase(const fs::path& path) {

@@ -16,11 +16,17 @@ namespace dao {
 
 namespace {
 
-std::string blockPlaceholders() {
-    std::string s;
-    for (int i = 1; i <= RecordsetImpl::kBlock; ++i)
-        s += (i > 1 ? ", ?" : "?") + std::to_string(i);
-    return s;
+// The two texts that read the values of a block of rows by key: `head` selects the columns
+// and names the table, then "rowid IN (...)" with as many parameters as the block holds.
+void setValuesSql(RecordsetImpl& rs, const std::string& head) {
+    auto text = [&](int rows) {
+        std::string s = head + " WHERE rowid IN (";
+        for (int i = 1; i <= rows; ++i)
+            s += (i > 1 ? ", ?" : "?") + std::to_string(i);
+        return s + ")";
+    };
+    rs.valuesSql_ = text(RecordsetImpl::kBlock);
+    rs.valuesSqlLarge_ = text(RecordsetImpl::kLargeBlock);
 }
 
 std::string columnList(const TableInfo& t) {
@@ -61,8 +67,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connecti
     rs->table_ = t;
     for (std::size_t i = 0; i < t->columns.size(); ++i)
         rs->fields_.push_back({t->columns[i].name, t->columns[i], true, static_cast<int>(i)});
-    rs->valuesSql_ = "SELECT rowid, " + columnList(*t) + " FROM " + quoteName(t->name) +
-                     " WHERE rowid IN (" + blockPlaceholders() + ")";
+    setValuesSql(*rs, "SELECT rowid, " + columnList(*t) + " FROM " + quoteName(t->name));
     rs->keySql_ = "SELECT rowid FROM " + quoteName(t->name) + orderBy(*t, nullptr);
     // The first row is current; its key alone is read now, the rest on the first move.
     Statement first = rs->conn_->prepare(rs->keySql_ + " LIMIT 1");
@@ -123,8 +128,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
         rs->table_ = base;
         std::string tail = shape.rest.empty() ? "" : " " + shape.rest;
         rs->keySql_ = "SELECT rowid FROM " + shape.fromClause + tail;
-        rs->valuesSql_ = "SELECT rowid, " + shape.selectList + " FROM " + shape.fromClause +
-                         " WHERE rowid IN (" + blockPlaceholders() + ")";
+        setValuesSql(*rs, "SELECT rowid, " + shape.selectList + " FROM " + shape.fromClause);
         try {
             rs->loadKeys();
         } catch (const runtime::Error&) {
@@ -146,8 +150,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
 void RecordsetImpl::loadKeys() {
     keys_.clear();
     rows_.clear();
-    cache_.clear();
-    missing_.clear();
+    dropCache();
     if (kind_ == Kind::Snapshot) {
         Statement s = conn_->prepare(snapshotSql_);
         while (s.step()) {
@@ -233,43 +236,61 @@ std::int64_t RecordsetImpl::requireCurrentKey() const {
 
 void RecordsetImpl::freshenCache() {
     if (cacheGen_ != conn_->generation()) {
-        cache_.clear();
-        missing_.clear();
+        dropCache();
         cacheGen_ = conn_->generation();
     }
 }
 
+void RecordsetImpl::limitCache() {
+    if (cache_.size() >= kCacheRows)
+        dropCache(); // rows visited long ago are read again if they are visited again
+}
+
+void RecordsetImpl::dropCache() {
+    cache_.clear();
+    missing_.clear();
+    ++cacheEpoch_;
+}
+
 void RecordsetImpl::fetchBlock(long index, int direction) {
     freshenCache();
-    std::vector<std::int64_t> wanted;
+    // A walk that carries on where the last block ended is read in larger blocks: fewer
+    // statements for the same rows.
+    bool walking = direction == nextFetchDirection_ && index == nextFetchIndex_;
+    int limit = walking ? kLargeBlock : kBlock;
+    std::int64_t wanted[kLargeBlock];
+    int count = 0;
     if (posStale_ && index < 0) {
-        wanted.push_back(seekKey_);
+        wanted[count++] = seekKey_;
     } else {
-        for (long i = index; i >= 0 && i < size() && static_cast<int>(wanted.size()) < kBlock;
-             i += direction)
+        long i = index;
+        for (; i >= 0 && i < size() && count < limit; i += direction)
             if (!cache_.count(keys_[i]) && !missing_.count(keys_[i]))
-                wanted.push_back(keys_[i]);
+                wanted[count++] = keys_[i];
+        nextFetchIndex_ = i;
+        nextFetchDirection_ = direction;
     }
-    if (wanted.empty())
+    if (count == 0)
         return;
-    Statement s = conn_->prepare(valuesSql_);
-    for (int i = 0; i < kBlock; ++i) {
-        if (i < static_cast<int>(wanted.size()))
+    limitCache();
+    Statement s = conn_->prepare(walking ? valuesSqlLarge_ : valuesSql_);
+    for (int i = 0; i < limit; ++i) {
+        if (i < count)
             s.bindInt64(i + 1, wanted[i]);
         else
             s.bindNull(i + 1);
     }
     while (s.step()) {
-        std::vector<Value> row;
+        std::vector<Value>& row = cache_[s.columnInt64(0)];
+        row.clear();
         row.reserve(fields_.size());
         for (std::size_t i = 0; i < fields_.size(); ++i)
             row.push_back(
                 s.column(static_cast<int>(i + 1), fields_[i].hasDef ? &fields_[i].def : nullptr));
-        cache_[s.columnInt64(0)] = std::move(row);
     }
-    for (auto k : wanted)
-        if (!cache_.count(k))
-            missing_.insert(k);
+    for (int i = 0; i < count; ++i)
+        if (!cache_.count(wanted[i]))
+            missing_.insert(wanted[i]);
 }
 
 bool RecordsetImpl::rowExists(long index, int direction) {
@@ -300,6 +321,9 @@ const std::vector<Value>& RecordsetImpl::currentValues() {
     if (kind_ == Kind::Snapshot)
         return rows_[static_cast<std::size_t>(k)];
     freshenCache();
+    // Fields of one row are read one after another: remember where that row is.
+    if (lastRow_ && lastRowKey_ == k && lastRowEpoch_ == cacheEpoch_)
+        return *lastRow_;
     auto it = cache_.find(k);
     if (it == cache_.end()) {
         fetchBlock(posStale_ ? -1 : pos_, 1);
@@ -307,6 +331,9 @@ const std::vector<Value>& RecordsetImpl::currentValues() {
         if (it == cache_.end())
             fail(kRecordDeleted, "The current row has been deleted.");
     }
+    lastRow_ = &it->second;
+    lastRowKey_ = k;
+    lastRowEpoch_ = cacheEpoch_;
     return it->second;
 }
 
@@ -495,7 +522,7 @@ void Recordset::close() {
         return;
     impl_->closed_ = true;
     impl_->keys_.clear();
-    impl_->cache_.clear();
+    impl_->dropCache();
     impl_->rows_.clear();
     impl_->mode_ = EditMode::None;
 }

@@ -60,6 +60,7 @@ void RecordsetImpl::noteOwnWrite(std::int64_t key, bool keysStillValid) {
         cacheGen_ = conn_->generation();
         cache_.erase(key);
         missing_.erase(key);
+        ++cacheEpoch_;
     }
 }
 
@@ -181,20 +182,23 @@ void RecordsetImpl::seek(std::string_view comparison, const std::vector<Value>& 
     for (std::size_t i = 0; i < key.size(); ++i)
         stored.push_back(
             toStored(table_->columns[index_->columns[i]], key[i], ConvertFor::Criteria));
-    std::string lhs, rhs, order;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        lhs += (i ? ", " : "") + quoteName(table_->columns[index_->columns[i]].name);
-        rhs += (i ? ", ?" : "?") + std::to_string(i + 1);
+    if (seekText_.index != index_ || seekText_.comparison != op || seekText_.keys != key.size()) {
+        std::string lhs, rhs, order;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            lhs += (i ? ", " : "") + quoteName(table_->columns[index_->columns[i]].name);
+            rhs += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        for (int p : index_->columns)
+            order += quoteName(table_->columns[p].name) + (descending ? " DESC, " : ", ");
+        order += descending ? "rowid DESC" : "rowid";
+        std::string cols;
+        for (const auto& c : table_->columns)
+            cols += ", " + quoteName(c.name);
+        seekText_ = {index_, op, key.size(),
+                     "SELECT rowid" + cols + " FROM " + quoteName(table_->name) + " WHERE (" + lhs +
+                         ") " + op + " (" + rhs + ") ORDER BY " + order + " LIMIT 1"};
     }
-    for (int p : index_->columns)
-        order += quoteName(table_->columns[p].name) + (descending ? " DESC, " : ", ");
-    order += descending ? "rowid DESC" : "rowid";
-    std::string cols;
-    for (const auto& c : table_->columns)
-        cols += ", " + quoteName(c.name);
-    Statement s =
-        conn_->prepare("SELECT rowid" + cols + " FROM " + quoteName(table_->name) + " WHERE (" +
-                       lhs + ") " + op + " (" + rhs + ") ORDER BY " + order + " LIMIT 1");
+    Statement s = conn_->prepare(seekText_.sql);
     for (std::size_t i = 0; i < stored.size(); ++i)
         s.bind(static_cast<int>(i + 1), stored[i]);
     mode_ = EditMode::None;
@@ -210,10 +214,12 @@ void RecordsetImpl::seek(std::string_view comparison, const std::vector<Value>& 
     posStale_ = true;
     seekKey_ = s.columnInt64(0);
     freshenCache();
-    std::vector<Value> row;
+    limitCache();
+    std::vector<Value>& row = cache_[seekKey_];
+    row.clear();
+    row.reserve(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
         row.push_back(s.column(static_cast<int>(i + 1), &fields_[i].def));
-    cache_[seekKey_] = std::move(row);
 }
 
 } // namespace dao

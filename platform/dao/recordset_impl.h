@@ -47,6 +47,8 @@ public:
     bool rowExists(long index, int direction);
     void fetchBlock(long index, int direction);
     void freshenCache();
+    void dropCache();
+    void limitCache(); // before adding rows: keeps the cache from growing without end
     void loadKeys();
     void cancelPending() { mode_ = EditMode::None; }
     long size() const { return static_cast<long>(keys_.size()); }
@@ -81,12 +83,25 @@ public:
     std::unordered_map<std::int64_t, std::vector<Value>> cache_;
     std::unordered_set<std::int64_t> missing_; // keys found deleted at cacheGen_
     std::uint64_t cacheGen_ = 0;
+    std::uint64_t cacheEpoch_ = 0;                // bumped whenever rows leave cache_
+    const std::vector<Value>* lastRow_ = nullptr; // the row currentValues() found last
+    std::int64_t lastRowKey_ = 0;
+    std::uint64_t lastRowEpoch_ = 0;
     std::vector<std::vector<Value>> rows_; // Snapshot values
 
-    std::string keySql_;    // the row keys in the set's order
-    std::string valuesSql_; // the values of up to kBlock rows by key
+    std::string keySql_;         // the row keys in the set's order
+    std::string valuesSql_;      // the values of up to kBlock rows by key
+    std::string valuesSqlLarge_; // the same for up to kLargeBlock rows
+    long nextFetchIndex_ = -2;   // where a walk goes on after the last block read
+    int nextFetchDirection_ = 0;
     std::string snapshotSql_;
     const IndexInfo* index_ = nullptr;
+    struct SeekText {
+        const IndexInfo* index = nullptr;
+        std::string comparison;
+        std::size_t keys = 0;
+        std::string sql;
+    } seekText_; // the query of the last Seek, reused while index, comparison and keys match
     bool noMatch_ = false;
 
     EditMode mode_ = EditMode::None;
@@ -95,6 +110,8 @@ public:
     std::optional<std::int64_t> lastModified_;
 
     static constexpr int kBlock = 64;
+    static constexpr int kLargeBlock = 256;
+    static constexpr std::size_t kCacheRows = 4096;
 };
 
 } // namespace dao

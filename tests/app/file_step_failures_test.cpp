@@ -69,7 +69,7 @@ Injected inject(Fault fault, const DatabaseFolder& f) {
     }
     case Fault::Check: {
         auto e = error(dao::kDamagedFile, "The copy is damaged");
-        i.steps.repair = [e](const fs::path&) { throw e; };
+        i.steps.check = [e](const fs::path&) { throw e; };
         break;
     }
     case Fault::SetAside: {

@@ -1,10 +1,14 @@
-// Compaction and repair of closed files: rows, indexes and AutoNumber counters survive, an
-// existing destination is refused, damage is rebuilt or reported, never hidden.
+// Compaction, checking and repair of closed files: rows, indexes and AutoNumber counters
+// survive, an existing destination is refused, damage is rebuilt or reported, never hidden, and
+// a check leaves the file as it was.
 #include "dao_fixture.h"
 #include "platform/dao/maintenance.h"
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace daotest;
 using dao::Value;
@@ -28,6 +32,18 @@ int pageOfIndex(const fs::path& file, const std::string& name, int* pageSize) {
     sqlite3_finalize(s);
     sqlite3_close(db);
     return page;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
 }
 
 void scribble(const fs::path& file, std::streamoff at, std::size_t n) {
@@ -93,4 +109,55 @@ TEST(Repair, ReportsWhatItCannotRepair) {
     scribble(wrecked, 100, 3900); // the list of tables itself
     EXPECT_EQ(errorOf([&] { dao::repairDatabase(wrecked); }), dao::kDamagedFile);
     EXPECT_EQ(errorOf([&] { dao::Workspace().openDatabase(wrecked); }), dao::kDamagedFile);
+}
+
+TEST_F(DaoTest, CheckPassesASoundFileAndReportsEveryKindOfFaultWithoutChangingIt) {
+    for (int i = 1; i <= 300; ++i)
+        addCase("C-" + std::to_string(i), i % 5);
+    db.close();
+    int pageSize = 0;
+    int indexPage = pageOfIndex(file, "tblCase/CAD Number", &pageSize);
+    ASSERT_GT(indexPage, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil; // null: the file stays sound
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"sound", nullptr, 0},
+        {"damaged index page",
+         [&](const fs::path& f) {
+             scribble(f, static_cast<std::streamoff>(indexPage - 1) * pageSize + 8, 64);
+         },
+         dao::kDamagedFile},
+        {"damaged list of tables", [](const fs::path& f) { scribble(f, 100, 3900); },
+         dao::kDamagedFile},
+        {"catalogued table missing", [](const fs::path& f) { runSql(f, "DROP TABLE tblSection"); },
+         dao::kDamagedFile},
+        {"catalogued column missing",
+         [](const fs::path& f) { runSql(f, "ALTER TABLE tblCase DROP COLUMN Notes"); },
+         dao::kDamagedFile},
+        {"catalogued index missing",
+         [](const fs::path& f) { runSql(f, "DROP INDEX \"tblCase/Canine ID\""); },
+         dao::kDamagedFile},
+        {"no catalogue", [](const fs::path& f) { runSql(f, "DROP TABLE dao_catalogue_indexes"); },
+         dao::kNotADatabase},
+        {"not a database",
+         [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(2000, 'n'); },
+         dao::kNotADatabase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path copy = folder.path / "checked.mdb";
+        fs::remove(copy);
+        fs::copy_file(file, copy);
+        if (c.spoil)
+            c.spoil(copy);
+        std::string before = bytesOf(copy);
+        EXPECT_EQ(errorOf([&] { dao::checkDatabase(copy); }), c.expected);
+        EXPECT_EQ(bytesOf(copy), before);
+        EXPECT_FALSE(fs::exists(folder.path / "checked.mdb-journal"));
+    }
+    EXPECT_EQ(errorOf([&] { dao::checkDatabase(folder.path / "none.mdb"); }), dao::kFileNotFound);
 }

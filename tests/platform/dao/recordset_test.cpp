@@ -2,6 +2,8 @@
 // names as opened, indexes and Seek, dynasets over SQL texts, closing.
 #include "dao_fixture.h"
 
+#include <sqlite3.h>
+
 using namespace daotest;
 using dao::Value;
 
@@ -235,6 +237,52 @@ TEST_F(DaoTest, DeletedRowsLeaveTheSetAndRequeryShowsTheTable) {
     EXPECT_EQ(
         errorOf([&] { db.execute("SELECT [Record ID], [Report ID], Item FROM tblSection;"); }),
         dao::kSelectNotExecutable);
+}
+
+// A walk longer than the values the set keeps at once, both ways, with rows changed and
+// deleted elsewhere in the middle of it: every row shows its stored values when visited.
+TEST_F(DaoTest, LongDynasetWalksSeeRowsAsTheyAreWhenVisited) {
+    constexpr int kRows = 5000;
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 5000) INSERT INTO tblCase (\"CAD Number\", \"Canine "
+                               "ID\", Notes) SELECT 'W-' || i, i, 'n' || i FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    dao::Recordset rs = db.openRecordset(
+        "SELECT [Canine ID], Notes FROM tblCase WHERE [Canine ID] > 0;", dao::dbOpenDynaset);
+    EXPECT_EQ(rs.recordCount(), kRows);
+    auto expectRow = [&](int i) {
+        ASSERT_EQ(rs.fields(0).value(), Value(i));
+        EXPECT_EQ(rs.fields(1).value(), Value(i == 3000 ? "changed" : "n" + std::to_string(i)));
+    };
+    int visited = 0;
+    for (int i = 1; !rs.eof(); rs.moveNext(), ++i, ++visited) {
+        if (i == 2990) { // rows 3000 and 3001 are read already, in the same block
+            dao::Recordset other =
+                db.openRecordset("SELECT Notes FROM tblCase WHERE [Canine ID] = 3000;");
+            other.edit();
+            other.fields(0).setValue("changed");
+            other.update();
+            db.execute("DELETE * FROM tblCase WHERE [Canine ID] = 3001;");
+        }
+        if (i == 3001)
+            ++i; // deleted before the walk reached it: passed over
+        expectRow(i);
+    }
+    EXPECT_EQ(visited, kRows - 1);
+    int i = kRows;
+    for (rs.moveLast(); !rs.bof(); rs.movePrevious(), --i) {
+        if (i == 3001)
+            --i;
+        expectRow(i);
+    }
+    EXPECT_EQ(i, 0);
 }
 
 TEST_F(DaoTest, ClosingTwiceOrAfterTheDatabaseIsHarmlessButUseIsAnError) {
