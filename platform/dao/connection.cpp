@@ -309,6 +309,10 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
         if (rc != SQLITE_OK)
             failSqlite(c->db_, rc, path.string());
         sqlite3_extended_result_codes(c->db_, 1);
+        // A double-quoted name that matches no column must be an error, never a text value:
+        // the translated SQL quotes every name that way.
+        sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         if (mode == Mode::ReadWrite && sqlite3_db_readonly(c->db_, "main") == 1)
             fail(kCannotOpen, "The database file " + path.string() + " is read-only.");
         sqlite3_busy_timeout(c->db_, 500);

@@ -162,6 +162,19 @@ TEST_F(DaoTest, TextComparesInQueriesIgnoreLetterCase) {
     EXPECT_EQ(rs.recordCount(), 3);
 }
 
+TEST_F(DaoTest, AMisspelledColumnIsAnErrorNeverAText) {
+    addCase("KX-1", 1);
+    for (const char* sql : {"SELECT tblCase.[CAD Numbr] FROM tblCase;",
+                            "SELECT [CAD Number] FROM tblCase WHERE [Canine Id2] = 1;",
+                            "SELECT [CAD Number] FROM tblCase WHERE [CAD Number] = Notez;"}) {
+        EXPECT_EQ(errorOf([&] { db.openRecordset(sql, dao::dbOpenDynaset); }), dao::kUnknownName)
+            << sql;
+    }
+    EXPECT_EQ(errorOf([&] { db.execute("DELETE * FROM tblCase WHERE [Canine Idd] = 1;"); }),
+              dao::kUnknownName);
+    EXPECT_EQ(db.openRecordset("tblCase").recordCount(), 1);
+}
+
 TEST_F(DaoTest, DynasetNameIsTheFirst256CharactersOfItsText) {
     std::string sql = "SELECT tblCase.[CAD Number] FROM tblCase WHERE tblCase.[CAD Number] = '" +
                       std::string(300, 'x') + "';";
