@@ -304,7 +304,8 @@ private:
             if (t.kind != Kind::Word && t.kind != Kind::Bracketed)
                 refuse(errorNumber, "expected a column name", t.pos);
             ++at_;
-            out += "." + quoted(t.text, '"');
+            out += '.';
+            out += quoted(t.text, '"');
         }
         return out;
     }
