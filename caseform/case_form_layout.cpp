@@ -2,6 +2,7 @@
 // record command bar below it, the search list, the calendar, the case picker and the log-on
 // frame. Positions on a page or in a frame are relative to that container.
 #include "caseform/case_form_layout.h"
+#include "caseform/control_refs.h"
 
 #include <array>
 
@@ -9,30 +10,7 @@ namespace caseform {
 
 namespace {
 
-constexpr Ref T(int i) {
-    return {Name::Text1, i};
-}
-constexpr Ref L(int i) {
-    return {Name::Label1, i};
-}
-constexpr Ref X(int i) {
-    return {Name::Check1, i};
-}
-constexpr Ref C(int i) {
-    return {Name::Combo1, i};
-}
-constexpr Ref LB(int i) {
-    return {Name::List1, i};
-}
-constexpr Ref F2(int i) {
-    return {Name::Frame2, i};
-}
-constexpr Ref CR(int i) {
-    return {Name::CmdRecords, i};
-}
-constexpr Ref one(Name n) {
-    return {n, -1};
-}
+using namespace refs;
 
 constexpr Where kForm{};
 constexpr Where page(int tab) {

@@ -1,6 +1,7 @@
 // What the main window's controls carry from design besides their places: captions, tooltips,
 // state flags and colours, and the order of the controls outside the tabs in the tab sequence.
 #include "caseform/case_form_layout.h"
+#include "caseform/control_refs.h"
 
 #include <array>
 
@@ -8,24 +9,7 @@ namespace caseform {
 
 namespace {
 
-constexpr Ref T(int i) {
-    return {Name::Text1, i};
-}
-constexpr Ref X(int i) {
-    return {Name::Check1, i};
-}
-constexpr Ref C(int i) {
-    return {Name::Combo1, i};
-}
-constexpr Ref LB(int i) {
-    return {Name::List1, i};
-}
-constexpr Ref CR(int i) {
-    return {Name::CmdRecords, i};
-}
-constexpr Ref one(Name n) {
-    return {n, -1};
-}
+using namespace refs;
 
 // The field labels are blank until start-up writes the column names; the narrative's label
 // is never bound, and the check boxes carry a placeholder until then.

@@ -6,6 +6,7 @@
 #include "app/frm_main.h"
 #include "app/procedure.h"
 #include "caseform/case_form_layout.h"
+#include "caseform/control_refs.h"
 #include "platform/runtime/text.h"
 
 #include <array>
@@ -16,6 +17,8 @@
 namespace caseform {
 
 namespace {
+
+using namespace refs;
 
 enum class Act {
     Stop,          // becomes a tab stop
@@ -35,18 +38,6 @@ struct TabOrder {
     std::span<const Step> steps;
 };
 
-constexpr Ref T(int i) {
-    return {Name::Text1, i};
-}
-constexpr Ref X(int i) {
-    return {Name::Check1, i};
-}
-constexpr Ref C(int i) {
-    return {Name::Combo1, i};
-}
-constexpr Ref LB(int i) {
-    return {Name::List1, i};
-}
 constexpr Step stop(Ref r) {
     return {Act::Stop, r};
 }

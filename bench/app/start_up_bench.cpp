@@ -8,6 +8,7 @@
 #include "app/start_up.h"
 #include "db/file_names.h"
 #include "db/schema.h"
+#include "db/schema_parts.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/database.h"
 #include "platform/dao/schema_def.h"
@@ -16,9 +17,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,32 +27,11 @@ namespace {
 
 constexpr int kRows = 5000;
 
-const char* const kReferenceTables[] = {"TblActivity",
-                                        "TblAgency",
-                                        "TblAreaType",
-                                        "TblBodyStyle",
-                                        "TblCanine",
-                                        "TblColors",
-                                        "TblCurrencyType",
-                                        "TblDirections",
-                                        "TblDrugs",
-                                        "TblGeneralConditions",
-                                        "TblLightingConditions",
-                                        "TblMake",
-                                        "TblModel",
-                                        "TblOfficer",
-                                        "TblParaphernalia",
-                                        "TblState",
-                                        "TblTemperature",
-                                        "TblTerrain",
-                                        "TblViolations",
-                                        "TblWindType"};
-
-const dao::TableDef& tableNamed(const std::string& name) {
-    for (const dao::TableDef& t : db::trelmorSchema())
-        if (t.name == name)
-            return t;
-    throw std::runtime_error("no table " + name);
+// The twenty reference tables, without the security table declared with them.
+std::vector<dao::TableDef> referenceTablesToFill() {
+    std::vector<dao::TableDef> tables = db::parts::referenceTables();
+    std::erase_if(tables, [](const dao::TableDef& t) { return t.name == "TblSecurity"; });
+    return tables;
 }
 
 // A value for every column after its kind; texts in a scattered order, so that the sorted
@@ -86,9 +66,8 @@ struct Folder {
         const fs::path file = path / db::kDatabaseFileName;
         dao::createDatabase(file, db::trelmorSchema());
         dao::Database db = dao::Workspace{}.openDatabase(file);
-        for (const char* name : kReferenceTables) {
-            const dao::TableDef& t = tableNamed(name);
-            dao::Recordset rs = db.openRecordset(name, dao::dbOpenTable);
+        for (const dao::TableDef& t : referenceTablesToFill()) {
+            dao::Recordset rs = db.openRecordset(t.name, dao::dbOpenTable);
             db.beginTrans();
             for (long row = rs.recordCount(); row < kRows; ++row) {
                 rs.addNew();

@@ -33,37 +33,17 @@ TEST(DbInit, AFileThatCannotBeOpenedEndsTheProgram) {
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing);
         DatabaseFolder f(false);
-        if (!missing)
-            std::ofstream(f.databaseFile()) << "this is no database";
-        const std::set<std::string> entries = entriesOf(f.folder);
-        const std::string before = missing ? "" : bytesOf(f.databaseFile());
-        int number = 0;
-        std::string description;
-        try {
-            dao::Workspace{}.openDatabase(f.databaseFile());
-        } catch (const runtime::Error& e) {
-            number = e.number();
-            description = e.description();
-        }
-        ASSERT_NE(number, 0);
+        const UnopenableDatabase spoilt(f.folder, missing);
+        ASSERT_NE(spoilt.failure.number, 0);
         // One message: the exit sequence leaves alone a file this run never opened.
-        f.host.expectMessage(app::criticalMessage(number, description, "Module1-DbInit"),
-                             app::kCriticalTitle, controls::vbCritical);
+        expectCritical(f.host, spoilt.failure, "Module1-DbInit");
         controls::Form main(f.program->screen(), "FrmMain");
-        f.program->setMainWindow(&main);
-        main.show();
         int exits = 0;
-        main.on().queryUnload = [&](int&, int) {
-            ++exits;
-            app::MnuExit_Click(*f.program);
-        };
+        showMainWindowThatExits(*f.program, main, exits);
         EXPECT_THROW(f.open(), ProgramEnd);
         EXPECT_EQ(exits, 1);
         EXPECT_EQ(f.program->mainWindow(), nullptr);
-        EXPECT_EQ(entriesOf(f.folder), entries);
-        if (!missing) {
-            EXPECT_EQ(bytesOf(f.databaseFile()), before);
-        }
+        spoilt.expectUntouched();
         f.host.verify();
     }
 }

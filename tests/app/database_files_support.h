@@ -1,10 +1,12 @@
 // What the tests of the database connection, maintenance and exit share: a program over a
-// temporary folder whose host notes whether the database was open at each message box, cases
-// written into the file and read back, the folder's contents, a child process that holds a file
-// open, and a run as an unprivileged user in a child process.
+// temporary folder whose host notes whether the database was open at each message box, a
+// stand-in main window whose closing runs the exit sequence, cases written into the file and
+// read back, the folder's contents, a database file that cannot be opened, and a run as an
+// unprivileged user in a child process.
 #pragma once
 
 #include "app/database_connection.h"
+#include "app/exit_sequence.h"
 #include "app/handle_error.h"
 #include "app/program.h"
 #include "app/program_end.h"
@@ -15,14 +17,13 @@
 #include "platform/dao/database.h"
 #include "platform/dao/schema_def.h"
 #include "tests/app/program_fixture.h"
+#include "tests/platform/runtime/holding_child.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -34,9 +35,8 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 // Notes, for every message box, whether the program's database was open while it showed.
-class DbWatchingHost : public controls::ScriptedHost {
+class DbWatchingHost : public ProgramAwareHost {
 public:
-    app::Program* program = nullptr;
     std::vector<bool> dbOpenAtMessage;
     int msgBox(const std::string& prompt, int flags, const std::string& title) override {
         dbOpenAtMessage.push_back(program && program->startUp.Db.isOpen());
@@ -44,30 +44,21 @@ public:
     }
 };
 
-struct DatabaseFolder {
-    explicit DatabaseFolder(bool withDatabase = true) : folder(newTempFolder("maint")) {
-        if (withDatabase)
-            dao::createDatabase(databaseFile(), db::trelmorSchema());
-        program = std::make_unique<app::Program>(host, folder);
-        host.program = program.get();
-    }
-    ~DatabaseFolder() {
-        program.reset();
-        std::error_code ec;
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(folder, ec);
-    }
-    DatabaseFolder(const DatabaseFolder&) = delete;
-    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
-
-    fs::path databaseFile() const { return folder / db::kDatabaseFileName; }
-    fs::path file(const std::string& name) const { return folder / name; }
+struct DatabaseFolder : BasicProgramFixture<DbWatchingHost> {
+    using BasicProgramFixture::BasicProgramFixture;
     void open() { app::DbInit(*program, program->startUp.Db, program->startUp.Rs); }
-
-    fs::path folder;
-    DbWatchingHost host;
-    std::unique_ptr<app::Program> program;
 };
+
+// Makes `main` the program's shown main window, whose closing runs the exit sequence as the
+// real main window's does; `closings` counts its closings.
+inline void showMainWindowThatExits(app::Program& program, controls::Form& main, int& closings) {
+    program.setMainWindow(&main);
+    main.show();
+    main.on().queryUnload = [&program, &closings](int&, int) {
+        ++closings;
+        app::MnuExit_Click(program);
+    };
+}
 
 inline std::string bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -136,45 +127,30 @@ inline Contents casesNumbered(int first, int count) {
     return c;
 }
 
-// A child process that holds a file open until the holder is destroyed.
-class FileHolder {
-public:
-    explicit FileHolder(const fs::path& p) {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            const int fd = ::open(p.c_str(), O_RDONLY);
-            char ok = fd >= 0 ? 1 : 0;
-            (void)!::write(ready[1], &ok, 1);
-            char c;
-            while (::read(release[0], &c, 1) > 0) { // until the parent closes its end
-            }
-            ::_exit(0);
+// A database file that cannot be opened, missing or damaged: the folder and the file as they
+// were before anything tried, then what opening the file fails with.
+struct UnopenableDatabase {
+    UnopenableDatabase(const fs::path& programFolder, bool fileMissing)
+        : folder(programFolder), file(programFolder / db::kDatabaseFileName), missing(fileMissing) {
+        if (!missing)
+            std::ofstream(file) << "this is no database";
+        entries = entriesOf(folder);
+        bytes = missing ? "" : bytesOf(file);
+        failure = failureOf([this] { dao::Workspace{}.openDatabase(file); });
+    }
+    // No file was created, renamed or changed.
+    void expectUntouched() const {
+        EXPECT_EQ(entriesOf(folder), entries);
+        if (!missing) {
+            EXPECT_EQ(bytesOf(file), bytes);
         }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char ok = 0;
-        holding_ = ::read(ready[0], &ok, 1) == 1 && ok == 1;
-        ::close(ready[0]);
     }
-    ~FileHolder() {
-        ::close(release_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-    bool holding() const { return holding_; }
 
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool holding_ = false;
+    fs::path folder, file;
+    bool missing;
+    std::set<std::string> entries;
+    std::string bytes;
+    Failure failure;
 };
 
 // Runs `body` in a child process that cannot write where its owner forbids it: as the user

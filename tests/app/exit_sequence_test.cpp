@@ -100,13 +100,8 @@ TEST(ExitSequence, RunsOnceHoweverTheEndComes) {
         addCases(f.databaseFile(), 1, 3);
         const std::string before = bytesOf(f.databaseFile());
         controls::Form main(f.program->screen(), "FrmMain");
-        f.program->setMainWindow(&main);
-        main.show();
         int runs = 0;
-        main.on().queryUnload = [&](int&, int) {
-            ++runs;
-            app::MnuExit_Click(*f.program);
-        };
+        showMainWindowThatExits(*f.program, main, runs);
         f.open();
         bool ended = false;
         try {
@@ -116,8 +111,7 @@ TEST(ExitSequence, RunsOnceHoweverTheEndComes) {
             } else if (route == CloseBox) {
                 main.unload(controls::vbFormControlMenu);
             } else {
-                f.host.expectMessage(app::criticalMessage(3044, "Engine says no", "Some_Routine"),
-                                     app::kCriticalTitle, controls::vbCritical);
+                expectCritical(f.host, 3044, "Engine says no", "Some_Routine");
                 app::Procedure p(*f.program, "Some_Routine", app::Tail::Standard);
                 p.step([] { throw runtime::Error(3044, "Engine says no"); });
             }
@@ -150,8 +144,7 @@ TEST(ExitSequence, AnEndAnswerInsideEndsWithoutRunningItAgain) {
     steps.compact = [](const fs::path&, const fs::path&) {
         throw runtime::Error(3043, "The disk failed");
     };
-    f.host.expectMessage(app::criticalMessage(3043, "The disk failed", "MnuExit_Click"),
-                         app::kCriticalTitle, controls::vbCritical);
+    expectCritical(f.host, 3043, "The disk failed", "MnuExit_Click");
     EXPECT_THROW(app::MnuExit_Click(*f.program, steps), ProgramEnd);
     EXPECT_EQ(f.program->mainWindow(), nullptr);
     EXPECT_TRUE(main.loaded()); // released, not unloaded: no closing handler runs

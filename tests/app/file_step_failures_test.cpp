@@ -109,8 +109,7 @@ Injected inject(Fault fault, const DatabaseFolder& f) {
 void expectMessage(controls::ScriptedHost& host, Command c, const Injected& i) {
     if (c == Command::Exit && i.number == runtime::kPathFileAccess)
         return;
-    host.expectMessage(app::criticalMessage(i.number, i.description, routineOf(c)),
-                       app::kCriticalTitle, controls::vbCritical);
+    expectCritical(host, i.number, i.description, routineOf(c));
 }
 
 // Runs the command in the fixture's program; true when it ended the program as expected with
@@ -192,13 +191,8 @@ TEST(FileStepFailures, BackupOfAFileInUseEndsThroughTheExitSequence) {
     addCases(f.databaseFile(), 1, 3);
     const std::string before = bytesOf(f.databaseFile());
     controls::Form main(f.program->screen(), "FrmMain");
-    f.program->setMainWindow(&main);
-    main.show();
     int exits = 0;
-    main.on().queryUnload = [&](int&, int) {
-        ++exits;
-        app::MnuExit_Click(*f.program);
-    };
+    showMainWindowThatExits(*f.program, main, exits);
     f.open();
     FileHolder holder(f.databaseFile());
     ASSERT_TRUE(holder.holding());

@@ -113,12 +113,9 @@ TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
             // What the engine says of the scratch copy the repair works on.
             const fs::path scratch = f.file(app::kRepairScratchName);
             fs::copy_file(f.databaseFile(), scratch);
-            try {
-                dao::repairDatabase(scratch);
-            } catch (const runtime::Error& e) {
-                number = e.number();
-                description = e.description();
-            }
+            const Failure failure = failureOf([&] { dao::repairDatabase(scratch); });
+            number = failure.number;
+            description = failure.description;
             fs::remove(scratch);
             ASSERT_NE(number, 0);
         } else if (damage == RepairFails) {
@@ -137,8 +134,7 @@ TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
             description = "There is no table named " + db::trelmorSchema().back().name + ".";
         }
         const std::string before = bytesOf(f.databaseFile());
-        f.host.expectMessage(app::criticalMessage(number, description, "MnuRepair"),
-                             app::kCriticalTitle, controls::vbCritical);
+        expectCritical(f.host, number, description, "MnuRepair");
         EXPECT_THROW(app::MnuRepair_Click(*f.program, steps), ProgramEnd);
         EXPECT_EQ(bytesOf(f.databaseFile()), before);
         EXPECT_EQ(entriesOf(f.folder), std::set<std::string>{db::kDatabaseFileName});

@@ -1,17 +1,22 @@
 // A fresh program for a test: a temporary program folder holding a new database file written
-// from the schema, a scripted host, and the Program object over them.
+// from the schema (or a variant of it, or none), a scripted host of the test's choosing, and
+// the Program object over them. The fixtures of the program's tests are all built on this one.
 #pragma once
 
+#include "app/handle_error.h"
 #include "app/program.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/schema_def.h"
+#include "platform/runtime/error.h"
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 namespace testsupport {
@@ -26,25 +31,83 @@ inline std::filesystem::path newTempFolder(const std::string& tag) {
     return p;
 }
 
-struct ProgramFixture {
-    explicit ProgramFixture(bool withDatabase = true) : folder(newTempFolder("program")) {
-        if (withDatabase)
-            dao::createDatabase(databaseFile(), db::trelmorSchema());
-        program = std::make_unique<app::Program>(host, folder);
+// A scripted host that notes the program's state as it acts; the fixture tells it its program.
+class ProgramAwareHost : public controls::ScriptedHost {
+public:
+    app::Program* program = nullptr;
+};
+
+// A program over a folder. The folder is made (with a fresh database file when asked) and
+// removed by the fixture that made it; a second fixture may share it, as a second copy would.
+template <class Host = controls::ScriptedHost> struct BasicProgramFixture {
+    explicit BasicProgramFixture(bool withDatabase = true)
+        : BasicProgramFixture(withDatabase ? &db::trelmorSchema() : nullptr) {}
+    explicit BasicProgramFixture(const dao::SchemaDef& schema) : BasicProgramFixture(&schema) {}
+    explicit BasicProgramFixture(const std::filesystem::path& shared)
+        : folder(shared), owner(false) {
+        make();
     }
-    ~ProgramFixture() {
+    ~BasicProgramFixture() {
         program.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        if (owner) {
+            std::error_code ec;
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+            std::filesystem::remove_all(folder, ec);
+        }
     }
-    ProgramFixture(const ProgramFixture&) = delete;
-    ProgramFixture& operator=(const ProgramFixture&) = delete;
+    BasicProgramFixture(const BasicProgramFixture&) = delete;
+    BasicProgramFixture& operator=(const BasicProgramFixture&) = delete;
 
     std::filesystem::path databaseFile() const { return folder / db::kDatabaseFileName; }
+    std::filesystem::path file(const std::string& name) const { return folder / name; }
 
     std::filesystem::path folder;
-    controls::ScriptedHost host;
+    bool owner;
+    Host host;
     std::unique_ptr<app::Program> program;
+
+private:
+    explicit BasicProgramFixture(const dao::SchemaDef* schema)
+        : folder(newTempFolder("program")), owner(true) {
+        if (schema)
+            dao::createDatabase(databaseFile(), *schema);
+        make();
+    }
+    void make() {
+        program = std::make_unique<app::Program>(host, folder);
+        if constexpr (std::is_base_of_v<ProgramAwareHost, Host>)
+            host.program = program.get();
+    }
 };
+
+using ProgramFixture = BasicProgramFixture<>;
+
+// What a call fails with: whether it threw the runtime's error, its number and description.
+struct Failure {
+    bool failed = false;
+    int number = 0;
+    std::string description;
+};
+
+inline Failure failureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const runtime::Error& e) {
+        return {true, e.number(), e.description()};
+    }
+    return {};
+}
+
+// The critical message of the failure convention, expected next on `host`.
+inline void expectCritical(controls::ScriptedHost& host, int number, const std::string& description,
+                           const std::string& routine) {
+    host.expectMessage(app::criticalMessage(number, description, routine), app::kCriticalTitle,
+                       controls::vbCritical);
+}
+inline void expectCritical(controls::ScriptedHost& host, const Failure& failure,
+                           const std::string& routine) {
+    expectCritical(host, failure.number, failure.description, routine);
+}
 
 } // namespace testsupport

@@ -30,44 +30,13 @@ void expectRefusal(StartFixture& copy) {
 }
 
 // A child process that holds the folder's lock until the holder is destroyed.
-class LockHolder {
+class LockHolder : public HoldingChild {
 public:
-    explicit LockHolder(const std::filesystem::path& folder) {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            runtime::FolderLock lock(folder);
-            char held = lock.held() ? 1 : 0;
-            (void)!::write(ready[1], &held, 1);
-            char c;
-            while (::read(release[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char held = 0;
-        holding_ = ::read(ready[0], &held, 1) == 1 && held == 1;
-        ::close(ready[0]);
-    }
-    ~LockHolder() {
-        ::close(release_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-    bool holding() const { return holding_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool holding_ = false;
+    explicit LockHolder(const std::filesystem::path& folder)
+        : HoldingChild([folder](const Report& report) {
+              runtime::FolderLock lock(folder);
+              report(lock.held());
+          }) {}
 };
 
 TEST(SingleInstance, ASecondCopyIsRefusedAndLeavesTheRunningCopysFilesAlone) {

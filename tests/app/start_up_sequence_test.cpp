@@ -129,31 +129,16 @@ TEST(StartUpSequence, ADatabaseThatCannotBeOpenedAtStartEndsTheProgram) {
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing);
         StartFixture f(false);
-        if (!missing)
-            std::ofstream(f.databaseFile()) << "this is no database";
-        const std::set<std::string> entries = entriesOf(f.folder);
-        const std::string before = missing ? "" : bytesOf(f.databaseFile());
-        int number = 0;
-        std::string description;
-        try {
-            dao::Workspace{}.openDatabase(f.databaseFile());
-        } catch (const runtime::Error& e) {
-            number = e.number();
-            description = e.description();
-        }
-        ASSERT_NE(number, 0);
-        f.host.expectMessage(app::criticalMessage(number, description, "Module1-DbInit"),
-                             app::kCriticalTitle, controls::vbCritical);
+        const UnopenableDatabase spoilt(f.folder, missing);
+        ASSERT_NE(spoilt.failure.number, 0);
+        expectCritical(f.host, spoilt.failure, "Module1-DbInit");
 
         EXPECT_THROW(f.start(), ProgramEnd);
 
         EXPECT_TRUE(f.program->startUp.ExitRunning);
         EXPECT_EQ(f.program->existingFrmMain(), nullptr);
         EXPECT_EQ(f.program->existingFrmSplash(), nullptr);
-        EXPECT_EQ(entriesOf(f.folder), entries);
-        if (!missing) {
-            EXPECT_EQ(bytesOf(f.databaseFile()), before);
-        }
+        spoilt.expectUntouched();
         f.host.verify();
     }
 }

@@ -4,7 +4,8 @@ list(APPEND TRELMOR_APP_TEST_SOURCES
     splash_wait_test.cpp start_up_sequence_test.cpp single_instance_test.cpp
     about_help_test.cpp maintenance_menus_test.cpp)
 if(TARGET trelmor_qtview)
-  add_executable(app_qt_tests qt/main.cpp qt/main_window_test.cpp)
+  add_executable(app_qt_tests ${PROJECT_SOURCE_DIR}/tests/platform/qtview/main.cpp
+                 qt/main_window_test.cpp)
   target_link_libraries(app_qt_tests PRIVATE trelmor_app trelmor_qtview GTest::gtest)
   target_compile_definitions(app_qt_tests PRIVATE
       TRELMOR_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -28,9 +28,7 @@ inline dao::TableDef& tableOf(dao::SchemaDef& schema, const std::string& name) {
 
 class StartUpFixture {
 public:
-    explicit StartUpFixture(const dao::SchemaDef& schema = db::trelmorSchema()) : fx(false) {
-        dao::createDatabase(fx.databaseFile(), schema);
-    }
+    explicit StartUpFixture(const dao::SchemaDef& schema = db::trelmorSchema()) : fx(schema) {}
     ~StartUpFixture() { EXPECT_NO_THROW(fx.host.verify()); }
 
     app::Program& program() { return *fx.program; }
@@ -62,14 +60,12 @@ public:
 
     // The critical message of the failure convention for the error that `fails` throws.
     template <class F> void expectCritical(F&& fails, const std::string& routine) {
-        try {
-            fails();
-        } catch (const runtime::Error& e) {
-            fx.host.expectMessage(app::criticalMessage(e.number(), e.description(), routine),
-                                  app::kCriticalTitle, controls::vbCritical);
+        const Failure failure = failureOf(fails);
+        if (!failure.failed) {
+            ADD_FAILURE() << "the failure to expect did not happen";
             return;
         }
-        ADD_FAILURE() << "the failure to expect did not happen";
+        testsupport::expectCritical(fx.host, failure, routine);
     }
 
     ProgramFixture fx;

@@ -7,6 +7,24 @@ namespace {
 
 using OtherControlsTest = ControlsTest;
 
+// A call that must fail with the runtime's error `number`.
+struct FailingCall {
+    const char* name;
+    std::function<void()> call;
+    int number;
+};
+
+void expectErrors(const std::vector<FailingCall>& cases) {
+    for (const FailingCall& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.name;
+        } catch (const runtime::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.name;
+        }
+    }
+}
+
 TEST_F(OtherControlsTest, ControlArraysShareHandlersAndPassTheIndex) {
     Form form{screen, "FrmMain"};
     ControlArray<TextBox> text1{form, "Text1", 0, 59};
@@ -20,24 +38,12 @@ TEST_F(OtherControlsTest, ControlArraysShareHandlersAndPassTheIndex) {
     EXPECT_EQ(label1.count(), 63);
     EXPECT_EQ(label1.uBound(), 202);
     EXPECT_EQ(label1(201).index(), 201);
-    struct Case {
-        const char* name;
-        std::function<void()> call;
-        int number;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FailingCall> cases = {
         {"missing member", [&] { (void)label1(60); }, 340},
         {"added twice", [&] { text1.add(5); }, 360},
         {"removed missing", [&] { text1.remove(77); }, 340},
     };
-    for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.name;
-        } catch (const runtime::Error& e) {
-            EXPECT_EQ(e.number(), c.number) << c.name;
-        }
-    }
+    expectErrors(cases);
     text1.remove(59);
     EXPECT_FALSE(text1.exists(59));
     EXPECT_EQ(form.tabOrder().size(), 59u + 63u);
@@ -124,26 +130,14 @@ TEST_F(OtherControlsTest, GridShapeCellsWidthsAndErrors) {
     EXPECT_EQ(grid.textMatrix(0, 2), "H2") << "cells inside the new shape are kept";
     grid.setRows(5);
     EXPECT_EQ(grid.textMatrix(4, 2), "") << "cells outside it were dropped";
-    struct Case {
-        const char* name;
-        std::function<void()> call;
-        int number;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FailingCall> cases = {
         {"row 5", [&] { grid.setRow(5); }, 30009},
         {"col -1", [&] { grid.setCol(-1); }, 30010},
         {"cell", [&] { (void)grid.textMatrix(0, 3); }, 30010},
         {"rows below fixed", [&] { grid.setRows(0); }, 30009},
         {"width of col 7", [&] { grid.setColWidth(7, 10); }, 30010},
     };
-    for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.name;
-        } catch (const runtime::Error& e) {
-            EXPECT_EQ(e.number(), c.number) << c.name;
-        }
-    }
+    expectErrors(cases);
 }
 
 class RecordingObserver : public ModelObserver {

@@ -62,6 +62,11 @@ struct TempFolder {
     }
 };
 
+// A text value from a literal, short enough for the tables of cases.
+inline dao::Value text(const char* s) {
+    return dao::Value(std::string(s));
+}
+
 // Runs `f` and returns the number of the runtime::Error it throws, 0 when it throws none.
 inline int errorOf(const std::function<void()>& f) {
     try {

@@ -5,12 +5,6 @@
 using namespace daotest;
 using dao::Value;
 
-namespace {
-Value text(const char* s) {
-    return Value(std::string(s));
-}
-} // namespace
-
 TEST_F(DaoTest, ColumnRulesRefuseTheRowWithTheirNumbers) {
     addCase("AB-1", 1);
     struct Case {

@@ -7,12 +7,6 @@
 using namespace daotest;
 using dao::Value;
 
-namespace {
-Value text(const char* s) {
-    return Value(std::string(s));
-}
-} // namespace
-
 TEST_F(DaoTest, MovesOnEmptySetsFailWithNoCurrentRecord) {
     dao::Recordset table = db.openRecordset("tblSection", dao::dbOpenTable);
     dao::Recordset dynaset = db.openRecordset(

@@ -1,5 +1,5 @@
-// The Qt view's tests run with one application object, on the offscreen platform unless the
-// environment names another.
+// The Qt tests (the view's and the program's in real windows) run with one application object,
+// on the offscreen platform unless the environment names another.
 #include <QApplication>
 #include <gtest/gtest.h>
 

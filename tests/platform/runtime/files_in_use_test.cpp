@@ -2,12 +2,12 @@
 // the database file steps are built on.
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "tests/platform/runtime/holding_child.h"
 
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,44 +29,6 @@ std::string contentOf(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A child that opens `p`, says so through a pipe, and ends when its release pipe closes.
-struct Holder {
-    pid_t pid = -1;
-    int release = -1;
-    bool holding = false;
-    explicit Holder(const fs::path& p) {
-        int ready[2], rel[2];
-        if (::pipe(ready) != 0 || ::pipe(rel) != 0)
-            return;
-        pid = ::fork();
-        if (pid == 0) {
-            ::close(ready[0]);
-            ::close(rel[1]);
-            char ok = ::open(p.c_str(), O_RDONLY) >= 0 ? 1 : 0;
-            (void)!::write(ready[1], &ok, 1);
-            char c;
-            while (::read(rel[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(rel[0]);
-        release = rel[1];
-        char ok = 0;
-        holding = ::read(ready[0], &ok, 1) == 1 && ok == 1;
-        ::close(ready[0]);
-    }
-    void letGo() {
-        if (release < 0)
-            return;
-        ::close(release);
-        release = -1;
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-    ~Holder() { letGo(); }
-};
-
 } // namespace
 
 TEST(FilesInUse, SeesAnotherProcessHoldingTheFileButNotThisOne) {
@@ -78,8 +40,8 @@ TEST(FilesInUse, SeesAnotherProcessHoldingTheFileButNotThisOne) {
     ASSERT_GE(own, 0);
     EXPECT_FALSE(files::openByAnotherProcess(held));
 
-    Holder holder(held);
-    ASSERT_TRUE(holder.holding);
+    testsupport::FileHolder holder(held);
+    ASSERT_TRUE(holder.holding());
     EXPECT_TRUE(files::openByAnotherProcess(held));
     EXPECT_FALSE(files::openByAnotherProcess(other));
     // Held under whatever name it has now: a rename does not hide it.
