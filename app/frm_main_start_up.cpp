@@ -1,8 +1,6 @@
 // The main window's start and end: see frm_main_start_up.h.
 #include "app/frm_main_start_up.h"
 
-#include "app/maintenance.h"
-
 #include "app/exit_sequence.h"
 #include "app/frm_about.h"
 #include "app/frm_main.h"
@@ -11,6 +9,7 @@
 #include "app/maintenance.h"
 #include "app/procedure.h"
 #include "app/program.h"
+#include "db/schema.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
@@ -19,7 +18,7 @@ namespace app {
 void FrmMain_Load(FrmMain& main) {
     Program& program = main.program();
     Procedure p(program, "FrmMain_Load", Tail::Standard);
-    p.step([&] { program.store.CaseNumberToOpen = runtime::fixedText("", 15); });
+    p.step([&] { program.store.CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize); });
     p.step([&] { main.setCaption(kProductTitle); });
     // The first reference creates and loads the splash (its Form_Load runs here).
     p.step([&] {

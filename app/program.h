@@ -3,6 +3,7 @@
 // temporary folder and drives it through user actions.
 #pragma once
 
+#include "db/schema.h"
 #include "platform/controls/host.h"
 #include "platform/controls/screen.h"
 #include "platform/dao/database.h"
@@ -71,7 +72,7 @@ struct CaseStoreState {
         RsConfiscatedInfo, RsLightingConditionsInfo, RsGeneralConditionsInfo, RsDirectionsInfo,
         RsAreaTypeInfo, RsTemperatureInfo, RsTerrainInfo, RsWindTypeInfo, RsMissingPersonInfo;
     std::int32_t CurrentReportID = 0;
-    std::string CaseNumberToOpen = runtime::fixedText("", 15);
+    std::string CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);
     bool CaseLoaded = false;
     bool CaseRecordsetsOpen = false;
     bool SaveSucceeded = false;

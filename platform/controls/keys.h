@@ -33,5 +33,29 @@ enum KeyCode : int {
 inline constexpr int kAsciiBackspace = 8;
 inline constexpr int kAsciiLineFeed = 10; // Ctrl+Enter
 inline constexpr int kAsciiEnter = 13;
+inline constexpr int kAsciiEscape = 27;
+
+// The character KeyPress sees for a key pressed as a key: Enter (a line feed with Ctrl),
+// Backspace, Escape and Space carry one; the other keys none (0).
+constexpr int keyAsciiOf(int keyCode, int shift) {
+    switch (keyCode) {
+    case vbKeyReturn:
+        return (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter;
+    case vbKeyBack:
+        return kAsciiBackspace;
+    case vbKeyEscape:
+        return kAsciiEscape;
+    case vbKeySpace:
+        return ' ';
+    default:
+        return 0;
+    }
+}
+
+// The key code of a typed character: a letter's key is its capital; other characters are
+// their own code.
+constexpr int keyCodeOfCharacter(int cp) {
+    return cp >= 'a' && cp <= 'z' ? cp - 'a' + 'A' : cp;
+}
 
 } // namespace controls

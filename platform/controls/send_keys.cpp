@@ -21,48 +21,37 @@ struct Stroke {
     int keyAscii;
 };
 
-// Enter sent with Ctrl is a line feed.
-Stroke enter(int shift) {
-    return {vbKeyReturn, shift, (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter};
+Stroke key(int keyCode, int shift) {
+    return {keyCode, shift, keyAsciiOf(keyCode, shift)};
 }
 
 struct NamedKey {
     std::string_view name;
     int keyCode;
-    int keyAscii;
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"TAB", vbKeyTab, 0},
-    {"BS", vbKeyBack, kAsciiBackspace},
-    {"BACKSPACE", vbKeyBack, kAsciiBackspace},
-    {"BKSP", vbKeyBack, kAsciiBackspace},
-    {"DEL", vbKeyDelete, 0},
-    {"DELETE", vbKeyDelete, 0},
-    {"ESC", vbKeyEscape, 27},
-    {"ESCAPE", vbKeyEscape, 27},
-    {"HOME", vbKeyHome, 0},
-    {"END", vbKeyEnd, 0},
-    {"LEFT", vbKeyLeft, 0},
-    {"RIGHT", vbKeyRight, 0},
-    {"UP", vbKeyUp, 0},
-    {"DOWN", vbKeyDown, 0},
+    {"TAB", vbKeyTab},    {"BS", vbKeyBack},       {"BACKSPACE", vbKeyBack},
+    {"BKSP", vbKeyBack},  {"DEL", vbKeyDelete},    {"DELETE", vbKeyDelete},
+    {"ESC", vbKeyEscape}, {"ESCAPE", vbKeyEscape}, {"HOME", vbKeyHome},
+    {"END", vbKeyEnd},    {"LEFT", vbKeyLeft},     {"RIGHT", vbKeyRight},
+    {"UP", vbKeyUp},      {"DOWN", vbKeyDown},
 };
 
 Stroke special(const std::string& name, int shift) {
     const std::string n = runtime::ucase(name);
     if (n == "ENTER")
-        return enter(shift);
+        return key(vbKeyReturn, shift);
     for (const NamedKey& k : kNamedKeys)
         if (n == k.name)
-            return {k.keyCode, shift, k.keyAscii};
+            return key(k.keyCode, shift);
     raise(kInvalidProcedureCall);
 }
 
 Stroke character(int cp, int shift) {
     if (cp == '~')
-        return enter(shift);
-    const int code = cp < 128 ? std::toupper(cp) : cp;
+        return key(vbKeyReturn, shift);
+    const int code = keyCodeOfCharacter(cp);
     if (cp < 128 && std::isalpha(cp)) {
         if (shift & kCtrlMask)
             return {code, shift, code & 0x1F};

@@ -42,7 +42,7 @@ void User::type(std::string_view text) {
         if (cp == '\n' && i > 0 && cps[i - 1] == '\r')
             continue; // one Enter for a CR LF pair
         const bool upper = cp < 128 && std::isupper(cp);
-        const int code = cp < 128 ? std::toupper(cp) : cp;
+        const int code = keyCodeOfCharacter(cp);
         if (cp == '\r' || cp == '\n') {
             pressEnter();
             continue;
@@ -56,24 +56,7 @@ void User::type(std::string_view text) {
 }
 
 void User::press(int keyCode, int shift) {
-    int ascii = 0;
-    switch (keyCode) {
-    case vbKeyReturn:
-        ascii = (shift & kCtrlMask) ? kAsciiLineFeed : kAsciiEnter;
-        break;
-    case vbKeyBack:
-        ascii = kAsciiBackspace;
-        break;
-    case vbKeyEscape:
-        ascii = 27;
-        break;
-    case vbKeySpace:
-        ascii = ' ';
-        break;
-    default:
-        break;
-    }
-    screen_.runEvent([&] { screen_.pressKey(keyCode, shift, ascii); });
+    screen_.runEvent([&] { screen_.pressKey(keyCode, shift, keyAsciiOf(keyCode, shift)); });
 }
 
 void User::paste(std::string_view text) {

@@ -3,6 +3,7 @@
 // the program's windows rely on (date texts wide enough, no column types the reference-table
 // window cannot write, at most 14 columns in a reference table, seed rows that fit).
 #include "db/schema.h"
+#include "platform/runtime/text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -26,14 +27,9 @@ bool isReferenceTable(const dao::TableDef& t) {
            t.name != "TblSecurity";
 }
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
 // The reference-table window's test for a date column.
 bool namedLikeADate(const std::string& name) {
-    const std::string u = upper(name);
+    const std::string u = runtime::ucase(name);
     return u.rfind("DATE", 0) == 0 || (u.size() >= 4 && u.compare(u.size() - 4, 4, "DATE") == 0) ||
            u == "DOB" || u == "CHECKED OUT WHEN";
 }
@@ -97,7 +93,8 @@ TEST(SchemaDeclaration, EveryTableTheProgramOpensWithItsColumnCount) {
 
     std::set<std::string> upperNames;
     for (const auto& t : db::trelmorSchema())
-        EXPECT_TRUE(upperNames.insert(upper(t.name)).second) << "two tables named " << t.name;
+        EXPECT_TRUE(upperNames.insert(runtime::ucase(t.name)).second)
+            << "two tables named " << t.name;
 }
 
 TEST(SchemaDeclaration, EverySoughtIndexIsOnItsTableOverItsColumn) {
@@ -196,7 +193,7 @@ TEST(SchemaDeclaration, ColumnKindsKeepTheRulesOfTheWindows) {
             }
             // Case-form date fields: a caption beginning with "Date"; window date fields: the
             // window's own test. Either way a date is a text that holds "mm/dd/yyyy".
-            const bool caseDate = caseTable && upper(c.name).rfind("DATE", 0) == 0;
+            const bool caseDate = caseTable && runtime::ucase(c.name).rfind("DATE", 0) == 0;
             if (caseDate || (!caseTable && namedLikeADate(c.name))) {
                 EXPECT_EQ(c.type, FieldType::Text);
                 EXPECT_GE(c.size, 10);
@@ -210,7 +207,7 @@ TEST(SchemaDeclaration, ColumnKindsKeepTheRulesOfTheWindows) {
     for (const auto& t : db::trelmorSchema())
         if (t.name.find("Info") != std::string::npos)
             for (const auto& c : t.columns)
-                caseDates += upper(c.name).rfind("DATE", 0) == 0;
+                caseDates += runtime::ucase(c.name).rfind("DATE", 0) == 0;
     EXPECT_EQ(caseDates, 4); // Date, Date of Birth (twice), Date Last Seen
 }
 
