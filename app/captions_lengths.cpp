@@ -2,9 +2,9 @@
 // one row of data, run in their order by one loop; so are the lookup pairs.
 #include "app/captions_lengths.h"
 
-#include "app/frm_main.h"
-#include "app/procedure.h"
-#include "app/program.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
 
 #include <algorithm>
 #include <array>

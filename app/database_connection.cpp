@@ -1,8 +1,8 @@
 // The connection to the database file: see database_connection.h.
 #include "app/database_connection.h"
 
-#include "app/procedure.h"
-#include "app/program.h"
+#include "core/procedure.h"
+#include "core/program.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // The file steps of backup, compaction, repair and exit: see database_files.h.
 #include "app/database_files.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "db/schema.h"
 #include "platform/dao/database.h"
 #include "platform/dao/errors.h"

@@ -1,10 +1,11 @@
 // The exit sequence: see exit_sequence.h.
 #include "app/exit_sequence.h"
 
-#include "app/close_recordsets.h"
-#include "app/procedure.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "casestore/case_store_state.h"
+#include "casestore/close_recordsets.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
@@ -22,7 +23,7 @@ namespace {
         // A file in use (or any path or file access failure) skips to the release of the
         // windows, without a message; the files stay as they were.
         p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
-        p.step([&] { Close_Recordsets(program); });
+        p.step([&] { casestore::Close_Recordsets(program); });
         p.step([&] { s.Db.close(); });
         // A file this run never opened (it was missing or damaged at start) is left alone.
         if (withFileSteps && !s.Db.isNothing() &&

@@ -2,13 +2,16 @@
 #include "app/frm_main_start_up.h"
 
 #include "app/exit_sequence.h"
-#include "app/frm_about.h"
-#include "app/frm_main.h"
-#include "app/frm_splash.h"
 #include "app/help_command.h"
 #include "app/maintenance.h"
-#include "app/procedure.h"
-#include "app/program.h"
+#include "app/splash_wait.h"
+#include "app/start_up.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_about.h"
+#include "core/frm_main.h"
+#include "core/frm_splash.h"
+#include "core/procedure.h"
+#include "core/program.h"
 #include "db/schema.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -18,7 +21,9 @@ namespace app {
 void FrmMain_Load(FrmMain& main) {
     Program& program = main.program();
     Procedure p(program, "FrmMain_Load", Tail::Standard);
-    p.step([&] { program.store.CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize); });
+    p.step([&] {
+        casestore::state(program).CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);
+    });
     p.step([&] { main.setCaption(kProductTitle); });
     // The first reference creates and loads the splash (its Form_Load runs here).
     p.step([&] {
@@ -55,6 +60,12 @@ void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode) {
     MnuExit_Click(main.program());
 }
 
+void FrmSplash_Form_Activate(FrmSplash& splash) {
+    waitAboutOneSecond(splash.screen());
+    Start_Up(splash.program(), splash.program().frmMain());
+    splash.Command1_Click();
+}
+
 void attachStartUpHandlers(FrmMain& main) {
     Program& program = main.program();
     main.on().load = [&main] { FrmMain_Load(main); };
@@ -75,6 +86,17 @@ void attachStartUpHandlers(FrmMain& main) {
         } catch (const runtime::Error&) {
         }
     };
+}
+
+} // namespace app
+
+namespace app {
+
+void attach(Program& program) {
+    program.wiring().frmMain.push_back([](FrmMain& main) { attachStartUpHandlers(main); });
+    program.wiring().frmSplash.push_back([](FrmSplash& splash) {
+        splash.on().activate = [&splash] { FrmSplash_Form_Activate(splash); };
+    });
 }
 
 } // namespace app

@@ -7,6 +7,8 @@
 namespace app {
 
 class FrmMain;
+class FrmSplash;
+class Program;
 
 inline constexpr const char* kProductTitle = "Trelmor \u00AE Canine Unit Activity Reports";
 inline constexpr const char* kAlreadyRunningText =
@@ -19,7 +21,15 @@ void FrmMain_Form_Activate(FrmMain& main);
 // Runs the exit sequence whatever the reason; it never returns, so the close is not cancelled.
 void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode);
 
+// The splash's activation: waits about one second, prepares the main window (Start_Up), then
+// hides the splash and shows the main window.
+void FrmSplash_Form_Activate(FrmSplash& splash);
+
 // Sets the handlers above on the window, and the Click of "E&xit", "&About" and "&View Help".
 void attachStartUpHandlers(FrmMain& main);
+
+// The start-up, maintenance and exit part's wiring: attaches the handlers above to the main
+// window and the splash when the program makes them.
+void attach(Program& program);
 
 } // namespace app

@@ -2,7 +2,7 @@
 // here takes no window style from its starter.
 #include "app/help_command.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/runtime/process.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 // loop; the fills it writes out in place use the same fill as Populate and PopulateCombo.
 #include "app/list_fills.h"
 
-#include "app/frm_main.h"
-#include "app/procedure.h"
-#include "app/program.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 

@@ -2,8 +2,8 @@
 #include "app/maintenance.h"
 
 #include "app/database_connection.h"
-#include "app/procedure.h"
-#include "app/program.h"
+#include "core/procedure.h"
+#include "core/program.h"
 #include "platform/runtime/files.h"
 
 namespace app {

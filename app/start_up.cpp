@@ -5,11 +5,13 @@
 
 #include "app/captions_lengths.h"
 #include "app/database_connection.h"
-#include "app/frm_main.h"
 #include "app/list_fills.h"
-#include "app/procedure.h"
-#include "app/program.h"
+#include "caseform/case_form_state.h"
 #include "caseform/tab_order.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "search/search_state.h"
 
 #include <algorithm>
 #include <array>
@@ -86,11 +88,11 @@ void Start_Up(Program& program, FrmMain& main) {
     StartUpState& s = program.startUp;
 
     p.step([&] { DbInit(program, s.Db, s.Rs); });
-    p.step([&] { program.caseForm.ComboGuardArmed = true; });
+    p.step([&] { caseform::state(program).ComboGuardArmed = true; });
     for (controls::Menu FrmMain::*menu : kMenusDisabledAtStart)
         p.step([&] { (main.*menu).setEnabled(false); });
-    p.step([&] { program.search.SearchEntryMode = false; });
-    p.step([&] { program.search.SearchPending = false; });
+    p.step([&] { search::state(program).SearchEntryMode = false; });
+    p.step([&] { search::state(program).SearchPending = false; });
 
     p.step([&] { main.SSTab1.setTab(0); });
     p.step([&] { main.SSTab1.setFontName(kTabFontName); });

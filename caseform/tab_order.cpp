@@ -3,10 +3,10 @@
 // step still runs.
 #include "caseform/tab_order.h"
 
-#include "app/frm_main.h"
-#include "app/procedure.h"
-#include "caseform/case_form_layout.h"
-#include "caseform/control_refs.h"
+#include "core/case_form_layout.h"
+#include "core/control_refs.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
 #include "platform/runtime/text.h"
 
 #include <array>

@@ -3,13 +3,14 @@
 // (the splash, the database, the main window); the program ends through the exit sequence,
 // which unwinds out of the event loop as ProgramEnd.
 #include "app/exit_sequence.h"
-#include "app/frm_main.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "wiring/attach_parts.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qtview::QtHost host(application);
     app::Program program(host, runtime::files::executableFolder());
+    wiring::attachParts(program);
     qtview::View view(program.screen(), host);
     try {
         try {

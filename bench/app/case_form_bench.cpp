@@ -1,9 +1,9 @@
 // The real main window in the control model: building the case form with its log-on frame and
 // menus (about 250 controls), then choosing each of its ten tabs, setting that tab's order and
 // tabbing round it, as a handler entering a case would.
-#include "app/frm_main.h"
-#include "app/program.h"
 #include "caseform/tab_order.h"
+#include "core/frm_main.h"
+#include "core/program.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/controls/user_actions.h"
 

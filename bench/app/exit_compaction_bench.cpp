@@ -5,8 +5,8 @@
 // counter is the exit's time over VACUUM INTO's, iteration by iteration.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/controls/scripted_host.h"

@@ -2,10 +2,10 @@
 // opening the database to the first tab's order, with every list and combo of the main window
 // filled (twenty-six fills, most of them sorted) and the captions and lengths bound. The main
 // window is built outside the timed part.
-#include "app/frm_main.h"
-#include "app/program.h"
-#include "app/program_end.h"
 #include "app/start_up.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "db/schema_parts.h"

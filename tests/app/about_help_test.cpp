@@ -1,8 +1,8 @@
 // The about window (shown beside the main window, hidden when it loses the focus, a new one
 // after it was unloaded) and the help command (the viewer of the program folder started without
 // arguments; a viewer that cannot be started changes nothing and shows nothing).
-#include "app/frm_about.h"
 #include "app/help_command.h"
+#include "core/frm_about.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
 

@@ -1,8 +1,8 @@
 // The case form bound to the columns at start-up: the labels and check boxes captioned with the
 // column names, the text boxes limited to the column sizes, by position and not by name; the
 // widths of four check boxes; and each lookup combo laid exactly over its ID box.
-#include "app/program_end.h"
 #include "app/start_up.h"
+#include "core/program_end.h"
 #include "tests/app/start_up_support.h"
 
 #include <cmath>

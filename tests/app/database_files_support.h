@@ -7,9 +7,9 @@
 
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
-#include "app/handle_error.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/handle_error.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/controls/form.h"

@@ -1,7 +1,8 @@
 // The exit sequence: the case's record sets and the database closed, the file compacted
 // through the temporary file without a word, the windows released and the program ended, once.
 #include "app/exit_sequence.h"
-#include "app/procedure.h"
+#include "casestore/case_store_state.h"
+#include "core/procedure.h"
 #include "tests/app/database_files_support.h"
 
 using namespace testsupport;
@@ -33,12 +34,12 @@ const char* const kSectionTables[] = {"TblGeneralInfo",
 // Opens the nineteen as the case loader leaves them; returns copies of the handles.
 std::vector<dao::Recordset> openCase(app::Program& program) {
     std::vector<dao::Recordset> copies;
-    auto sets = program.store.sectionRecordsets();
+    auto& sets = casestore::state(program).Rs;
     for (std::size_t i = 0; i < sets.size(); ++i) {
-        *sets[i] = program.startUp.Db.openRecordset(kSectionTables[i], dao::dbOpenTable);
-        copies.push_back(*sets[i]);
+        sets[i] = program.startUp.Db.openRecordset(kSectionTables[i], dao::dbOpenTable);
+        copies.push_back(sets[i]);
     }
-    program.store.CaseRecordsetsOpen = true;
+    casestore::state(program).CaseRecordsetsOpen = true;
     return copies;
 }
 
@@ -75,10 +76,10 @@ TEST(ExitSequence, ClosesTheCaseCompactsThroughTheTemporaryFileAndEnds) {
 
     for (const dao::Recordset& rs : caseSets)
         EXPECT_FALSE(rs.isOpen());
-    for (dao::Recordset* rs : f.program->store.sectionRecordsets())
-        EXPECT_TRUE(rs->isNothing());
+    for (const dao::Recordset& rs : casestore::state(*f.program).Rs)
+        EXPECT_TRUE(rs.isNothing());
     EXPECT_TRUE(f.program->startUp.Rs.isNothing());
-    EXPECT_TRUE(f.program->store.CaseRecordsetsOpen);
+    EXPECT_TRUE(casestore::state(*f.program).CaseRecordsetsOpen);
     EXPECT_TRUE(f.program->startUp.Db.isNothing());
     EXPECT_EQ(f.program->mainWindow(), nullptr);
     EXPECT_TRUE(f.host.messages().empty());

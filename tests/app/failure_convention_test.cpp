@@ -1,9 +1,9 @@
 // The failure convention: each error number against each tail (message shown, what runs next,
 // SaveSucceeded, whether the program ends), conditionals, nesting, and the end of the program.
-#include "app/handle_error.h"
-#include "app/procedure.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/handle_error.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "platform/controls/form.h"
 #include "platform/controls/scripted_host.h"
 
@@ -30,10 +30,10 @@ struct Outcome {
 
 // A procedure of three steps whose second fails with `number`.
 Outcome runFailing(Program& program, int number, const std::function<void(Procedure&)>& configure,
-                   Tail tail) {
+                   Tail tail, bool* saveSucceeded = nullptr) {
     Outcome o;
     try {
-        Procedure p(program, "Sample_Routine", tail);
+        Procedure p(program, "Sample_Routine", tail, saveSucceeded);
         configure(p);
         p.step([] {});
         p.step([&] { throw runtime::Error(number, "Engine says no"); });
@@ -78,7 +78,7 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
         int number;
         Shown shown;
         bool goesOn;
-        bool saveSucceededAfter; // starting True
+        bool saveSucceededAfter; // the caller's save flag, starting True
         bool ends;
     } cases[] = {
         {Tail::Standard, None, 3015, Shown::None, true, true, false},
@@ -109,7 +109,7 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
         SCOPED_TRACE(::testing::Message() << "tail " << static_cast<int>(c.tail) << " special "
                                           << c.special << " error " << c.number);
         Fixture f;
-        f.program.store.SaveSucceeded = true;
+        bool saveSucceeded = true;
         expect(f.host, c.shown);
         const Outcome o = runFailing(
             f.program, c.number,
@@ -117,10 +117,10 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
                 if (c.special == NoNotIndexedTest)
                     p.withoutNotIndexedTest();
             },
-            c.tail);
+            c.tail, &saveSucceeded);
         EXPECT_EQ(o.nextStepRan, c.goesOn);
         EXPECT_EQ(o.ended, c.ends);
-        EXPECT_EQ(f.program.store.SaveSucceeded, c.saveSucceededAfter);
+        EXPECT_EQ(saveSucceeded, c.saveSucceededAfter);
         EXPECT_EQ(f.host.messages().size(), c.shown == Shown::None ? 0u : 1u);
         f.host.verify();
     }

@@ -2,7 +2,7 @@
 // control refilled from the table open in LookupRs, LookupRs closed, the officers' combo by
 // their names; and a failure reported under the fill's own routine name.
 #include "app/list_fills.h"
-#include "app/program_end.h"
+#include "core/program_end.h"
 #include "tests/app/start_up_support.h"
 
 using namespace testsupport;

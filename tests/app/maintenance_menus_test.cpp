@@ -1,6 +1,6 @@
 // The maintenance commands reached the way a person reaches them: through the main window's
 // menus, once the administrator's log-on has enabled them.
-#include "app/frm_main.h"
+#include "core/frm_main.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
 

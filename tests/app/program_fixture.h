@@ -3,13 +3,14 @@
 // the Program object over them. The fixtures of the program's tests are all built on this one.
 #pragma once
 
-#include "app/handle_error.h"
-#include "app/program.h"
+#include "core/handle_error.h"
+#include "core/program.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/schema_def.h"
 #include "platform/runtime/error.h"
+#include "wiring/attach_parts.h"
 
 #include <atomic>
 #include <filesystem>
@@ -76,6 +77,7 @@ private:
     }
     void make() {
         program = std::make_unique<app::Program>(host, folder);
+        wiring::attachParts(*program);
         if constexpr (std::is_base_of_v<ProgramAwareHost, Host>)
             host.program = program.get();
     }

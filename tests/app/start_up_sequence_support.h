@@ -3,9 +3,9 @@
 // wait runs before Start_Up, the last DoEvents after it), and the program's start.
 #pragma once
 
-#include "app/frm_main.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "platform/controls/user_actions.h"
 #include "tests/app/program_fixture.h"
 

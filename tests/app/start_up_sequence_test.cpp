@@ -1,10 +1,11 @@
 // The start-up sequence: the main window's load shows the splash, which waits about one second,
 // has the main window prepared, hides itself and shows the main window centred; the main
 // window's activation gives the log-on frame the focus; closing it runs the exit sequence once.
-#include "app/frm_about.h"
 #include "app/frm_main_start_up.h"
-#include "app/frm_splash.h"
-#include "app/handle_error.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_about.h"
+#include "core/frm_splash.h"
+#include "core/handle_error.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
 
@@ -51,7 +52,7 @@ TEST(StartUpSequence, SplashWaitsThenPreparesAndShowsTheMainWindowCentred) {
     EXPECT_FLOAT_EQ(main.top(), (kScreenHeight - main.height()) / 2);
     EXPECT_EQ(main.caption(), app::kProductTitle);
     EXPECT_EQ(main.caption().rfind("Trelmor \u00AE", 0), 0u);
-    EXPECT_EQ(f.program->store.CaseNumberToOpen, std::string(15, ' '));
+    EXPECT_EQ(casestore::state(*f.program).CaseNumberToOpen, std::string(15, ' '));
     EXPECT_EQ(f.program->mainWindow(), &main);
 
     // The first activation: the log-on frame shows, its password box is empty and the

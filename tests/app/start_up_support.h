@@ -3,8 +3,8 @@
 // reference rows and read back what a list or combo shows.
 #pragma once
 
-#include "app/frm_main.h"
-#include "app/handle_error.h"
+#include "core/frm_main.h"
+#include "core/handle_error.h"
 #include "tests/app/program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,11 @@
 // main window afterwards: every list and combo with its entries and their item data, the
 // required fields, the hidden controls, the menus, the log-on frame, the tab walk; and a table
 // or column missing ending the program through the critical message.
-#include "app/program_end.h"
 #include "app/start_up.h"
-#include "caseform/case_form_layout.h"
+#include "caseform/case_form_state.h"
+#include "core/case_form_layout.h"
+#include "core/program_end.h"
+#include "search/search_state.h"
 #include "tests/app/start_up_support.h"
 
 #include <functional>
@@ -209,8 +211,8 @@ TEST(StartUp, MarksTheRequiredFieldsYellowAndLeavesTheOthersAsDesigned) {
 TEST(StartUp, LeavesTheProgramAndTheCaseFormInTheirStartState) {
     StartUpFixture f;
     app::Program& program = f.program();
-    program.search.SearchEntryMode = true;
-    program.search.SearchPending = true;
+    search::state(program).SearchEntryMode = true;
+    search::state(program).SearchPending = true;
     program.startUp.Rs = dao::Recordset{};
     f.form.Text2.setVisible(true);
     f.form.CmdRecords(7).setVisible(true);
@@ -219,9 +221,9 @@ TEST(StartUp, LeavesTheProgramAndTheCaseFormInTheirStartState) {
 
     EXPECT_TRUE(program.startUp.Db.isOpen());
     EXPECT_TRUE(program.startUp.Rs.isNothing());
-    EXPECT_TRUE(program.caseForm.ComboGuardArmed);
-    EXPECT_FALSE(program.search.SearchEntryMode);
-    EXPECT_FALSE(program.search.SearchPending);
+    EXPECT_TRUE(caseform::state(program).ComboGuardArmed);
+    EXPECT_FALSE(search::state(program).SearchEntryMode);
+    EXPECT_FALSE(search::state(program).SearchPending);
     EXPECT_EQ(f.form.SSTab1.tab(), 0);
     EXPECT_EQ(f.form.SSTab1.font().name, "Ms Sans Serif");
     EXPECT_EQ(f.form.SSTab1.font().size, 10.0f);

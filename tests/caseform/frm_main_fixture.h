@@ -3,8 +3,8 @@
 // by verifying the host's script.
 #pragma once
 
-#include "app/frm_main.h"
-#include "app/program.h"
+#include "core/frm_main.h"
+#include "core/program.h"
 #include "platform/controls/scripted_host.h"
 
 #include <gtest/gtest.h>

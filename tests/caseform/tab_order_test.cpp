@@ -3,9 +3,9 @@
 // frame's walk working; a failure is reported under the procedure's routine name.
 #include "frm_main_fixture.h"
 
-#include "app/handle_error.h"
-#include "app/program_end.h"
 #include "caseform/tab_order.h"
+#include "core/handle_error.h"
+#include "core/program_end.h"
 
 #include <vector>
 

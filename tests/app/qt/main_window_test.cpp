@@ -2,10 +2,10 @@
 // splash shows during the wait, the main window is shown centred with its menu bar and the
 // log-on frame, and closing it ends the program through the exit sequence. Pictures of the
 // splash and of the main window are saved in the build folder.
-#include "app/frm_main.h"
-#include "app/frm_splash.h"
-#include "app/program.h"
-#include "app/program_end.h"
+#include "core/frm_main.h"
+#include "core/frm_splash.h"
+#include "core/program.h"
+#include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/dao/schema_def.h"
@@ -13,6 +13,7 @@
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "tests/app/program_fixture.h"
+#include "wiring/attach_parts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,7 @@ TEST(ProgramOnScreen, StartsShowsTheMainWindowAndEndsThroughTheExitSequence) {
     PictureTakingHost host(application);
     {
         app::Program program(host, folder);
+        wiring::attachParts(program);
         qtview::View view(program.screen(), host);
         host.program = &program;
         host.view = &view;

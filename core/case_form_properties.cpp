@@ -1,0 +1,259 @@
+// What the main window's controls carry from design besides their places: captions, tooltips,
+// state flags and colours, and the order of the controls outside the tabs in the tab sequence.
+#include "core/case_form_layout.h"
+#include "core/control_refs.h"
+
+#include <array>
+
+namespace caseform {
+
+namespace {
+
+using namespace refs;
+
+// The field labels are blank until start-up writes the column names; the narrative's label
+// is never bound, and the check boxes carry a placeholder until then.
+constexpr std::string_view kCheckPlaceholder = "Check1";
+
+constexpr auto kCaptions = std::to_array<Caption>({
+    {{Name::Label1, 47}, "Narrative"},
+    {{Name::Label1, 200}, "ACTIVITY TYPE"},
+    {{Name::Label1, 201}, "ASSISTING AGENCIES"},
+    {{Name::Label1, 202}, "ACTIVITY LOCATION"},
+    {X(0), kCheckPlaceholder},
+    {X(1), kCheckPlaceholder},
+    {X(2), kCheckPlaceholder},
+    {X(3), kCheckPlaceholder},
+    {X(4), kCheckPlaceholder},
+    {X(5), kCheckPlaceholder},
+    {X(6), kCheckPlaceholder},
+    {X(7), kCheckPlaceholder},
+    {X(8), kCheckPlaceholder},
+    {X(9), kCheckPlaceholder},
+    {X(10), kCheckPlaceholder},
+    {X(11), kCheckPlaceholder},
+    {{Name::Frame2, 0}, "Area Type"},
+    {{Name::Frame2, 1}, "General Conditions"},
+    {{Name::Frame2, 2}, "Wind Direction"},
+    {{Name::Frame2, 3}, "Lighting Conditions"},
+    {{Name::Frame2, 4}, "Temperature"},
+    {{Name::Frame2, 5}, "Terrain"},
+    {{Name::Frame2, 6}, "Wind Type"},
+    {CR(0), "&Add"},
+    {CR(1), "Up&date"},
+    {CR(2), "De&lete"},
+    {CR(3), "|<<"},
+    {CR(4), "<"},
+    {CR(5), ">"},
+    {CR(6), ">>|"},
+    {CR(7), "&Cancel"},
+    {CR(8), "S&how Search List"},
+    {one(Name::FraCaseNo),
+     "Select a case to update by single clicking on it then click the OK button"},
+    {{Name::Command2, 0}, "OK"},
+    {{Name::Command2, 1}, "Cancel"},
+    {one(Name::Frame1), "Chose a canine then log on"},
+    {{Name::Label2, 0}, "Officer Name "},
+    {{Name::Label2, 1}, "Canine Name "},
+    {{Name::Label2, 2}, "Password "},
+    {one(Name::Command1), "OK"},
+});
+
+constexpr auto kToolTips = std::to_array<ToolTip>({
+    // Main.
+    {T(0), "Enter your case number here."},
+    {T(1), "Enter the date of the case or double click to select a date from a calendar."},
+    {T(2), "Enter the time you started this search ( Example - 0600 )."},
+    {T(3), "Enter the time you finished the search ( Example - 1100 )."},
+    {X(0), "Click here if this was a scheduled search."},
+    {X(1), "Click here if this was a requested search."},
+    {X(2), "Click here if the canine gave a positive indication."},
+    {X(3), "Click here if the canine did NOT give an indication."},
+    {X(4), "Click here if this was a positive search."},
+    {X(5), "Click here if this was a negative search."},
+    {LB(1), "Select all the activity types that apply."},
+    {LB(0), "Select any agencies that you were assisting."},
+    {T(4), "Enter the common name of the location where this activity took place."},
+    {T(5), "Enter the legal address."},
+    {T(6), "Enter the legal address."},
+    {T(7), "Enter the legal address."},
+    {T(8), "Enter the city."},
+    {C(14), "Select the State from this drop down list."},
+    {T(10), "Enter the zip code."},
+    // Vehicle.
+    {T(11), "Enter the 4 digit year of the vehicle."},
+    {C(1), "Select the Make of the vehicle from the list."},
+    {C(2), "Select the Model of the vehicle from the list."},
+    {C(3), "Select the Color of the vehicle from the list."},
+    {C(4), "Select the Body Style of the vehicle from the list."},
+    {T(16), "Enter the license plate number of the vehicle."},
+    {C(5), "Select the state of the license plate from the list."},
+    {T(18), "Enter the 4 digit year of the license plate."},
+    {T(19), "Enter the VIN number of the vehicle."},
+    // Suspect.
+    {T(20), "Enter the LAST name of the suspect."},
+    {T(21), "Enter the FIRST name of the suspect."},
+    {T(22), "Enter the MIDDLE name or initial of the suspect."},
+    {T(23), "Enter the Date of Birth of the suspect or double click to choose a date from the "
+            "calendar."},
+    {T(24), "Enter the drivers license number of the suspect."},
+    {C(6), "Select the state issuing the drivers license from the list."},
+    {T(26), "Enter the suspects Social Security Number."},
+    {X(6), "Click here if suspect is a Male."},
+    {X(7), "Click here if the suspect is a Female."},
+    {X(8), "Click here if the suspect was arrested."},
+    {X(9), "Click here if the suspect was NOT arrested."},
+    {C(7), "Select the Arresting agency from the list if applicable."},
+    {C(8), "Select the Statute Code from the list if applicable."},
+    {C(9), "Select the Violation from the list if applicable."},
+    {T(30), "Enter the Citation number if applicable."},
+    // Conditions.
+    {LB(2), "Select Area Types by clicking on all that apply."},
+    {LB(3), "Select General Conditions by clicking on all that apply."},
+    {LB(4), "Select Wind Direction by clicking on the direction."},
+    {LB(5), "Select Lighting Conditions by clicking on all that apply."},
+    {LB(6), "Select Temperature by clicking on all that apply."},
+    {LB(7), "Select Terrain by clicking on all that apply."},
+    {LB(8), "Select Wind Types by clicking on all that apply."},
+    // Drugs.
+    {C(10), "Select the type of drug from this drop down list."},
+    {T(32), "Enter the quantity of the above drug that was found."},
+    {T(34), "This is a calculated field based on the drug table ( value X quantity found).  "},
+    {T(35), "Enter the location where the above drug was found. "},
+    // Narrative.
+    {T(47), "Enter your narrative here."},
+    // Missing Person.
+    {T(48), "Enter the LAST name of the Missing person."},
+    {T(49), "Enter the FIRST name of the missing person."},
+    {T(50), "Enter the MIDDLE initial or the MIDDLE name of the missing person."},
+    {T(51), "Enter the DATE of BIRTH of the missing person or double click this box to see a "
+            "calendar to choose from.."},
+    {X(10), "Click here if the missing person is a MALE."},
+    {X(11), "Click here is the missing person is a FEMALE."},
+    {T(52), "Enter the RACE of the missing person."},
+    {T(53), "Enter the HEIGHT of the missing person (Example: 5' 8\")."},
+    {T(54), "Enter the WEIGHT of the missing person in whole pounds."},
+    {C(16), "Select the HAIR COLOR of the missing person from the list."},
+    {C(17), "Select the EYE COLOR of the missing person from the list."},
+    {T(57), "Enter the Date the missing person was last seen or double click this box to see a "
+            "calendar to choose from. "},
+    {T(58), "Enter the LOCATION where the missing person was last seen."},
+    {T(59), "Enter any EXTRA INFORMATION about this missing person."},
+    // Paraphernalia.
+    {C(12), "Select the Paraphernalia Type from this drop down list."},
+    {T(37), "Enter the quantity of paraphernalia found. "},
+    {T(38), "This is a calculated field based on Paraphernalia table (value X quantity found).  "},
+    {T(39), "Enter the location where the paraphernalia was found. "},
+    // Currency. Nothing computes the currency value: the user types it.
+    {C(13), "Select the type of currency found from the drop down list. "},
+    {T(41), "Enter the quantity of currency found. "},
+    {T(42), "Enter the value of the currency found."},
+    {T(43), "Enter the location where the currency was found. "},
+    // Confiscation.
+    {T(44), "Enter the ITEM that was confiscated."},
+    {T(45), "Enter the quantity of this item that was confiscated."},
+    {T(46), "Enter the VALUE of the item that was confiscated."},
+    // The record command bar.
+    {CR(0), "Click here to add this record."},
+    {CR(1), "Click here to update the current record."},
+    {CR(2), "Click here to delete the current record."},
+    {CR(7), "Click here to cancel operation. "},
+    {CR(3), "Click here to move to the first record."},
+    {CR(4), "Click here to move to the previous record."},
+    {CR(5), "Click here to move to the next record."},
+    {CR(6), "Click here to move to the last record."},
+    // The log-on frame.
+    {one(Name::Combo2), "Select the canines' handler, if you are just viewing then leave this "
+                        "box blank."},
+    {C(0), "Select the canine name you are working with."},
+    {one(Name::TxtPassword), "Enter your password here."},
+    {one(Name::Command1), "Select OK when you have finished selecting your name, canine name and "
+                          "you have entered your password."},
+});
+
+constexpr int kSingle = -1;
+
+constexpr auto kDesignStates = std::to_array<DesignState>({
+    {Name::SSTab1, kSingle, kSingle, Hidden | NoTabStop},
+    {Name::Label1, 0, 59, RightAligned},
+    {Name::Label1, 200, 202, Heading},
+    {Name::Label2, 0, 2, RightAligned},
+    // The unit of measure lies hidden under the drug value, its combo is never shown.
+    {Name::Text1, 33, 33, Hidden | Locked},
+    {Name::Label1, 33, 33, Hidden},
+    {Name::Combo1, 11, 11, Hidden},
+    // The computed drug and paraphernalia values.
+    {Name::Text1, 34, 34, Locked},
+    {Name::Text1, 38, 38, Locked},
+    // Where the drug, the paraphernalia, the currency was found; the narrative; extra
+    // information on a missing person.
+    {Name::Text1, 35, 35, MultiLine},
+    {Name::Text1, 39, 39, MultiLine},
+    {Name::Text1, 43, 43, MultiLine},
+    {Name::Text1, 47, 47, MultiLine},
+    {Name::Text1, 59, 59, MultiLine},
+    {Name::Combo1, 0, 17, Sorted},
+    {Name::Combo2, kSingle, kSingle, Sorted},
+    {Name::List1, 0, 8, Sorted | CheckBoxes},
+    {Name::List2, kSingle, kSingle, Sorted | Hidden},
+    {Name::List3, kSingle, kSingle, Sorted | Hidden},
+    // The record command bar: only "&Add" can be pressed, buttons 0 to 6 wait for a log-on.
+    {Name::CmdRecords, 0, 0, Hidden},
+    {Name::CmdRecords, 1, 6, Hidden | Disabled},
+    {Name::CmdRecords, 7, 8, Disabled},
+    {Name::Text2, kSingle, kSingle, Locked | NoTabStop},
+    {Name::FraCaseNo, kSingle, kSingle, Hidden},
+    {Name::Calendar1, kSingle, kSingle, Hidden},
+    {Name::TxtPassword, kSingle, kSingle, Password},
+});
+
+constexpr auto kBackColors = std::to_array<BackColor>({
+    {LB(0), controls::kYellow},
+    {LB(1), controls::kYellow},
+    {one(Name::List3), kSearchListColor},
+});
+
+constexpr auto kOutsideTabSequence = std::to_array<Ref>({
+    one(Name::Combo2),
+    C(0),
+    one(Name::TxtPassword),
+    one(Name::Command1),
+    one(Name::Calendar1),
+    CR(0),
+    CR(1),
+    C(15),
+    CR(2),
+    {Name::Command2, 0},
+    CR(7),
+    {Name::Command2, 1},
+    CR(3),
+    CR(4),
+    CR(5),
+    CR(6),
+    one(Name::List3),
+    CR(8),
+});
+
+} // namespace
+
+std::span<const Caption> captions() {
+    return kCaptions;
+}
+
+std::span<const ToolTip> toolTips() {
+    return kToolTips;
+}
+
+std::span<const DesignState> designStates() {
+    return kDesignStates;
+}
+
+std::span<const BackColor> backColors() {
+    return kBackColors;
+}
+
+std::span<const Ref> outsideTabSequence() {
+    return kOutsideTabSequence;
+}
+
+} // namespace caseform

@@ -1,0 +1,13 @@
+// The log-on part's one entry for the wiring point: attach connects its handlers to the program's
+// windows (through the program's window wiring) and fills the hooks of the parts below it.
+#pragma once
+
+namespace app {
+class Program;
+}
+
+namespace logon {
+
+void attach(app::Program& program);
+
+} // namespace logon

@@ -1,0 +1,14 @@
+// The wiring point: the one place that knows every part of the program. attachParts runs each
+// part's attach, the lowest part first, on a new program object before its first window is
+// made; the program's entry and every test that drives the whole program call it.
+#pragma once
+
+namespace app {
+class Program;
+}
+
+namespace wiring {
+
+void attachParts(app::Program& program);
+
+} // namespace wiring
