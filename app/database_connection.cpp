@@ -3,6 +3,7 @@
 
 #include "core/procedure.h"
 #include "core/program.h"
+#include "db/file_names.h"
 
 namespace app {
 
@@ -10,7 +11,7 @@ void DbInit(Program& program, dao::Database& db, dao::Recordset& rs) {
     (void)rs; // taken and given back as callers pass it; DbInit never touches it
     Procedure p(program, "Module1-DbInit", Tail::Short);
     p.step([&] { program.startUp.Ws = dao::Workspace{}; });
-    p.step([&] { db = program.startUp.Ws.openDatabase(program.path("\\DazeDorezuru.MDB")); });
+    p.step([&] { db = program.startUp.Ws.openDatabase(program.path(db::kDatabaseFileName)); });
 }
 
 std::string FieldType(int position, std::int16_t code) {

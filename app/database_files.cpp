@@ -2,6 +2,7 @@
 #include "app/database_files.h"
 
 #include "core/program.h"
+#include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/dao/database.h"
 #include "platform/dao/errors.h"
@@ -89,7 +90,7 @@ private:
 } // namespace
 
 void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps) {
-    const Path live = program.path("\\DAZEDOREZURU.mdb");
+    const Path live = program.path(db::kDatabaseFileName);
     requireFree(live, steps);
     requireWritable(program.folder());
     const Path scratch = program.folder() / kCompactScratchName;
@@ -126,7 +127,7 @@ void compactKeeping(Program& program, std::string_view keepName, const DatabaseF
 }
 
 void repairDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
-    const Path live = program.path("\\DAZEDOREZURU.MDB");
+    const Path live = program.path(db::kDatabaseFileName);
     requireFree(live, steps);
     requireWritable(program.folder());
     const Path journal = withSuffix(live, "-journal");

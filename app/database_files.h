@@ -36,8 +36,8 @@ inline constexpr const char* kCompactScratchName = "TRELCOMPACT.tmp";
 inline constexpr const char* kRepairScratchName = "TRELREPAIR.tmp";
 inline constexpr const char* kAsideName = "TRELASIDE.tmp";
 
-// Compacts the closed database file ("\DAZEDOREZURU.mdb"). Afterwards the file under
-// `keepName` ("\TRELBACKUP.MDB" or "\TRELTEMPBK.MDB") holds the database as it was, the one it
+// Compacts the closed database file. Afterwards the file under
+// `keepName` (the backup or the temporary file) holds the database as it was, the one it
 // held before is gone, and the database file under its own name is the compacted copy.
 // Throws runtime::Error: 75 when another program holds the database file, 70 when the folder
 // is read-only, the engine's or the file system's number otherwise.

@@ -6,6 +6,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "core/program_end.h"
+#include "db/file_names.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
@@ -27,8 +28,8 @@ namespace {
         p.step([&] { s.Db.close(); });
         // A file this run never opened (it was missing or damaged at start) is left alone.
         if (withFileSteps && !s.Db.isNothing() &&
-            p.test([&] { return runtime::files::exists(program.path("\\DAZEDOREZURU.mdb")); }))
-            p.step([&] { compactKeeping(program, "\\TRELTEMPBK.MDB", steps); });
+            p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); }))
+            p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
         p.step([&] {
             s.Db = dao::Database{};
             s.Ws = dao::Workspace{};

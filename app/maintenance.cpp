@@ -4,6 +4,7 @@
 #include "app/database_connection.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "db/file_names.h"
 #include "platform/runtime/files.h"
 
 namespace app {
@@ -21,23 +22,23 @@ void reportAndReopen(Procedure& p, Program& program, const char* text, const cha
 void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuBackup", Tail::Standard);
     p.step([&] { program.startUp.Db.close(); });
-    p.step([&] { compactKeeping(program, "\\TRELBACKUP.MDB", steps); });
+    p.step([&] { compactKeeping(program, db::kBackupFileName, steps); });
     reportAndReopen(p, program, "Database was successfully compacted and backed up.",
                     "COMPACT & BACK UP SUCCESSFUL");
 }
 
 void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuCompact", Tail::Standard);
-    if (p.test([&] { return runtime::files::exists(program.path("\\DAZEDOREZURU.mdb")); })) {
+    if (p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); })) {
         p.step([&] { program.startUp.Db.close(); });
-        p.step([&] { compactKeeping(program, "\\TRELTEMPBK.MDB", steps); });
+        p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
         reportAndReopen(p, program, "Database was successfully compacted.", "COMPACT SUCCESSFUL");
     }
 }
 
 void MnuRepair_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuRepair", Tail::Standard);
-    if (p.test([&] { return runtime::files::exists(program.path("\\DAZEDOREZURU.mdb")); })) {
+    if (p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); })) {
         p.step([&] { program.startUp.Db.close(); });
         p.step([&] { repairDatabaseFile(program, steps); });
         reportAndReopen(p, program, "Database was successfully REPAIRED.", "REPAIR SUCCESSFUL");

@@ -10,9 +10,9 @@ namespace app {
 
 class Program;
 
-// Afterwards "\TRELBACKUP.MDB" holds the database as it was and the database file is compacted.
+// Afterwards the backup file holds the database as it was and the database file is compacted.
 void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
-// As the backup, through the temporary file "\TRELTEMPBK.MDB". Does nothing without a database
+// As the backup, through the temporary file. Does nothing without a database
 // file.
 void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
 // Reports success only when the repaired file checks sound. Does nothing without a database

@@ -2,6 +2,7 @@
 #include "core/frm_about.h"
 
 #include "core/program.h"
+#include "db/file_names.h"
 
 #include <array>
 
@@ -12,13 +13,13 @@ namespace {
 constexpr float kClientWidth = 4680;
 constexpr float kClientHeight = 3195;
 
-constexpr std::array<const char*, 8> kLines = {
+const std::array<std::string, 8> kLines = {
     "Trelmor \u00AE",
     "Canine Unit Activity Reports",
     "Cases of the canine unit with their sections,",
     "search, hit/miss ratio, reports and charts.",
     "For one user at a time.",
-    "The database file DazeDorezuru.MDB",
+    std::string("The database file ") + db::kDatabaseFileName,
     "is kept in the program's folder.",
     "Help: \"View Help\" in the menu bar.",
 };

@@ -56,7 +56,8 @@ public:
     controls::Host& host() const { return host_; }
     controls::Screen& screen() { return screen_; }
     const std::filesystem::path& folder() const { return folder_; }
-    // A file of the program folder under any spelling the program writes ("\TRELTEMPBK.mdb").
+    // A file of the program folder under any spelling the program writes (a name of
+    // db/file_names.h).
     std::filesystem::path path(std::string_view name) const;
 
     // The main window, once created; closing it runs the exit sequence.

@@ -1,6 +1,7 @@
 // trelmor-newdb, run as a separate process the way a person runs it: it writes a database file
 // that the record-set layer opens, and it never overwrites a file, whatever letter case the
 // existing file's name is written in.
+#include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/dao/database.h"
 
@@ -114,6 +115,23 @@ TEST(NewDatabaseTool, ASecondRunLeavesTheFirstFileAsItWas) {
     EXPECT_NE(again.exitCode, 0);
     EXPECT_EQ(readFile(file), written);
     EXPECT_EQ(entries(data.path), std::vector<std::string>{"DazeDorezuru.MDB"});
+}
+
+TEST(NewDatabaseTool, IntoAProgramFolderWritesItsDatabaseOnlyWhenItHasNone) {
+    TempFolder data, scratch;
+    const ToolRun first = runTool({"--folder", data.path.string()}, scratch.path);
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(entries(data.path), std::vector<std::string>{db::kDatabaseFileName});
+    const std::string written = readFile(data.path / db::kDatabaseFileName);
+
+    // One there under another letter case is the program's file: left as it is, quietly.
+    fs::rename(data.path / db::kDatabaseFileName, data.path / "dazedorezuru.mdb");
+    const ToolRun again = runTool({"--folder", data.path.string()}, scratch.path);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(again.out.empty()) << again.out;
+    EXPECT_TRUE(again.err.empty()) << again.err;
+    EXPECT_EQ(entries(data.path), std::vector<std::string>{"dazedorezuru.mdb"});
+    EXPECT_EQ(readFile(data.path / "dazedorezuru.mdb"), written);
 }
 
 TEST(NewDatabaseTool, RefusesWrongUseAndAFolderThatIsNotThere) {
