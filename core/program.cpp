@@ -12,7 +12,9 @@
 namespace app {
 
 Program::Program(controls::Host& host, std::filesystem::path folder)
-    : host_(host), screen_(host), folder_(std::move(folder)) {}
+    : host_(host), screen_(host), folder_(std::move(folder)) {
+    screen_.setProgramTitle(kProgramTitle);
+}
 
 Program::~Program() = default;
 

@@ -30,6 +30,9 @@ class FolderLock;
 
 namespace app {
 
+// The program's title: the title of every message box that names none of its own.
+inline constexpr const char* kProgramTitle = "Trelmor";
+
 class FrmMain;
 class FrmSplash;
 class FrmAbout;

@@ -30,6 +30,12 @@ void CheckBox::setAlignment(int v) {
     notify(Property::Other);
 }
 
+void CheckBox::applyStyle(unsigned styles) {
+    Control::applyStyle(styles & ~Bold);
+    if (styles & Bold)
+        setFontBold(true);
+}
+
 void CheckBox::typeCharacter(int keyAscii) {
     if (keyAscii == vbKeySpace)
         userClick();

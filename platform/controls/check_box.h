@@ -18,13 +18,16 @@ class CheckBox : public Control {
 public:
     CheckBox(Form& form, std::string name, int index = -1);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& v);
+    const std::string& caption() const override { return caption_; }
+    void setCaption(const std::string& v) override;
     int value() const { return value_; }
     // 0, 1 or 2 (others raise 380); Click when the value changed.
     void setValue(int v);
     int alignment() const { return alignment_; }
     void setAlignment(int v);
+
+    // Bold.
+    void applyStyle(unsigned styles) override;
 
     void typeCharacter(int keyAscii) override;
     void userClick() override;

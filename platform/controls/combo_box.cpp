@@ -20,6 +20,12 @@ void ComboBox::setStyle(int v) {
     notify(Property::Other);
 }
 
+void ComboBox::applyStyle(unsigned styles) {
+    ItemsControl::applyStyle(styles & ~Locked);
+    if (styles & Locked)
+        setLocked(true);
+}
+
 void ComboBox::setLocked(bool v) {
     locked_ = v;
     notify(Property::Other);

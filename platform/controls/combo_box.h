@@ -28,6 +28,8 @@ public:
     void setStyle(int v);
     bool locked() const { return locked_; }
     void setLocked(bool v);
+    // Locked, and the entries' styles.
+    void applyStyle(unsigned styles) override;
 
     // Selects an entry (Click when the selection changed); -1 selects nothing and empties the
     // text. 0 on an empty list does nothing. Other indexes outside the list raise 380.

@@ -12,8 +12,10 @@ class CommandButton : public Control {
 public:
     CommandButton(Form& form, std::string name, int index = -1);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& v);
+    const std::string& caption() const override { return caption_; }
+    void setCaption(const std::string& v) override;
+    // Bold.
+    void applyStyle(unsigned styles) override;
 
     void typeCharacter(int keyAscii) override;
     void userClick() override;

@@ -6,6 +6,8 @@
 #include "platform/controls/screen.h"
 #include "platform/controls/tab_control.h"
 
+#include <stdexcept>
+
 namespace controls {
 
 namespace {
@@ -40,7 +42,53 @@ bool onHiddenPage(const Control& c) {
     return box && box->kind() == ControlKind::TabControl && c.containerTab() >= 0 &&
            c.containerTab() != static_cast<const TabControl*>(box)->tab();
 }
+const char* styleName(unsigned style) {
+    switch (style) {
+    case Hidden:
+        return "Hidden";
+    case Disabled:
+        return "Disabled";
+    case NoTabStop:
+        return "NoTabStop";
+    case Locked:
+        return "Locked";
+    case MultiLine:
+        return "MultiLine";
+    case Sorted:
+        return "Sorted";
+    case CheckBoxes:
+        return "CheckBoxes";
+    case RightAligned:
+        return "RightAligned";
+    case Centred:
+        return "Centred";
+    case Bold:
+        return "Bold";
+    case Heading:
+        return "Heading";
+    case Password:
+        return "Password";
+    default:
+        return "an unknown style";
+    }
+}
+
+// "Locked, Password": the names of the styles set in `styles`.
+std::string styleNames(unsigned styles) {
+    std::string r;
+    for (unsigned bit = 1; bit != 0; bit <<= 1)
+        if (styles & bit)
+            r += (r.empty() ? "" : ", ") + std::string(styleName(bit));
+    return r;
+}
 } // namespace
+
+std::string controlReference(std::string_view name, int index) {
+    std::string r(name);
+    if (index >= 0)
+        r += "(" + std::to_string(index) + ")";
+    return r;
+}
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index)
     : Visual(0, 0, defaultBackColor(kind)), form_(form), kind_(kind), name_(std::move(name)),
@@ -117,6 +165,38 @@ void Control::setFontSize(float size) {
 
 void Control::setToolTipText(const std::string& v) {
     changeProperty(toolTipText_, v, Property::ToolTip);
+}
+
+const std::string& Control::caption() const {
+    raise(kPropertyNotSupported);
+}
+
+void Control::setCaption(const std::string&) {
+    raise(kPropertyNotSupported);
+}
+
+void Control::applyStyle(unsigned styles) {
+    constexpr unsigned kEveryKind = Hidden | Disabled | NoTabStop;
+    if (styles & ~kEveryKind)
+        throw std::logic_error(form_.name() + "." + reference() + " does not take the style " +
+                               styleNames(styles & ~kEveryKind));
+    if (styles & Hidden)
+        setVisible(false);
+    if (styles & Disabled)
+        setEnabled(false);
+    if (styles & NoTabStop)
+        setTabStop(false);
+}
+
+int Control::styledAlignment(unsigned styles) const {
+    if ((styles & RightAligned) && (styles & Centred))
+        throw std::logic_error(form_.name() + "." + reference() +
+                               " cannot be both RightAligned and Centred");
+    if (styles & RightAligned)
+        return vbRightJustify;
+    if (styles & Centred)
+        return vbCenter;
+    return -1;
 }
 
 void Control::setContainer(Control* container, int tab) {

@@ -1,10 +1,12 @@
 // The base of every control: the properties all controls share (geometry in twips, Enabled,
 // Visible, TabStop, TabIndex, colours, font, tooltip, tag, container, z-order), the focus rules
-// and the events. Concrete controls add their own properties and their editing behaviour.
+// and the events, and what every kind answers in its own way: Caption and the design styles.
+// Concrete controls add their own properties and their editing behaviour.
 #pragma once
 
 #include "platform/controls/events.h"
 #include "platform/controls/observer.h"
+#include "platform/controls/style.h"
 #include "platform/controls/visual.h"
 
 #include <memory>
@@ -33,6 +35,9 @@ enum class ControlKind {
     CommonDialog,
 };
 
+// How the program writes a control: "Text1(23)" for an array member, "Text2" for another.
+std::string controlReference(std::string_view name, int index);
+
 // Position, size, BackColor and Font are Visual's, as for forms; a control's position is
 // relative to its container.
 class Control : public Visual {
@@ -48,6 +53,8 @@ public:
     const std::string& name() const { return name_; }
     // Index within its control array, -1 when not in one.
     int index() const { return index_; }
+    // "Text1(23)" or "Text2".
+    std::string reference() const { return controlReference(name_, index_); }
 
     // Event handlers; shared by the members of a control array.
     Events& on() { return *events_; }
@@ -75,6 +82,17 @@ public:
     void setToolTipText(const std::string& v);
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& v) { tag_ = v; }
+
+    // Caption, on the kinds that have one (label, check box, frame, command button, menu, and
+    // the tab control's current tab); on any other kind both raise 438.
+    virtual const std::string& caption() const;
+    virtual void setCaption(const std::string& v);
+
+    // Applies design styles (Style bits). Every kind takes Hidden, Disabled and NoTabStop here;
+    // a kind overrides this for the styles it supports and passes the rest on. A style the
+    // kind does not support is an error in the design: std::logic_error naming the control,
+    // thrown before anything is applied.
+    virtual void applyStyle(unsigned styles);
 
     // The container (frame, picture box or tab control) holding this control; nullptr when it
     // lies on the form itself. On a tab control, containerTab() is the tab page.
@@ -119,6 +137,8 @@ public:
 
 protected:
     void notify(Property p) override;
+    // The alignment RightAligned or Centred ask for; -1 when neither (both: a design error).
+    int styledAlignment(unsigned styles) const;
     // Runs a handler of this control with its index, when set.
     void fire(const std::function<void(int)>& handler);
 

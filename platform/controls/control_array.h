@@ -1,10 +1,13 @@
 // A control array: members of one kind under one name, addressed by index (Text1(23)), with
 // gaps allowed (Label1 0..59 and 200..202). The members share one set of event handlers, each
-// handler receiving the member's index. Addressing a missing member raises error 340.
+// handler receiving the member's index. Addressing a missing member raises error 340. The array
+// registers itself with its form, so that the form finds its members by name and index and its
+// design can create them (Form::addMember).
 #pragma once
 
 #include "platform/controls/control.h"
 #include "platform/controls/errors.h"
+#include "platform/controls/form.h"
 
 #include <map>
 #include <memory>
@@ -16,11 +19,14 @@ namespace controls {
 template <class T> class ControlArray {
 public:
     ControlArray(Form& form, std::string name)
-        : form_(form), name_(std::move(name)), events_(std::make_shared<Events>()) {}
+        : form_(form), name_(std::move(name)), events_(std::make_shared<Events>()) {
+        form_.addArray(name_, [this](int index) -> Control& { return add(index); });
+    }
     ControlArray(Form& form, std::string name, int first, int last)
         : ControlArray(form, std::move(name)) {
         addRange(first, last);
     }
+    ~ControlArray() { form_.removeArray(name_); }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 

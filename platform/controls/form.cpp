@@ -6,6 +6,7 @@
 #include "platform/controls/screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace controls {
 
@@ -133,7 +134,52 @@ Control* Form::activeControl() const {
     return remembered_;
 }
 
+Control* Form::find(std::string_view name, int index) const {
+    const auto named = byName_.find(name);
+    if (named == byName_.end())
+        return nullptr;
+    const auto it = named->second.find(index);
+    return it == named->second.end() ? nullptr : it->second;
+}
+
+Control& Form::control(std::string_view name, int index) const {
+    if (Control* c = find(name, index))
+        return *c;
+    if (index >= 0) {
+        const auto named = byName_.find(name);
+        const bool isArray =
+            hasArray(name) || (named != byName_.end() && named->second.rbegin()->first >= 0);
+        if (isArray)
+            raise(kControlArrayElementMissing);
+    }
+    throw std::logic_error(name_ + " has no control " + controlReference(name, index));
+}
+
+bool Form::hasArray(std::string_view name) const {
+    return arrays_.find(name) != arrays_.end();
+}
+
+Control& Form::addMember(std::string_view arrayName, int index) {
+    const auto it = arrays_.find(arrayName);
+    if (it == arrays_.end())
+        throw std::logic_error(name_ + " has no control array " + std::string(arrayName));
+    return it->second(index);
+}
+
+void Form::addArray(const std::string& name, MemberFactory create) {
+    if (!arrays_.emplace(name, std::move(create)).second)
+        throw std::logic_error(name_ + " has two control arrays named " + name);
+}
+
+void Form::removeArray(std::string_view name) {
+    const auto it = arrays_.find(name);
+    if (it != arrays_.end())
+        arrays_.erase(it);
+}
+
 void Form::addControl(Control& c) {
+    if (!byName_[c.name()].emplace(c.index(), &c).second)
+        throw std::logic_error(name_ + " has two controls named " + c.reference());
     controls_.push_back(&c);
     if (c.kind() != ControlKind::Line && c.kind() != ControlKind::Menu &&
         c.kind() != ControlKind::CommonDialog) {
@@ -144,6 +190,13 @@ void Form::addControl(Control& c) {
 
 void Form::removeControl(Control& c) {
     std::erase(controls_, &c);
+    if (const auto named = byName_.find(c.name()); named != byName_.end()) {
+        if (const auto it = named->second.find(c.index());
+            it != named->second.end() && it->second == &c)
+            named->second.erase(it);
+        if (named->second.empty())
+            byName_.erase(named);
+    }
     for (Control* other : controls_)
         if (other->container_ == &c) {
             other->container_ = nullptr;

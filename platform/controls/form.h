@@ -1,11 +1,15 @@
 // A form (window) of the program: its caption, position and size in twips, its life (load,
-// show modeless or modal, hide, unload) and events, its tab sequence, and the controls it owns.
-// The program's windows derive from Form and hold their controls as members.
+// show modeless or modal, hide, unload) and events, its tab sequence, and the controls it owns,
+// found by name and index. The program's windows derive from Form and hold their controls as
+// members; a control array registers itself, so that the form's design can create its members
+// by name.
 #pragma once
 
 #include "platform/controls/control.h"
 #include "platform/controls/events.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +17,7 @@
 namespace controls {
 
 class Screen;
+template <class T> class ControlArray;
 
 enum FormShowMode : int {
     vbModeless = 0,
@@ -75,6 +80,17 @@ public:
 
     // Every control of the form in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
+    // The control of this name and index (-1: not in an array); nullptr when there is none.
+    Control* find(std::string_view name, int index = -1) const;
+    // The same, for a control that must exist: error 340 for a missing member of a control
+    // array; std::logic_error for any other reference the form does not know (an unknown
+    // name, an array's name without an index, a single control's name with one).
+    Control& control(std::string_view name, int index = -1) const;
+    // Whether a control array of this name is registered with the form.
+    bool hasArray(std::string_view name) const;
+    // Creates the member of a registered control array (the design's way to create array
+    // members): errors of ControlArray::add; std::logic_error when there is no such array.
+    Control& addMember(std::string_view arrayName, int index);
     // The tab sequence: controls with a TabIndex, in TabIndex order.
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
     // The next control after `from` (or from the start when nullptr) that is a tab stop and
@@ -84,6 +100,10 @@ public:
 private:
     friend class Control;
     friend class Screen;
+    template <class T> friend class ControlArray;
+    using MemberFactory = std::function<Control&(int index)>;
+    void addArray(const std::string& name, MemberFactory create);
+    void removeArray(std::string_view name);
     void addControl(Control& c);
     void removeControl(Control& c);
     void moveInTabOrder(Control& c, int n);
@@ -104,6 +124,9 @@ private:
     Control* remembered_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
+    // The controls by name, then by index (-1 for a control not in an array).
+    std::map<std::string, std::map<int, Control*>, std::less<>> byName_;
+    std::map<std::string, MemberFactory, std::less<>> arrays_;
 };
 
 } // namespace controls

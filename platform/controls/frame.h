@@ -12,8 +12,10 @@ class Frame : public Control {
 public:
     Frame(Form& form, std::string name, int index = -1);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& v);
+    const std::string& caption() const override { return caption_; }
+    void setCaption(const std::string& v) override;
+    // Bold.
+    void applyStyle(unsigned styles) override;
 
 private:
     std::string caption_;

@@ -15,9 +15,6 @@ class Form;
 class CommonDialog;
 struct Font;
 
-// The program's title, shown by a message box that names no title of its own.
-inline constexpr const char* kProgramTitle = "Trelmor";
-
 // Message box flags, with the original values: buttons + icon + default button, added up.
 enum MsgBoxStyle : int {
     vbOKOnly = 0,

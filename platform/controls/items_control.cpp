@@ -13,6 +13,14 @@ void ItemsControl::setSorted(bool v) {
     notify(Property::Other);
 }
 
+void ItemsControl::applyStyle(unsigned styles) {
+    Control::applyStyle(styles & ~(Sorted | Bold));
+    if (styles & Sorted)
+        setSorted(true);
+    if (styles & Bold)
+        setFontBold(true);
+}
+
 void ItemsControl::addItem(const std::string& text, int index) {
     const int at = items_.add(text, index);
     if (listIndex_ >= at)

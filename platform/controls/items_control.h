@@ -30,6 +30,9 @@ public:
 
     int listIndex() const { return listIndex_; }
 
+    // Sorted and Bold.
+    void applyStyle(unsigned styles) override;
+
 protected:
     ItemsControl(Form& form, ControlKind kind, std::string name, int index);
 

@@ -13,8 +13,8 @@ class Label : public Control {
 public:
     Label(Form& form, std::string name, int index = -1);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& v);
+    const std::string& caption() const override { return caption_; }
+    void setCaption(const std::string& v) override;
     int alignment() const { return alignment_; }
     void setAlignment(int v);
     bool autoSize() const { return autoSize_; }
@@ -24,6 +24,9 @@ public:
     // 0 transparent, 1 opaque.
     int backStyle() const { return backStyle_; }
     void setBackStyle(int v);
+
+    // RightAligned, Centred, Bold and Heading (bold underlined, centred).
+    void applyStyle(unsigned styles) override;
 
 private:
     std::string caption_;

@@ -17,6 +17,12 @@ void ListBox::setStyle(int v) {
     notify(Property::Other);
 }
 
+void ListBox::applyStyle(unsigned styles) {
+    ItemsControl::applyStyle(styles & ~CheckBoxes);
+    if (styles & CheckBoxes)
+        setStyle(vbListBoxCheckbox);
+}
+
 void ListBox::setListIndex(int v) {
     if (!listIndexChanges(v))
         return;

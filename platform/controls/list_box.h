@@ -21,6 +21,8 @@ public:
 
     int style() const { return style_; }
     void setStyle(int v);
+    // CheckBoxes (Style 1), and the entries' styles.
+    void applyStyle(unsigned styles) override;
 
     // -1 selects nothing; 0 on an empty list does nothing; others outside raise 380.
     void setListIndex(int v);

@@ -18,8 +18,8 @@ public:
     Menu(Form& form, Menu& parent, std::string name, int index = -1);
     ~Menu() override;
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& v);
+    const std::string& caption() const override { return caption_; }
+    void setCaption(const std::string& v) override;
     bool checked() const { return checked_; }
     void setChecked(bool v);
 

@@ -28,6 +28,10 @@ void Screen::setMousePointer(int pointer) {
     host_.mousePointerChanged(pointer);
 }
 
+int Screen::msgBox(const std::string& prompt, int flags) {
+    return host_.msgBox(prompt, flags, programTitle_);
+}
+
 int Screen::msgBox(const std::string& prompt, int flags, const std::string& title) {
     return host_.msgBox(prompt, flags, title);
 }

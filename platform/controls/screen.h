@@ -44,9 +44,15 @@ public:
     // only on it.
     Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
 
+    // The program's title, shown by a message box that names no title of its own; empty until
+    // the program sets it.
+    const std::string& programTitle() const { return programTitle_; }
+    void setProgramTitle(std::string title) { programTitle_ = std::move(title); }
+
     // A modal message box: the host shows it and answers. Raises no focus or activation event.
-    int msgBox(const std::string& prompt, int flags = vbOKOnly,
-               const std::string& title = kProgramTitle);
+    // Without a title of its own, it shows the program's title.
+    int msgBox(const std::string& prompt, int flags = vbOKOnly);
+    int msgBox(const std::string& prompt, int flags, const std::string& title);
     // Lets pending events run: the host's events, then any keystroke the program queued.
     void doEvents();
     // Seconds since midnight and today's date, from the host's clock.
@@ -103,6 +109,7 @@ private:
 
     Host& host_;
     ModelObserver* observer_ = nullptr;
+    std::string programTitle_;
     std::vector<Form*> forms_;
     std::vector<Form*> activationHistory_;
     std::vector<Form*> modalStack_;

@@ -17,6 +17,12 @@ void CommandButton::setCaption(const std::string& v) {
     changeProperty(caption_, v, Property::Caption);
 }
 
+void CommandButton::applyStyle(unsigned styles) {
+    Control::applyStyle(styles & ~Bold);
+    if (styles & Bold)
+        setFontBold(true);
+}
+
 void CommandButton::typeCharacter(int keyAscii) {
     if (keyAscii == kAsciiEnter || keyAscii == vbKeySpace)
         userClick();
@@ -31,6 +37,22 @@ Label::Label(Form& form, std::string name, int index)
 
 void Label::setCaption(const std::string& v) {
     changeProperty(caption_, v, Property::Caption);
+}
+
+void Label::applyStyle(unsigned styles) {
+    const int alignment = styledAlignment(styles);
+    Control::applyStyle(styles & ~(RightAligned | Centred | Bold | Heading));
+    if (alignment >= 0)
+        setAlignment(alignment);
+    if (styles & Bold)
+        setFontBold(true);
+    if (styles & Heading) {
+        Font f = font();
+        f.bold = true;
+        f.underline = true;
+        setFont(f);
+        setAlignment(vbCenter);
+    }
 }
 
 void Label::setAlignment(int v) {
@@ -62,6 +84,12 @@ Frame::Frame(Form& form, std::string name, int index)
 
 void Frame::setCaption(const std::string& v) {
     changeProperty(caption_, v, Property::Caption);
+}
+
+void Frame::applyStyle(unsigned styles) {
+    Control::applyStyle(styles & ~Bold);
+    if (styles & Bold)
+        setFontBold(true);
 }
 
 Line::Line(Form& form, std::string name, int index)

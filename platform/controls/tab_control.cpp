@@ -74,6 +74,12 @@ void TabControl::setCaption(const std::string& v) {
     setTabCaption(tab_, v);
 }
 
+void TabControl::applyStyle(unsigned styles) {
+    Control::applyStyle(styles & ~Bold);
+    if (styles & Bold)
+        setFontBold(true);
+}
+
 bool TabControl::tabEnabled(int tab) const {
     return page(tab).enabled;
 }

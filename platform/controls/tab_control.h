@@ -28,8 +28,10 @@ public:
     // The caption of a tab; caption() is the current tab's.
     const std::string& tabCaption(int tab) const;
     void setTabCaption(int tab, const std::string& v);
-    const std::string& caption() const;
-    void setCaption(const std::string& v);
+    const std::string& caption() const override;
+    void setCaption(const std::string& v) override;
+    // Bold.
+    void applyStyle(unsigned styles) override;
 
     bool tabEnabled(int tab) const;
     void setTabEnabled(int tab, bool v);

@@ -26,6 +26,23 @@ void TextBox::setText(const std::string& v) {
         changeText(EditText::Edit{v, 0});
 }
 
+void TextBox::applyStyle(unsigned styles) {
+    const int alignment = styledAlignment(styles);
+    Control::applyStyle(styles & ~(Locked | MultiLine | Password | RightAligned | Centred | Bold));
+    if (styles & Locked)
+        setLocked(true);
+    if (styles & MultiLine) {
+        setMultiLine(true);
+        setScrollBars(vbVertical);
+    }
+    if (styles & Password)
+        setPasswordChar("*");
+    if (alignment >= 0)
+        setAlignment(alignment);
+    if (styles & Bold)
+        setFontBold(true);
+}
+
 void TextBox::setMultiLine(bool v) {
     multiLine_ = v;
     notify(Property::Other);

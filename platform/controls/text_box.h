@@ -11,12 +11,6 @@
 
 namespace controls {
 
-enum Alignment : int {
-    vbLeftJustify = 0,
-    vbRightJustify = 1,
-    vbCenter = 2,
-};
-
 enum ScrollBars : int {
     vbSBNone = 0,
     vbHorizontal = 1,
@@ -48,6 +42,10 @@ public:
     void setPasswordChar(const std::string& v);
     // What the box shows: the text, or one password character per character.
     std::string displayText() const;
+
+    // Locked, MultiLine (with a vertical scroll bar), Password ("*"), RightAligned, Centred
+    // and Bold.
+    void applyStyle(unsigned styles) override;
 
     // Caret and selection, in characters. SelStart assignment sets SelLength 0.
     int selStart() const { return edit_.selStart(); }

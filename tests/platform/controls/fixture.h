@@ -1,6 +1,6 @@
 // The shared test fixture of the control model: a scripted host, the screen, the user-action
 // API and an event log that handlers write to, so that tests compare event orders. Every test
-// ends by verifying the host's script.
+// ends by verifying the host's script. Also the check of calls that must fail.
 #pragma once
 
 #include "platform/controls/controls.h"
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,5 +53,31 @@ protected:
 };
 
 using Log = std::vector<std::string>;
+
+// The number of a FailingCall that must throw std::logic_error (an error in the program's own
+// code or design) instead of the runtime's error.
+inline constexpr int kLogicError = -1;
+
+// A call that must fail with the runtime's error `number`, or kLogicError.
+struct FailingCall {
+    std::string name;
+    std::function<void()> call;
+    int number;
+};
+
+inline void expectErrors(const std::vector<FailingCall>& cases) {
+    for (const FailingCall& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const runtime::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.name << ": " << e.description();
+        } catch (const ScriptFailure& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(kLogicError, c.number) << c.name << ": " << e.what();
+        }
+    }
+}
 
 } // namespace controls::testing

@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(FocusTest, LostFocusRunsToItsEndBeforeGotFocus) {
-    host.expectMessage("checked", kProgramTitle, vbOKOnly);
+    screen.setProgramTitle("Trelmor");
+    host.expectMessage("checked", "Trelmor", vbOKOnly);
     a.on().lostFocus = [&](int) {
         log.push_back("A.LostFocus begins");
         screen.msgBox("checked");

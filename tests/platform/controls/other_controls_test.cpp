@@ -7,24 +7,6 @@ namespace {
 
 using OtherControlsTest = ControlsTest;
 
-// A call that must fail with the runtime's error `number`.
-struct FailingCall {
-    const char* name;
-    std::function<void()> call;
-    int number;
-};
-
-void expectErrors(const std::vector<FailingCall>& cases) {
-    for (const FailingCall& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.name;
-        } catch (const runtime::Error& e) {
-            EXPECT_EQ(e.number(), c.number) << c.name;
-        }
-    }
-}
-
 TEST_F(OtherControlsTest, ControlArraysShareHandlersAndPassTheIndex) {
     Form form{screen, "FrmMain"};
     ControlArray<TextBox> text1{form, "Text1", 0, 59};

@@ -8,13 +8,27 @@ namespace {
 using ScriptedHostTest = ControlsTest;
 
 TEST_F(ScriptedHostTest, MessageBoxesAreAnsweredFromTheScriptAndLogged) {
+    screen.setProgramTitle("Trelmor");
     host.expectMessage("Save changes?", "RECORD UPDATED", vbYesNo + vbQuestion, vbYes);
-    host.expectMessage("Done", kProgramTitle, vbOKOnly);
+    host.expectMessage("Done", "Trelmor", vbOKOnly);
     EXPECT_EQ(screen.msgBox("Save changes?", vbYesNo + vbQuestion, "RECORD UPDATED"), vbYes);
     EXPECT_EQ(screen.msgBox("Done"), vbOK);
     const std::vector<ScriptedHost::Message> expected = {{"Save changes?", "RECORD UPDATED", 36, 6},
                                                          {"Done", "Trelmor", 0, 1}};
     EXPECT_EQ(host.messages(), expected);
+}
+
+TEST_F(ScriptedHostTest, ABoxWithoutATitleShowsTheProgramsTitleOnceTheProgramSetsIt) {
+    EXPECT_EQ(screen.programTitle(), "") << "the model has no title of its own";
+    host.expectMessage("Before", "", vbOKOnly);
+    host.expectMessage("After", "The program", vbInformation);
+    host.expectMessage("Own title", "OWN", vbInformation);
+    screen.msgBox("Before");
+    screen.setProgramTitle("The program");
+    EXPECT_EQ(screen.programTitle(), "The program");
+    screen.msgBox("After", vbInformation);
+    screen.msgBox("Own title", vbInformation, "OWN");
+    EXPECT_EQ(host.messages().size(), 3u);
 }
 
 TEST_F(ScriptedHostTest, AnyDifferenceFromTheScriptFails) {

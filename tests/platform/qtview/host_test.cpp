@@ -32,6 +32,7 @@ void answerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullpt
 }
 
 TEST_F(ViewTest, MessageBoxesAnswerWithTheOriginalCodes) {
+    screen.setProgramTitle("Trelmor");
     QString text, title;
     answerNextBox(Qt::Key_Return, &text, &title);
     EXPECT_EQ(screen.msgBox("Save the case?\r\nAll & sundry.", vbYesNo + vbQuestion, "SAVE"),
