@@ -14,7 +14,7 @@ using namespace refs;
 
 constexpr Where kForm{};
 constexpr Where page(int tab) {
-    return {one(Name::SSTab1), tab};
+    return {one("SSTab1"), tab};
 }
 constexpr Where in(Ref frame) {
     return {frame, -1};
@@ -74,7 +74,7 @@ constexpr float barX(int wide, int narrow, int searchList) {
 }
 
 constexpr auto kPlacements = std::to_array<Placement>({
-    {one(Name::SSTab1), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight},
+    {one("SSTab1"), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight},
 
     // Main: case number and date, start and end time, the three check-box pairs to their right.
     {L(0), page(0), 120, 960, 1200, kLabel},
@@ -274,31 +274,31 @@ constexpr auto kPlacements = std::to_array<Placement>({
     {CR(8), kForm, barX(4, 0, 0), kBarTop, 1635, kButtonHeight},
     {CR(3), kForm, barX(4, 0, 1), kBarTop, kNarrow, kButtonHeight},
     {CR(4), kForm, barX(4, 1, 1), kBarTop, kNarrow, kButtonHeight},
-    {one(Name::Text2), kForm, barX(4, 2, 1), kBarTop + 60, kButton, kBox},
+    {one("Text2"), kForm, barX(4, 2, 1), kBarTop + 60, kButton, kBox},
     {CR(5), kForm, barX(5, 2, 1), kBarTop, kNarrow, kButtonHeight},
     {CR(6), kForm, barX(5, 3, 1), kBarTop, kNarrow, kButtonHeight},
 
     // The search list covers the right-hand part of the tab area; the work list is never
     // shown; the calendar waits outside the visible area until it is laid over the tabs.
-    {one(Name::List3), kForm, 6240, kTabTop + 840, 3120, 4800},
-    {one(Name::List2), kForm, 120, 120, 1215, 450},
-    {one(Name::Calendar1), kForm, kClientWidth + 120, 120, 4320, 3240},
+    {one("List3"), kForm, 6240, kTabTop + 840, 3120, 4800},
+    {one("List2"), kForm, 120, 120, 1215, 450},
+    {one("Calendar1"), kForm, kClientWidth + 120, 120, 4320, 3240},
 
     // The case picker, laid over the case form and its bar.
-    {one(Name::FraCaseNo), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight + 660},
-    {C(15), in(one(Name::FraCaseNo)), 240, 420, 2775, 315},
-    {{Name::Command2, 0}, in(one(Name::FraCaseNo)), 3180, 360, 855, 435},
-    {{Name::Command2, 1}, in(one(Name::FraCaseNo)), 4140, 360, 855, 435},
+    {one("FraCaseNo"), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight + 660},
+    {C(15), in(one("FraCaseNo")), 240, 420, 2775, 315},
+    {{"Command2", 0}, in(one("FraCaseNo")), 3180, 360, 855, 435},
+    {{"Command2", 1}, in(one("FraCaseNo")), 4140, 360, 855, 435},
 
     // The log-on frame, centred on the window at start-up.
-    {one(Name::Frame1), kForm, (kClientWidth - 6135) / 2, 1440, 6135, 2775},
-    {{Name::Label2, 0}, in(one(Name::Frame1)), 540, 420, 1755, 195},
-    {one(Name::Combo2), in(one(Name::Frame1)), 2340, 360, 2955, 315},
-    {{Name::Label2, 1}, in(one(Name::Frame1)), 600, 900, 1695, 195},
-    {C(0), in(one(Name::Frame1)), 2340, 840, 2955, 315},
-    {{Name::Label2, 2}, in(one(Name::Frame1)), 660, 1380, 1635, 195},
-    {one(Name::TxtPassword), in(one(Name::Frame1)), 2340, 1320, 2955, 315},
-    {one(Name::Command1), in(one(Name::Frame1)), 2700, 1800, 1095, 495},
+    {one("Frame1"), kForm, (kClientWidth - 6135) / 2, 1440, 6135, 2775},
+    {{"Label2", 0}, in(one("Frame1")), 540, 420, 1755, 195},
+    {one("Combo2"), in(one("Frame1")), 2340, 360, 2955, 315},
+    {{"Label2", 1}, in(one("Frame1")), 600, 900, 1695, 195},
+    {C(0), in(one("Frame1")), 2340, 840, 2955, 315},
+    {{"Label2", 2}, in(one("Frame1")), 660, 1380, 1635, 195},
+    {one("TxtPassword"), in(one("Frame1")), 2340, 1320, 2955, 315},
+    {one("Command1"), in(one("Frame1")), 2700, 1800, 1095, 495},
 });
 
 constexpr auto kTabCaptions = std::to_array<std::string_view>({
@@ -316,10 +316,13 @@ constexpr auto kTabCaptions = std::to_array<std::string_view>({
 static_assert(kTabCaptions.size() == kTabCount);
 
 // Rules across the main tab, above the activity types, the agencies and the location.
-constexpr auto kRules = std::to_array<Rule>({
-    {0, 120, 1740, 9240, 1740},
-    {1, 120, 2880, 9240, 2880},
-    {2, 120, 3840, 9240, 3840},
+constexpr controls::LineDesign rule(int index, float y) {
+    return {{"Line1", index}, page(0), 120, y, 9240, y};
+}
+constexpr auto kRules = std::to_array<controls::LineDesign>({
+    rule(0, 1740),
+    rule(1, 2880),
+    rule(2, 3840),
 });
 
 } // namespace
@@ -332,8 +335,32 @@ std::span<const Placement> placements() {
     return kPlacements;
 }
 
-std::span<const Rule> rules() {
+std::span<const controls::LineDesign> rules() {
     return kRules;
+}
+
+} // namespace caseform
+
+namespace caseform {
+
+const controls::Design& frmMainDesign() {
+    static const std::array<controls::TabsDesign, 1> tabs = {
+        controls::TabsDesign{{"SSTab1"}, kTabCount, kTabsPerRow, tabCaptions()}};
+    static const controls::Design design{
+        .caption = kFormCaption,
+        .clientWidth = kClientWidth,
+        .clientHeight = kClientHeight,
+        .tabs = tabs,
+        .placements = placements(),
+        .lines = rules(),
+        .captions = captions(),
+        .toolTips = toolTips(),
+        .styles = designStates(),
+        .backColors = backColors(),
+        .lastInTabOrder = outsideTabSequence(),
+        .menus = menus(),
+    };
+    return design;
 }
 
 } // namespace caseform

@@ -10,16 +10,17 @@ namespace caseform {
 namespace {
 
 using namespace refs;
+using enum controls::Style;
 
 // The field labels are blank until start-up writes the column names; the narrative's label
 // is never bound, and the check boxes carry a placeholder until then.
 constexpr std::string_view kCheckPlaceholder = "Check1";
 
 constexpr auto kCaptions = std::to_array<Caption>({
-    {{Name::Label1, 47}, "Narrative"},
-    {{Name::Label1, 200}, "ACTIVITY TYPE"},
-    {{Name::Label1, 201}, "ASSISTING AGENCIES"},
-    {{Name::Label1, 202}, "ACTIVITY LOCATION"},
+    {{"Label1", 47}, "Narrative"},
+    {{"Label1", 200}, "ACTIVITY TYPE"},
+    {{"Label1", 201}, "ASSISTING AGENCIES"},
+    {{"Label1", 202}, "ACTIVITY LOCATION"},
     {X(0), kCheckPlaceholder},
     {X(1), kCheckPlaceholder},
     {X(2), kCheckPlaceholder},
@@ -32,13 +33,13 @@ constexpr auto kCaptions = std::to_array<Caption>({
     {X(9), kCheckPlaceholder},
     {X(10), kCheckPlaceholder},
     {X(11), kCheckPlaceholder},
-    {{Name::Frame2, 0}, "Area Type"},
-    {{Name::Frame2, 1}, "General Conditions"},
-    {{Name::Frame2, 2}, "Wind Direction"},
-    {{Name::Frame2, 3}, "Lighting Conditions"},
-    {{Name::Frame2, 4}, "Temperature"},
-    {{Name::Frame2, 5}, "Terrain"},
-    {{Name::Frame2, 6}, "Wind Type"},
+    {{"Frame2", 0}, "Area Type"},
+    {{"Frame2", 1}, "General Conditions"},
+    {{"Frame2", 2}, "Wind Direction"},
+    {{"Frame2", 3}, "Lighting Conditions"},
+    {{"Frame2", 4}, "Temperature"},
+    {{"Frame2", 5}, "Terrain"},
+    {{"Frame2", 6}, "Wind Type"},
     {CR(0), "&Add"},
     {CR(1), "Up&date"},
     {CR(2), "De&lete"},
@@ -48,15 +49,14 @@ constexpr auto kCaptions = std::to_array<Caption>({
     {CR(6), ">>|"},
     {CR(7), "&Cancel"},
     {CR(8), "S&how Search List"},
-    {one(Name::FraCaseNo),
-     "Select a case to update by single clicking on it then click the OK button"},
-    {{Name::Command2, 0}, "OK"},
-    {{Name::Command2, 1}, "Cancel"},
-    {one(Name::Frame1), "Chose a canine then log on"},
-    {{Name::Label2, 0}, "Officer Name "},
-    {{Name::Label2, 1}, "Canine Name "},
-    {{Name::Label2, 2}, "Password "},
-    {one(Name::Command1), "OK"},
+    {one("FraCaseNo"), "Select a case to update by single clicking on it then click the OK button"},
+    {{"Command2", 0}, "OK"},
+    {{"Command2", 1}, "Cancel"},
+    {one("Frame1"), "Chose a canine then log on"},
+    {{"Label2", 0}, "Officer Name "},
+    {{"Label2", 1}, "Canine Name "},
+    {{"Label2", 2}, "Password "},
+    {one("Command1"), "OK"},
 });
 
 constexpr auto kToolTips = std::to_array<ToolTip>({
@@ -163,74 +163,74 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {CR(5), "Click here to move to the next record."},
     {CR(6), "Click here to move to the last record."},
     // The log-on frame.
-    {one(Name::Combo2), "Select the canines' handler, if you are just viewing then leave this "
-                        "box blank."},
+    {one("Combo2"), "Select the canines' handler, if you are just viewing then leave this "
+                    "box blank."},
     {C(0), "Select the canine name you are working with."},
-    {one(Name::TxtPassword), "Enter your password here."},
-    {one(Name::Command1), "Select OK when you have finished selecting your name, canine name and "
-                          "you have entered your password."},
+    {one("TxtPassword"), "Enter your password here."},
+    {one("Command1"), "Select OK when you have finished selecting your name, canine name and "
+                      "you have entered your password."},
 });
 
 constexpr int kSingle = -1;
 
 constexpr auto kDesignStates = std::to_array<DesignState>({
-    {Name::SSTab1, kSingle, kSingle, Hidden | NoTabStop},
-    {Name::Label1, 0, 59, RightAligned},
-    {Name::Label1, 200, 202, Heading},
-    {Name::Label2, 0, 2, RightAligned},
+    {"SSTab1", kSingle, kSingle, Hidden | NoTabStop},
+    {"Label1", 0, 59, RightAligned},
+    {"Label1", 200, 202, Heading},
+    {"Label2", 0, 2, RightAligned},
     // The unit of measure lies hidden under the drug value, its combo is never shown.
-    {Name::Text1, 33, 33, Hidden | Locked},
-    {Name::Label1, 33, 33, Hidden},
-    {Name::Combo1, 11, 11, Hidden},
+    {"Text1", 33, 33, Hidden | Locked},
+    {"Label1", 33, 33, Hidden},
+    {"Combo1", 11, 11, Hidden},
     // The computed drug and paraphernalia values.
-    {Name::Text1, 34, 34, Locked},
-    {Name::Text1, 38, 38, Locked},
+    {"Text1", 34, 34, Locked},
+    {"Text1", 38, 38, Locked},
     // Where the drug, the paraphernalia, the currency was found; the narrative; extra
     // information on a missing person.
-    {Name::Text1, 35, 35, MultiLine},
-    {Name::Text1, 39, 39, MultiLine},
-    {Name::Text1, 43, 43, MultiLine},
-    {Name::Text1, 47, 47, MultiLine},
-    {Name::Text1, 59, 59, MultiLine},
-    {Name::Combo1, 0, 17, Sorted},
-    {Name::Combo2, kSingle, kSingle, Sorted},
-    {Name::List1, 0, 8, Sorted | CheckBoxes},
-    {Name::List2, kSingle, kSingle, Sorted | Hidden},
-    {Name::List3, kSingle, kSingle, Sorted | Hidden},
+    {"Text1", 35, 35, MultiLine},
+    {"Text1", 39, 39, MultiLine},
+    {"Text1", 43, 43, MultiLine},
+    {"Text1", 47, 47, MultiLine},
+    {"Text1", 59, 59, MultiLine},
+    {"Combo1", 0, 17, Sorted},
+    {"Combo2", kSingle, kSingle, Sorted},
+    {"List1", 0, 8, Sorted | CheckBoxes},
+    {"List2", kSingle, kSingle, Sorted | Hidden},
+    {"List3", kSingle, kSingle, Sorted | Hidden},
     // The record command bar: only "&Add" can be pressed, buttons 0 to 6 wait for a log-on.
-    {Name::CmdRecords, 0, 0, Hidden},
-    {Name::CmdRecords, 1, 6, Hidden | Disabled},
-    {Name::CmdRecords, 7, 8, Disabled},
-    {Name::Text2, kSingle, kSingle, Locked | NoTabStop},
-    {Name::FraCaseNo, kSingle, kSingle, Hidden},
-    {Name::Calendar1, kSingle, kSingle, Hidden},
-    {Name::TxtPassword, kSingle, kSingle, Password},
+    {"CmdRecords", 0, 0, Hidden},
+    {"CmdRecords", 1, 6, Hidden | Disabled},
+    {"CmdRecords", 7, 8, Disabled},
+    {"Text2", kSingle, kSingle, Locked | NoTabStop},
+    {"FraCaseNo", kSingle, kSingle, Hidden},
+    {"Calendar1", kSingle, kSingle, Hidden},
+    {"TxtPassword", kSingle, kSingle, Password},
 });
 
 constexpr auto kBackColors = std::to_array<BackColor>({
     {LB(0), controls::kYellow},
     {LB(1), controls::kYellow},
-    {one(Name::List3), kSearchListColor},
+    {one("List3"), kSearchListColor},
 });
 
 constexpr auto kOutsideTabSequence = std::to_array<Ref>({
-    one(Name::Combo2),
+    one("Combo2"),
     C(0),
-    one(Name::TxtPassword),
-    one(Name::Command1),
-    one(Name::Calendar1),
+    one("TxtPassword"),
+    one("Command1"),
+    one("Calendar1"),
     CR(0),
     CR(1),
     C(15),
     CR(2),
-    {Name::Command2, 0},
+    {"Command2", 0},
     CR(7),
-    {Name::Command2, 1},
+    {"Command2", 1},
     CR(3),
     CR(4),
     CR(5),
     CR(6),
-    one(Name::List3),
+    one("List3"),
     CR(8),
 });
 

@@ -8,28 +8,28 @@
 namespace caseform::refs {
 
 constexpr Ref T(int i) {
-    return {Name::Text1, i};
+    return {"Text1", i};
 }
 constexpr Ref L(int i) {
-    return {Name::Label1, i};
+    return {"Label1", i};
 }
 constexpr Ref X(int i) {
-    return {Name::Check1, i};
+    return {"Check1", i};
 }
 constexpr Ref C(int i) {
-    return {Name::Combo1, i};
+    return {"Combo1", i};
 }
 constexpr Ref LB(int i) {
-    return {Name::List1, i};
+    return {"List1", i};
 }
 constexpr Ref F2(int i) {
-    return {Name::Frame2, i};
+    return {"Frame2", i};
 }
 constexpr Ref CR(int i) {
-    return {Name::CmdRecords, i};
+    return {"CmdRecords", i};
 }
 // A control that is not in an array.
-constexpr Ref one(Name n) {
+constexpr Ref one(std::string_view n) {
     return {n, -1};
 }
 

@@ -4,45 +4,73 @@
 #include "core/program.h"
 #include "db/file_names.h"
 
-#include <array>
+#include <string>
 
 namespace app {
 
 namespace {
 
+using enum controls::Style;
+
 constexpr float kClientWidth = 4680;
 constexpr float kClientHeight = 3195;
 
-const std::array<std::string, 8> kLines = {
-    "Trelmor \u00AE",
-    "Canine Unit Activity Reports",
-    "Cases of the canine unit with their sections,",
-    "search, hit/miss ratio, reports and charts.",
-    "For one user at a time.",
-    std::string("The database file ") + db::kDatabaseFileName,
-    "is kept in the program's folder.",
-    "Help: \"View Help\" in the menu bar.",
+constexpr int kLineCount = 8;
+// The title line, then the lines below it, each this high, from this top.
+constexpr float kTitleHeight = 480, kLineHeight = 300, kFirstTop = 120, kTitleGap = 120;
+
+constexpr float lineTop(int i) {
+    return i == 0 ? kFirstTop
+                  : kFirstTop + kTitleHeight + kTitleGap + kLineHeight * static_cast<float>(i - 1);
+}
+constexpr controls::Placement line(int i) {
+    return {{"LblValderTitle", i},
+            {},
+            120,
+            lineTop(i),
+            kClientWidth - 240,
+            i == 0 ? kTitleHeight : kLineHeight};
+}
+constexpr controls::Placement kPlacements[] = {line(0), line(1), line(2), line(3),
+                                               line(4), line(5), line(6), line(7)};
+
+const std::string kDatabaseLine = std::string("The database file ") + db::kDatabaseFileName;
+const controls::TextDesign kCaptions[] = {
+    {{"LblValderTitle", 0}, "Trelmor \u00AE"},
+    {{"LblValderTitle", 1}, "Canine Unit Activity Reports"},
+    {{"LblValderTitle", 2}, "Cases of the canine unit with their sections,"},
+    {{"LblValderTitle", 3}, "search, hit/miss ratio, reports and charts."},
+    {{"LblValderTitle", 4}, "For one user at a time."},
+    {{"LblValderTitle", 5}, kDatabaseLine},
+    {{"LblValderTitle", 6}, "is kept in the program's folder."},
+    {{"LblValderTitle", 7}, "Help: \"View Help\" in the menu bar."},
+};
+constexpr controls::FontDesign font(int i) {
+    return {{"LblValderTitle", i}, "MS Sans Serif", i == 0 ? 18.0f : 9.75f, true};
+}
+constexpr controls::FontDesign kFonts[] = {font(0), font(1), font(2), font(3),
+                                           font(4), font(5), font(6), font(7)};
+constexpr controls::StyleRange kStyles[] = {
+    {"LblValderTitle", 0, kLineCount - 1, Centred},
+};
+
+const controls::Design kDesign{
+    .caption = "About Trelmor",
+    .clientWidth = kClientWidth,
+    .clientHeight = kClientHeight,
+    .placements = kPlacements,
+    .captions = kCaptions,
+    .fonts = kFonts,
+    .styles = kStyles,
 };
 
 } // namespace
 
 FrmAbout::FrmAbout(Program& program, controls::Screen& screen)
     : Form(screen, "FrmAbout"), program_(program) {
-    setCaption("About Trelmor");
-    setClientSize(kClientWidth, kClientHeight);
+    controls::applyDesign(*this, kDesign);
     setLeft((screen.width() - width()) / 2.0f);
     setTop((screen.height() - height()) / 2.0f);
-
-    float top = 120;
-    for (int i = 0; i < 8; ++i) {
-        controls::Label& label = LblValderTitle(i);
-        const float height = i == 0 ? 480.0f : 300.0f;
-        label.move(120, top, kClientWidth - 240, height);
-        label.setAlignment(controls::vbCenter);
-        label.setFont({"MS Sans Serif", i == 0 ? 18.0f : 9.75f, true, false, false});
-        label.setCaption(kLines[static_cast<std::size_t>(i)]);
-        top += height + (i == 0 ? 120.0f : 0.0f);
-    }
 
     on().lostFocus = [this] { Form_LostFocus(); };
     on().unload = [this](int& cancel) { Form_Unload(cancel); };

@@ -17,7 +17,8 @@ public:
     void Form_LostFocus();
     void Form_Unload(int& cancel);
 
-    controls::ControlArray<controls::Label> LblValderTitle{*this, "LblValderTitle", 0, 7};
+    // Members 0..7, made by the design.
+    controls::ControlArray<controls::Label> LblValderTitle{*this, "LblValderTitle"};
 
 private:
     Program& program_;

@@ -1,11 +1,12 @@
 // The main window, FrmMain: the log-on frame, the ten-tab case form with its record command bar,
 // the case picker, the search lists, the calendar, the printer dialog and the menu bar. Every
-// control is a member under the program's own name; the constructor builds the window's design
-// from the case form's layout tables. The event handlers are attached by the parts of the
-// program that own them.
+// control is a member under the program's own name; the constructor builds the window from its
+// design (the case form's layout tables and the menus). The event handlers are attached by the
+// parts of the program that own them.
 #pragma once
 
 #include "core/case_form_layout.h"
+#include "core/frm_main_menus.h"
 #include "platform/controls/controls.h"
 
 namespace app {
@@ -18,10 +19,11 @@ public:
 
     Program& program() const { return program_; }
 
-    // A control by its layout name (error 340 for an array member that does not exist).
-    controls::Control& control(caseform::Ref ref);
+    // A control by its name and index (error 340 for an array member that does not exist).
+    using Form::control;
+    controls::Control& control(caseform::Ref ref) const { return control(ref.name, ref.index); }
     // A menu by its name; nullptr when the window has none of that name.
-    controls::Menu* menu(std::string_view name);
+    controls::Menu* menu(std::string_view name) const;
 
     // Containers and single controls.
     controls::TabControl SSTab1{*this, "SSTab1"};
@@ -48,58 +50,12 @@ public:
     controls::ControlArray<controls::CommandButton> Command2{*this, "Command2"};
     controls::ControlArray<controls::Label> Label2{*this, "Label2"};
 
-    // The menus, the bar's menus in their order, each menu's items after it; the layout
-    // places every item under its menu.
-    controls::Menu MnuFile{*this, "MnuFile"};
-    controls::Menu MnuChooseCanine{*this, "MnuChooseCanine"};
-    controls::Menu MnuUpdateCase{*this, "MnuUpdateCase"};
-    controls::Menu MnuBackup{*this, "MnuBackup"};
-    controls::Menu MnuPrinterSetup{*this, "MnuPrinterSetup"};
-    controls::Menu MnuExit{*this, "MnuExit"};
-    controls::Menu MnuReports{*this, "MnuReports"};
-    controls::Menu MnuFieldReport{*this, "MnuFieldReport"};
-    controls::Menu MnuRptActivityDateRange{*this, "MnuRptActivityDateRange"};
-    controls::Menu MnuCharts{*this, "MnuCharts"};
-    controls::Menu MnuChartAct{*this, "MnuChartAct"};
-    controls::Menu MnuChartArrests{*this, "MnuChartArrests"};
-    controls::Menu MnuChartDrugs{*this, "MnuChartDrugs"};
-    controls::Menu MnuSearch{*this, "MnuSearch"};
-    controls::Menu MnuClearSearch{*this, "MnuClearSearch"};
-    controls::Menu MnuSearchNow{*this, "MnuSearchNow"};
-    controls::Menu MnuHitMiss{*this, "MnuHitMiss"};
-    controls::Menu MnuSecurity{*this, "MnuSecurity"};
-    controls::Menu MnuTables{*this, "MnuTables"};
-    controls::Menu MnuActivity{*this, "MnuActivity"};
-    controls::Menu MnuAgency{*this, "MnuAgency"};
-    controls::Menu MnuAreaType{*this, "MnuAreaType"};
-    controls::Menu MnuBodyStyle{*this, "MnuBodyStyle"};
-    controls::Menu MnuCanine{*this, "MnuCanine"};
-    controls::Menu MnuColors{*this, "MnuColors"};
-    controls::Menu MnuCurrencyType{*this, "MnuCurrencyType"};
-    controls::Menu MnuDirections{*this, "MnuDirections"};
-    controls::Menu MnuDrugs{*this, "MnuDrugs"};
-    controls::Menu MnuGeneralConditions{*this, "MnuGeneralConditions"};
-    controls::Menu MnuLightingConditions{*this, "MnuLightingConditions"};
-    controls::Menu MnuMake{*this, "MnuMake"};
-    controls::Menu MnuModel{*this, "MnuModel"};
-    controls::Menu MnuOfficer{*this, "MnuOfficer"};
-    controls::Menu MnuParaphernalia{*this, "MnuParaphernalia"};
-    controls::Menu MnuStates{*this, "MnuStates"};
-    controls::Menu MnuTemperature{*this, "MnuTemperature"};
-    controls::Menu MnuTerrain{*this, "MnuTerrain"};
-    controls::Menu MnuViolations{*this, "MnuViolations"};
-    controls::Menu MnuWindType{*this, "MnuWindType"};
-    controls::Menu MnuUtilities{*this, "MnuUtilities"};
-    controls::Menu MnuCompact{*this, "MnuCompact"};
-    controls::Menu MnuRepair{*this, "MnuRepair"};
-    controls::Menu MnuHelp{*this, "MnuHelp"};
-    controls::Menu MnuAbout{*this, "MnuAbout"};
+    // The menus, one member each, named once in frm_main_menus.h.
+#define TRELMOR_DECLARE_MENU(name, parent, caption, enabled) controls::Menu name{*this, #name};
+    TRELMOR_FRMMAIN_MENUS(TRELMOR_DECLARE_MENU)
+#undef TRELMOR_DECLARE_MENU
 
 private:
-    // Creates an array member (or finds a single control) for the layout.
-    controls::Control& create(caseform::Ref ref);
-    void buildDesign();
-
     Program& program_;
 };
 
