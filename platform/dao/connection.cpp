@@ -177,6 +177,20 @@ void Statement::bind(int index, const Value& v) {
         failSqlite(db_, rc, "bind");
 }
 
+void Statement::bindAll(std::span<const Value> values) {
+    const auto wanted = static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_));
+    if (values.size() != wanted) {
+        auto count = [](std::size_t n, const char* one, const char* many) {
+            return std::to_string(n) + " " + (n == 1 ? one : many);
+        };
+        fail(values.size() < wanted ? kUnknownName : kInvalidArgument,
+             "The SQL text has " + count(wanted, "placeholder", "placeholders") + " but " +
+                 count(values.size(), "value was", "values were") + " given.");
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bind(static_cast<int>(i + 1), values[i]);
+}
+
 void Statement::bindInt64(int index, std::int64_t v) {
     if (int rc = sqlite3_bind_int64(stmt_, index, v); rc != SQLITE_OK)
         failSqlite(db_, rc, "bind");
@@ -356,7 +370,7 @@ void Connection::dropIdleStatements() {
     }
 }
 
-Statement Connection::prepare(const std::string& sql) {
+Statement Connection::prepare(const std::string& sql, std::string_view context) {
     if (!db_)
         fail(kObjectClosed, "The database is closed.");
     auto it = cache_.find(sql);
@@ -374,7 +388,7 @@ Statement Connection::prepare(const std::string& sql) {
                                 SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        failSqlite(db_, rc, sql);
+        failSqlite(db_, rc, context.empty() ? std::string_view(sql) : context);
     }
     Cached entry{stmt, std::make_unique<bool>(true)};
     bool* flag = entry.inUse.get();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,10 @@ public:
     ~Statement();
 
     void bind(int index, const Value& v); // 1-based, as SQLite counts
+    // Binds one value to each placeholder, in order. A count that differs from the
+    // statement's placeholders is refused: fewer values 3061 (the number the engine gave a
+    // query left with a parameter unset), more values 3001.
+    void bindAll(std::span<const Value> values);
     void bindInt64(int index, std::int64_t v);
     void bindText(int index, std::string_view v);
     void bindNull(int index);
@@ -73,8 +78,8 @@ public:
     const Catalogue& catalogue() const { return catalogue_; }
 
     // A statement from the cache (prepared on first use); a fresh one when the cached one
-    // is on loan already.
-    Statement prepare(const std::string& sql);
+    // is on loan already. A failure to prepare names `context` (default: `sql`).
+    Statement prepare(const std::string& sql, std::string_view context = {});
     void exec(const std::string& sql); // runs statements without results, uncached
 
     // Bumped by every write; record sets compare it with the value they last saw.

@@ -36,45 +36,42 @@ void Database::close() {
         connection_->close();
 }
 
-void Database::execute(std::string_view sql) {
+void Database::execute(std::string_view sql, std::span<const Value> params) {
     Connection& c = connection();
-    std::string translated = translateSql(sql);
-    std::string_view rest = translated;
-    // Run every statement of the text; a trailing ";" leaves only blanks behind.
-    while (true) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        int rc = sqlite3_prepare_v2(c.handle(), rest.data(), static_cast<int>(rest.size()), &stmt,
-                                    &tail);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            failSqlite(c.handle(), rc, sql);
-        }
-        if (!stmt)
-            break;
-        if (sqlite3_column_count(stmt) > 0) {
-            sqlite3_finalize(stmt);
-            fail(kSelectNotExecutable, "Execute runs action queries only, not a SELECT.");
-        }
-        rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        c.noteChange();
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            failSqlite(c.handle(), rc, sql);
-        rest = rest.substr(static_cast<std::size_t>(tail - rest.data()));
-    }
+    // The dialect accepts one statement per text, so the text is one prepared statement.
+    Statement s = c.prepare(translateSql(sql), sql);
+    if (s.columnCount() > 0)
+        fail(kSelectNotExecutable, "Execute runs action queries only, not a SELECT.");
+    s.bindAll(params);
+    const int rc = sqlite3_step(s.handle());
+    c.noteChange();
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        failSqlite(c.handle(), rc, sql);
 }
 
-Recordset Database::openRecordset(std::string_view nameOrSql, int type) {
-    Connection& c = connection();
+void Database::execute(std::string_view sql, std::initializer_list<Value> params) {
+    execute(sql, std::span<const Value>(params.begin(), params.size()));
+}
+
+Recordset Database::openRecordset(std::string_view nameOrSql, int type,
+                                  std::span<const Value> params) {
+    connection();
     if (type == 0)
         type = looksLikeSelect(nameOrSql) ? dbOpenDynaset : dbOpenTable;
-    if (type == dbOpenTable)
+    if (type == dbOpenTable) {
+        if (!params.empty())
+            fail(kInvalidArgument,
+                 "A table-type record set is opened by a table name alone, without values.");
         return Recordset(RecordsetImpl::openTable(connection_, nameOrSql));
+    }
     if (type == dbOpenDynaset)
-        return Recordset(RecordsetImpl::openDynaset(connection_, nameOrSql));
-    (void)c;
+        return Recordset(RecordsetImpl::openDynaset(connection_, nameOrSql, params));
     fail(kInvalidArgument, "Record set type " + std::to_string(type) + " is not offered.");
+}
+
+Recordset Database::openRecordset(std::string_view nameOrSql, int type,
+                                  std::initializer_list<Value> params) {
+    return openRecordset(nameOrSql, type, std::span<const Value>(params.begin(), params.size()));
 }
 
 void Database::beginTrans() {

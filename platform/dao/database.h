@@ -1,13 +1,17 @@
 // An open database file, as the program holds it from start-up to exit: SQL texts run with
 // Execute, record sets opened by table name or SQL text, transactions, and the structure read
 // back from the file's catalogue. A Database is a handle: copies refer to the same connection.
+// SQL texts take their values bound beside them: each ? of the text (see dialect.h) is given
+// the next of `params`, converted by SQLite only as a comparison needs, never read as SQL.
 #pragma once
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/schema_def.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace dao {
@@ -24,10 +28,18 @@ public:
     std::filesystem::path name() const;
     void close(); // its record sets become unusable; closing twice does nothing
 
-    // Runs an action query (DELETE, INSERT, UPDATE) written in the program's SQL dialect.
-    void execute(std::string_view sql);
-    // type 0 chooses as the original did: table-type for a table name, else a dynaset.
-    Recordset openRecordset(std::string_view nameOrSql, int type = 0);
+    // Runs an action query written in the program's SQL dialect: a DELETE, the one action
+    // query the dialect accepts (a SELECT is 3065; anything else the dialect refuses).
+    // Fewer values than placeholders is 3061, more 3001; nothing runs then.
+    void execute(std::string_view sql, std::span<const Value> params = {});
+    void execute(std::string_view sql, std::initializer_list<Value> params);
+    // type 0 chooses as the original did: table-type for a table name, else a dynaset. A
+    // dynaset keeps its values: Requery runs its text again with the same ones. A table name
+    // takes no values (3001).
+    Recordset openRecordset(std::string_view nameOrSql, int type = 0,
+                            std::span<const Value> params = {});
+    Recordset openRecordset(std::string_view nameOrSql, int type,
+                            std::initializer_list<Value> params);
 
     void beginTrans();
     void commitTrans();

@@ -1,6 +1,7 @@
 // The dialect translation: a tokenizer and a small recursive-descent parser that re-emits each
 // accepted construct in SQLite's form. Parsing the whole text, rather than patching it, is what
-// lets a text with a stray quote or a second statement be refused instead of run.
+// lets a text with a stray quote or a second statement be refused instead of run, and what tells
+// a placeholder from a question mark inside a quoted text or a Like pattern.
 #include "platform/dao/dialect.h"
 
 #include "platform/dao/dialect_errors.h"
@@ -91,8 +92,8 @@ private:
             return text(start, c);
         if (c == '#')
             return date(start);
-        static constexpr std::array<std::string_view, 14> symbols = {
-            "<>", "<=", ">=", "=", "<", ">", "(", ")", ",", ".", "!", "*", ";", "-"};
+        static constexpr std::array<std::string_view, 15> symbols = {
+            "<>", "<=", ">=", "=", "<", ">", "(", ")", ",", ".", "!", "*", ";", "-", "?"};
         for (auto s : symbols) {
             if (sql_.substr(i_, s.size()) == s) {
                 i_ += s.size();
@@ -202,6 +203,14 @@ std::string likePattern(const Token& pattern) {
         }
     }
     return quoted(out, '\'') + " ESCAPE '\\'";
+}
+
+// A bound value compared with Like matches only itself: SQLite escapes its %, _ and \ when the
+// statement runs, and the dialect's * and ? mean nothing to SQLite's LIKE, so no character of
+// the value acts as a wildcard.
+std::string literalLike(const std::string& placeholder) {
+    return "replace(replace(replace(" + placeholder +
+           R"(, '\', '\\'), '%', '\%'), '_', '\_') ESCAPE '\')";
 }
 
 class Translator {
@@ -348,10 +357,12 @@ private:
         if (negated || keyword("LIKE")) {
             at_ += negated ? 2 : 1;
             const Token& pattern = peek();
-            if (pattern.kind != Kind::Text)
-                refuse(kSyntaxError, "Like needs a quoted pattern", pattern.pos);
+            const bool bound = pattern.kind == Kind::Symbol && pattern.text == "?";
+            if (pattern.kind != Kind::Text && !bound)
+                refuse(kSyntaxError, "Like needs a quoted pattern or a placeholder", pattern.pos);
             ++at_;
-            return out + (negated ? " NOT LIKE " : " LIKE ") + likePattern(pattern);
+            return out + (negated ? " NOT LIKE " : " LIKE ") +
+                   (bound ? literalLike(placeholder()) : likePattern(pattern));
         }
         return out;
     }
@@ -376,6 +387,10 @@ private:
                     refuse(kSyntaxError, "expected ')'", peek().pos);
                 ++at_;
                 return "(" + inner + ")";
+            }
+            if (t.text == "?") {
+                ++at_;
+                return placeholder();
             }
             if (t.text == "-" && peek(1).kind == Kind::Number) {
                 std::string out = "-" + peek(1).text;
@@ -425,9 +440,13 @@ private:
         return out + ")";
     }
 
+    // The next placeholder, numbered so that the values are bound in the order of the text.
+    std::string placeholder() { return "?" + std::to_string(++placeholders_); }
+
     Tokenizer tokenizer_;
     std::deque<Token> t_;
     std::size_t at_ = 0;
+    int placeholders_ = 0;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ enum DaoError : int {
     kCannotOpen = 3051,            // the file cannot be opened: read-only, locked, no access
     kSelectNotExecutable = 3065,   // Execute given a query that returns rows
     kSyntaxError = 3075,           // the SQL text cannot be understood
-    kUnknownName = 3061,           // the SQL text names a column that does not exist
+    kUnknownName = 3061,           // no such column in the SQL text, or a ? without its value
     kNoSuchTable = 3078,           // no table of that name
     kInvalidBookmark = 3159,       // the bookmark names no row of the set
     kFieldTooSmall = 3163,         // text longer than its column

@@ -82,10 +82,12 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connecti
 }
 
 std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connection> c,
-                                                          std::string_view text) {
+                                                          std::string_view text,
+                                                          std::span<const Value> params) {
     auto rs = std::make_shared<RecordsetImpl>();
     rs->conn_ = std::move(c);
-    rs->name_ = std::string(text.substr(0, 256));
+    rs->name_ = std::string(text.substr(0, 256)); // with its placeholders, as written
+    rs->params_.assign(params.begin(), params.end());
     std::string sql;
     if (looksLikeSelect(text)) {
         sql = translateSql(text);
@@ -102,6 +104,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
         Statement full = rs->conn_->prepare(sql);
         if (full.columnCount() == 0)
             fail(kSyntaxError, "The SQL text of a record set must select rows.");
+        full.bindAll(params); // refuses a count of values that does not fit before anything runs
         for (int i = 0; i < full.columnCount(); ++i) {
             FieldInfo f;
             f.name = sqlite3_column_name(full.handle(), i);
@@ -132,7 +135,9 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
         try {
             rs->loadKeys();
         } catch (const runtime::Error&) {
-            keyset = false; // e.g. an ORDER BY naming a column alias: read it whole instead
+            // The dialect's texts have no ORDER BY or alias that the key query could lose; should
+            // it fail all the same, the set is read whole instead.
+            keyset = false;
         }
     }
     if (!keyset) {
@@ -153,6 +158,7 @@ void RecordsetImpl::loadKeys() {
     dropCache();
     if (kind_ == Kind::Snapshot) {
         Statement s = conn_->prepare(snapshotSql_);
+        s.bindAll(params_);
         while (s.step()) {
             std::vector<Value> row;
             row.reserve(fields_.size());
@@ -168,6 +174,7 @@ void RecordsetImpl::loadKeys() {
                 ? "SELECT rowid FROM " + quoteName(table_->name) + orderBy(*table_, index_)
                 : keySql_;
         Statement s = conn_->prepare(sql);
+        s.bindAll(params_);
         while (s.step())
             keys_.push_back(s.columnInt64(0));
     }
@@ -179,6 +186,7 @@ void RecordsetImpl::loadKeys() {
 // ---- state ----
 
 void RecordsetImpl::check() const {
+    checkInvariants();
     if (closed_)
         fail(kObjectClosed, "The record set is closed.");
     if (!conn_->isOpen())
@@ -210,8 +218,8 @@ void RecordsetImpl::ensureKeys() {
         }
     } else if (atEnd) {
         pos_ = size();
-    } else if (!deleted_) {
-        pos_ = std::min(pos_, size());
+    } else {
+        pos_ = std::min(pos_, size()); // within the rows now there, deleted row or not
     }
 }
 
@@ -367,7 +375,9 @@ Field Recordset::fields(int position) const {
 }
 
 void Recordset::setIndex(std::string_view indexName) {
-    impl().setIndex(indexName);
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.setIndex(indexName);
 }
 
 std::string Recordset::index() const {
@@ -376,7 +386,9 @@ std::string Recordset::index() const {
 }
 
 void Recordset::seek(std::string_view comparison, const std::vector<Value>& key) {
-    impl().seek(comparison, key);
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.seek(comparison, key);
 }
 
 bool Recordset::noMatch() const {
@@ -409,6 +421,7 @@ long Recordset::recordCount() const {
 
 long Recordset::absolutePosition() const {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     if (!r.currentKey())
         return -1;
     r.ensureKeys();
@@ -421,6 +434,7 @@ Bookmark Recordset::bookmark() const {
 
 void Recordset::setBookmark(const Bookmark& b) {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.ensureKeys();
     auto it = std::find(r.keys_.begin(), r.keys_.end(), b.key);
@@ -440,6 +454,7 @@ Bookmark Recordset::lastModified() const {
 
 void Recordset::moveFirst() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty())
@@ -449,6 +464,7 @@ void Recordset::moveFirst() {
 
 void Recordset::moveLast() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty())
@@ -458,6 +474,7 @@ void Recordset::moveLast() {
 
 void Recordset::moveNext() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty() || r.lost_ || r.pos_ >= r.size())
@@ -467,6 +484,7 @@ void Recordset::moveNext() {
 
 void Recordset::movePrevious() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty() || r.lost_ || r.pos_ < 0)
@@ -476,6 +494,7 @@ void Recordset::movePrevious() {
 
 void Recordset::move(long rows) {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     r.cancelPending();
     r.requireCurrentKey();
     r.ensureKeys();
@@ -484,24 +503,35 @@ void Recordset::move(long rows) {
 }
 
 void Recordset::addNew() {
-    impl().addNew();
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.addNew();
 }
+
 void Recordset::edit() {
-    impl().edit();
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.edit();
 }
+
 void Recordset::update() {
-    impl().update();
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.update();
 }
 
 void Recordset::cancelUpdate() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     if (r.mode_ == EditMode::None)
         fail(kUpdateWithoutEdit, "CancelUpdate without AddNew or Edit.");
     r.cancelPending();
 }
 
 void Recordset::deleteRecord() {
-    impl().deleteRecord();
+    auto& r = impl();
+    InvariantsOnExit atExit(r);
+    r.deleteRecord();
 }
 EditMode Recordset::editMode() const {
     return impl().mode_;
@@ -509,6 +539,7 @@ EditMode Recordset::editMode() const {
 
 void Recordset::requery() {
     auto& r = impl();
+    InvariantsOnExit atExit(r);
     if (r.kind_ == RecordsetImpl::Kind::Table)
         fail(kNotSupported, "A table-type record set cannot be requeried.");
     r.cancelPending();
@@ -524,7 +555,8 @@ void Recordset::close() {
     impl_->keys_.clear();
     impl_->dropCache();
     impl_->rows_.clear();
-    impl_->mode_ = EditMode::None;
+    impl_->cancelPending();
+    impl_->checkInvariants();
 }
 
 bool Recordset::isOpen() const {
@@ -552,6 +584,7 @@ FieldType Field::type() const {
 
 Value Field::value() const {
     rs_->check();
+    InvariantsOnExit atExit(*rs_);
     const auto& f = rs_->fields_[index_];
     if (rs_->mode_ != EditMode::None)
         return f.baseColumn >= 0 ? shown(f, rs_->pending_[f.baseColumn]) : Value{};
@@ -560,6 +593,7 @@ Value Field::value() const {
 
 void Field::setValue(const Value& v) {
     rs_->check();
+    InvariantsOnExit atExit(*rs_);
     rs_->setValue(index_, v);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/value_convert.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -17,9 +18,13 @@ void RecordsetImpl::requireWritable() const {
 void RecordsetImpl::addNew() {
     check();
     requireWritable();
-    pending_.assign(table_->columns.size(), Value{});
+    // Reserved before the pending row changes: a refusal leaves the set as it was.
+    std::optional<std::int32_t> autoNumber;
     if (table_->autoNumberColumn >= 0)
-        pending_[table_->autoNumberColumn] = conn_->reserveAutoNumber(*table_);
+        autoNumber = conn_->reserveAutoNumber(*table_);
+    pending_.assign(table_->columns.size(), Value{});
+    if (autoNumber)
+        pending_[table_->autoNumberColumn] = *autoNumber;
     mode_ = EditMode::Add;
 }
 
@@ -35,9 +40,9 @@ void RecordsetImpl::edit() {
     s.bindInt64(1, key);
     if (!s.step())
         fail(kRecordDeleted, "The current row has been deleted.");
-    pending_.clear();
+    pending_.resize(table_->columns.size());
     for (std::size_t i = 0; i < table_->columns.size(); ++i)
-        pending_.push_back(s.column(static_cast<int>(i), &table_->columns[i]));
+        pending_[i] = s.column(static_cast<int>(i), &table_->columns[i]);
     editKey_ = key;
     mode_ = EditMode::InProgress;
 }
@@ -124,13 +129,13 @@ void RecordsetImpl::update() {
         noteOwnWrite(key, kind_ == Kind::Keyset);
     }
     lastModified_ = key;
-    mode_ = EditMode::None;
+    cancelPending();
 }
 
 void RecordsetImpl::deleteRecord() {
     check();
     requireWritable();
-    mode_ = EditMode::None;
+    cancelPending();
     ensureKeys();
     std::int64_t key = requireCurrentKey();
     Statement s = conn_->prepare("DELETE FROM " + quoteName(table_->name) + " WHERE rowid = ?1");
@@ -155,7 +160,7 @@ void RecordsetImpl::setIndex(std::string_view name) {
             fail(kNoSuchIndex,
                  "Table " + table_->name + " has no index named \"" + std::string(name) + "\".");
     }
-    mode_ = EditMode::None;
+    cancelPending();
     if (auto k = currentKey()) {
         posStale_ = true;
         seekKey_ = *k;
@@ -201,7 +206,7 @@ void RecordsetImpl::seek(std::string_view comparison, const std::vector<Value>& 
     Statement s = conn_->prepare(seekText_.sql);
     for (std::size_t i = 0; i < stored.size(); ++i)
         s.bind(static_cast<int>(i + 1), stored[i]);
-    mode_ = EditMode::None;
+    cancelPending();
     deleted_ = false;
     if (!s.step()) {
         noMatch_ = true;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,7 +28,8 @@ public:
     static std::shared_ptr<RecordsetImpl> openTable(std::shared_ptr<Connection> c,
                                                     std::string_view name);
     static std::shared_ptr<RecordsetImpl> openDynaset(std::shared_ptr<Connection> c,
-                                                      std::string_view text);
+                                                      std::string_view text,
+                                                      std::span<const Value> params);
 
     struct FieldInfo {
         std::string name;
@@ -37,6 +39,14 @@ public:
     };
 
     void check() const; // 3420 when closed or when its database has been closed
+
+    // The state's invariants, checked where TRELMOR_CHECK_INVARIANTS is defined (debug and
+    // sanitizer builds): a broken one ends the program with a message. Else it does nothing.
+#ifdef TRELMOR_CHECK_INVARIANTS
+    void checkInvariants() const;
+#else
+    void checkInvariants() const {}
+#endif
 
     // Navigation (recordset.cpp).
     void ensureKeys();
@@ -50,8 +60,13 @@ public:
     void dropCache();
     void limitCache(); // before adding rows: keeps the cache from growing without end
     void loadKeys();
-    void cancelPending() { mode_ = EditMode::None; }
-    long size() const { return static_cast<long>(keys_.size()); }
+    void cancelPending() {
+        mode_ = EditMode::None;
+        pending_.clear();
+    }
+    long size() const {
+        return static_cast<long>(keys_.size());
+    }
 
     // Editing (recordset_edit.cpp).
     void addNew();
@@ -89,6 +104,7 @@ public:
     std::uint64_t lastRowEpoch_ = 0;
     std::vector<std::vector<Value>> rows_; // Snapshot values
 
+    std::vector<Value> params_;  // the values bound to the placeholders of the set's text
     std::string keySql_;         // the row keys in the set's order
     std::string valuesSql_;      // the values of up to kBlock rows by key
     std::string valuesSqlLarge_; // the same for up to kLargeBlock rows
@@ -105,13 +121,26 @@ public:
     bool noMatch_ = false;
 
     EditMode mode_ = EditMode::None;
-    std::vector<Value> pending_; // stored values of every column of table_
+    std::vector<Value> pending_; // stored values of every column of table_; empty when None
     std::int64_t editKey_ = 0;
     std::optional<std::int64_t> lastModified_;
 
     static constexpr int kBlock = 64;
     static constexpr int kLargeBlock = 256;
     static constexpr std::size_t kCacheRows = 4096;
+};
+
+// Checks a set's invariants when an operation that changes its state ends, by returning or by
+// an error (RecordsetImpl::check checks them when it begins). Nothing where they are not checked.
+class InvariantsOnExit {
+public:
+    explicit InvariantsOnExit(const RecordsetImpl& rs) : rs_(rs) {}
+    InvariantsOnExit(const InvariantsOnExit&) = delete;
+    InvariantsOnExit& operator=(const InvariantsOnExit&) = delete;
+    ~InvariantsOnExit() { rs_.checkInvariants(); }
+
+private:
+    const RecordsetImpl& rs_;
 };
 
 } // namespace dao

@@ -246,6 +246,23 @@ TEST_F(DaoTest, DeletedRowsLeaveTheSetAndRequeryShowsTheTable) {
         dao::kSelectNotExecutable);
 }
 
+// A table-type set's current row deleted through it, then rows before and after it deleted by
+// a query: MovePrevious reaches the last row left, as from the end of the set.
+TEST_F(DaoTest, MovePreviousAfterADeletedRowWhoseNeighboursWentReachesTheLastRowLeft) {
+    for (const char* item : {"a", "b", "c", "d", "e"})
+        addSection(1, item);
+    dao::Recordset rs = db.openRecordset("tblSection", dao::dbOpenTable);
+    rs.move(2);
+    rs.deleteRecord(); // "c"
+    db.execute("DELETE * FROM tblSection WHERE Item <> ?", {text("a")});
+    rs.movePrevious();
+    EXPECT_EQ(rs.fields(2).value(), text("a"));
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}
+
 // A walk longer than the values the set keeps at once, both ways, with rows changed and
 // deleted elsewhere in the middle of it: every row shows its stored values when visited.
 TEST_F(DaoTest, LongDynasetWalksSeeRowsAsTheyAreWhenVisited) {

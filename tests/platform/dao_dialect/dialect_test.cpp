@@ -51,6 +51,16 @@ TEST(DialectTranslation, EmitsSqliteFormsOfEachConstruct) {
          R"(ESCAPE '\' AND "c" NOT LIKE '%' ESCAPE '\')"},
         // tabs and line breaks are blanks
         {"SELECT\ta\r\nFROM\tt\nWHERE a = 1 ;  \n", R"(SELECT "a" FROM "t" WHERE "a" = 1)"},
+        // placeholders numbered in the order of the text, on either side and inside DateDiff;
+        // a ? inside a quoted text or a quoted Like pattern is none
+        {R"(SELECT a From t WHERE (a = ? OR ? <> b) AND c = '?' AND d Like "x?" AND )"
+         R"(DateDiff('d', ?, #1/2/2003#) >= ?)",
+         R"(SELECT "a" FROM "t" WHERE ("a" = ?1 OR ?2 <> "b") AND "c" = '?' AND "d" LIKE 'x_' )"
+         R"(ESCAPE '\' AND DateDiff('d', ?3, '01/02/2003') >= ?4)"},
+        // a bound Like value has its %, _ and \ escaped as it is run: it matches only itself
+        {"DELETE * FROM t WHERE a = ? AND b Not Like ?",
+         R"(DELETE FROM "t" WHERE "a" = ?1 AND "b" NOT LIKE replace(replace(replace(?2, '\', )"
+         R"('\\'), '%', '\%'), '_', '\_') ESCAPE '\')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.original);
@@ -99,6 +109,13 @@ TEST(DialectTranslation, RefusesWhatTheProgramDoesNotWrite) {
         {"SELECT a From t WHERE a Like b", dao::kSyntaxError},
         {"SELECT a From t WHERE a Like '[a-c]*'", dao::kSyntaxError},
         {"SELECT a From t WHERE a Like '##'", dao::kSyntaxError},
+        // placeholders stand for values only, and are written as a bare ?
+        {"SELECT ? From t", dao::kSqlSyntaxInSelect},
+        {"DELETE * FROM ?", dao::kSqlSyntaxInFrom},
+        {"SELECT a From t WHERE DateDiff(?, a, b) = 0", dao::kSyntaxError},
+        {"SELECT a From t WHERE a = ?1", dao::kSyntaxError},
+        {"SELECT a From t WHERE a = ??", dao::kSyntaxError},
+        {"SELECT a From t WHERE a = -?", dao::kSyntaxError},
         {"SELECT a From t ORDER BY a", dao::kSqlSyntaxInFrom},
         {"SELECT a From t, u", dao::kSqlSyntaxInFrom},
         {"SELECT a From", dao::kSqlSyntaxInFrom},
