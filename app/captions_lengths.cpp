@@ -1,7 +1,10 @@
-// Captions, lengths and the lookup overlay: see captions_lengths.h. Each table's bindings are
-// one row of data, run in their order by one loop; so are the lookup pairs.
+// Captions, lengths and the lookup overlay: see captions_lengths.h. Which label, box or check box
+// shows which column, and which combo lies over which box, comes from the table of case
+// sections; what is start-up's own (the tables read and the order of their steps, the boxes that
+// keep their designed length, the check boxes made as wide as their captions) is data here.
 #include "app/captions_lengths.h"
 
+#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -10,205 +13,197 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace app {
 
 namespace {
 
-enum class Bind {
-    Label,          // Label1(c + offset).Caption := the name of column c
-    Length,         // Text1(c + offset).MaxLength := the size of column c
-    LabelAndLength, // both, the caption first
-    Check,          // Check1(c + offset).Caption := the name of column c
-    WideCheck,      // Check1(c + offset).Width := the name's width + 300, then its caption
+using casestore::Array;
+using casestore::CaseColumn;
+using casestore::Section;
+
+// How the binding of one table runs through its columns.
+enum class Order {
+    ColumnByColumn,      // for each column: its caption, then its box's length
+    CaptionsToLast,      // Label1(c + offset) for c = 2 to the table's last column; the lengths
+    LengthsThenCaptions, // the lengths; then the captions, over the columns the table has
+    CaptionsThenLengths, // the captions, over the columns the table has; then the lengths
 };
-
-constexpr int kToLast = -1;
-
-struct Binding {
-    Bind what;
-    int first, last; // columns; kToLast: the table's last column
-    int offset;      // the control's index is the column's position plus this
-    // A range of a pass over the table's columns: columns beyond the table's last are passed
-    // over. Otherwise every column of the range must exist.
-    bool withinPass;
-    // For WideCheck: the check box standing above this one, shifted so that their right edges
-    // line up.
-    int above = -1;
-};
-
-constexpr Binding fixed(Bind what, int first, int last, int offset) {
-    return {what, first, last, offset, false};
-}
-constexpr Binding pass(Bind what, int first, int last, int offset, int above = -1) {
-    return {what, first, last, offset, true, above};
-}
-constexpr Binding captionsToLast(int offset) {
-    return {Bind::Label, 2, kToLast, offset, true};
-}
-
-// Columns 0 and 1 of a section table are its record ID and report ID, bound to nothing.
-constexpr auto kGeneralInfo = std::to_array<Binding>({
-    fixed(Bind::LabelAndLength, 1, 4, -1),
-    fixed(Bind::Check, 5, 10, -5),
-});
-// The state's box (9) is an ID box: it keeps its length.
-constexpr auto kLocationInfo = std::to_array<Binding>({
-    fixed(Bind::LabelAndLength, 2, 6, 2),
-    fixed(Bind::Label, 7, 7, 2),
-    fixed(Bind::LabelAndLength, 8, 8, 2),
-});
-constexpr auto kVehicleInfo = std::to_array<Binding>({
-    captionsToLast(9),
-    fixed(Bind::Length, 2, 2, 9),
-    fixed(Bind::Length, 7, 7, 9),
-    fixed(Bind::Length, 9, 10, 9),
-});
-// Check1(6) stands above Check1(8): widening both keeps their right edges in line.
-constexpr auto kSuspectInfo = std::to_array<Binding>({
-    fixed(Bind::Length, 2, 6, 18),
-    fixed(Bind::Length, 8, 8, 18),
-    fixed(Bind::Length, 16, 16, 14),
-    pass(Bind::Label, 2, 8, 18),
-    pass(Bind::WideCheck, 9, 9, -3),
-    pass(Bind::Check, 10, 10, -3),
-    pass(Bind::WideCheck, 11, 11, -3, 6),
-    pass(Bind::Check, 12, 12, -3),
-    pass(Bind::Label, 13, 16, 14),
-});
-// The unit-of-measure box (33) is hidden and keeps its length.
-constexpr auto kDrugInfo = std::to_array<Binding>({
-    captionsToLast(29),
-    fixed(Bind::Length, 3, 3, 29),
-    fixed(Bind::Length, 5, 6, 29),
-});
-constexpr auto kParaphernaliaInfo = std::to_array<Binding>({
-    captionsToLast(34),
-    fixed(Bind::Length, 3, 5, 34),
-});
-constexpr auto kCurrencyInfo = std::to_array<Binding>({
-    captionsToLast(38),
-    fixed(Bind::Length, 3, 5, 38),
-});
-constexpr auto kConfiscatedInfo = std::to_array<Binding>({
-    captionsToLast(42),
-    fixed(Bind::Length, 2, 4, 42),
-});
-constexpr auto kMissingPersonInfo = std::to_array<Binding>({
-    pass(Bind::Label, 2, 5, 46),
-    pass(Bind::WideCheck, 6, 7, 4),
-    pass(Bind::Label, 8, 15, 44),
-    fixed(Bind::Length, 2, 5, 46),
-    fixed(Bind::Length, 8, 15, 44),
-});
 
 struct TableBinding {
-    std::string_view table; // as the program opens it
-    std::span<const Binding> bindings;
+    Section section; // the table opened under the name the program opens it by
+    Order order;
 };
 
 // The narrative, activity, agency and condition tables bind nothing.
 constexpr auto kTableBindings = std::to_array<TableBinding>({
-    {"TblGeneralInfo", kGeneralInfo},
-    {"TblLocationInfo", kLocationInfo},
-    {"TblVehicleInfo", kVehicleInfo},
-    {"TblSuspectInfo", kSuspectInfo},
-    {"TblDrugInfo", kDrugInfo},
-    {"TblParaphernaliaInfo", kParaphernaliaInfo},
-    {"TblCurrencyInfo", kCurrencyInfo},
-    {"TblConfiscatedInfo", kConfiscatedInfo},
-    {"TblMissingPersonInfo", kMissingPersonInfo},
+    {Section::GeneralInfo, Order::ColumnByColumn},
+    {Section::LocationInfo, Order::ColumnByColumn},
+    {Section::VehicleInfo, Order::CaptionsToLast},
+    {Section::SuspectInfo, Order::LengthsThenCaptions},
+    {Section::DrugInfo, Order::CaptionsToLast},
+    {Section::ParaphernaliaInfo, Order::CaptionsToLast},
+    {Section::CurrencyInfo, Order::CaptionsToLast},
+    {Section::ConfiscatedInfo, Order::CaptionsToLast},
+    {Section::MissingPersonInfo, Order::CaptionsThenLengths},
 });
+
+// The ID boxes under the lookup combos and the hidden unit-of-measure box keep their designed
+// lengths; the missing person's two colour boxes (55, 56) take their columns' sizes.
+constexpr auto kDesignedLengths =
+    std::to_array<int>({9, 12, 13, 14, 15, 17, 25, 27, 28, 29, 31, 33, 36, 40});
+
+// Check boxes made as wide as their captions, each just before it is captioned. Check1(6)
+// stands above Check1(8): widening the lower one shifts the upper so that their right edges
+// line up.
+struct WideCheck {
+    int check;
+    int above = -1;
+};
+constexpr auto kWideChecks = std::to_array<WideCheck>({{6}, {8, 6}, {10}, {11}});
 
 // A check box's width: its caption's width in the main window's font, and room for the box.
 constexpr float kCheckBoxRoom = 300.0f;
 
-void bindColumn(Procedure& p, FrmMain& main, const Binding& b, int column) {
+// Where the caption loop runs to the table's last column, Label1(c + offset) captions column c:
+// the section's boxes follow its columns one to one from column 2.
+constexpr int kNoOffset = -1000;
+constexpr int labelOffset(Section s) {
+    const auto columns = casestore::sectionDef(s).columns;
+    const int offset = columns[2].field.index - 2;
+    for (const CaseColumn& c : columns.subspan(2))
+        if (c.field.array != Array::Text1 || c.field.index != c.position + offset)
+            return kNoOffset;
+    return offset;
+}
+constexpr bool offsetsHold() {
+    for (const TableBinding& t : kTableBindings)
+        if (t.order == Order::CaptionsToLast && labelOffset(t.section) == kNoOffset)
+            return false;
+    return true;
+}
+static_assert(offsetsHold());
+
+bool takesLength(const CaseColumn& c) {
+    return c.field.array == Array::Text1 &&
+           std::find(kDesignedLengths.begin(), kDesignedLengths.end(), c.field.index) ==
+               kDesignedLengths.end();
+}
+
+void bindLength(Procedure& p, FrmMain& main, const CaseColumn& c) {
+    if (!takesLength(c))
+        return;
     const dao::Recordset& table = main.program().startUp.LookupRs;
-    const int index = column + b.offset;
-    switch (b.what) {
-    case Bind::Label:
+    p.step([&] { main.Text1(c.field.index).setMaxLength(table.fields(c.position).size()); });
+}
+
+void bindLengths(Procedure& p, FrmMain& main, std::span<const CaseColumn> columns) {
+    for (const CaseColumn& c : columns)
+        bindLength(p, main, c);
+}
+
+// The caption of the column's label or check box; a wide check box is widened first.
+void bindCaption(Procedure& p, FrmMain& main, const CaseColumn& c) {
+    const dao::Recordset& table = main.program().startUp.LookupRs;
+    const int index = c.field.index;
+    const int column = c.position;
+    switch (c.field.array) {
+    case Array::None:
+    case Array::List1:
+        return;
+    case Array::Text1:
         p.step([&] { main.Label1(index).setCaption(table.fields(column).name()); });
         return;
-    case Bind::Length:
-        p.step([&] { main.Text1(index).setMaxLength(table.fields(column).size()); });
-        return;
-    case Bind::LabelAndLength:
-        p.step([&] { main.Label1(index).setCaption(table.fields(column).name()); });
-        p.step([&] { main.Text1(index).setMaxLength(table.fields(column).size()); });
-        return;
-    case Bind::WideCheck:
-        p.step([&] {
-            main.Check1(index).setWidth(main.textWidth(table.fields(column).name()) +
-                                        kCheckBoxRoom);
-        });
-        if (b.above >= 0)
+    case Array::Check1:
+        for (const WideCheck& w : kWideChecks) {
+            if (w.check != index)
+                continue;
             p.step([&] {
-                controls::CheckBox& above = main.Check1(b.above);
-                const float d = std::nearbyint(main.Check1(index).width() - above.width());
-                above.setLeft(above.left() + d);
+                main.Check1(index).setWidth(main.textWidth(table.fields(column).name()) +
+                                            kCheckBoxRoom);
             });
-        [[fallthrough]];
-    case Bind::Check:
+            if (w.above >= 0)
+                p.step([&] {
+                    controls::CheckBox& above = main.Check1(w.above);
+                    const float d = std::nearbyint(main.Check1(index).width() - above.width());
+                    above.setLeft(above.left() + d);
+                });
+        }
         p.step([&] { main.Check1(index).setCaption(table.fields(column).name()); });
         return;
     }
 }
 
-struct LookupPair {
-    int combo;
-    int box;
-};
+// The captions of the columns the table has; a column beyond its last is passed over.
+void bindCaptions(Procedure& p, FrmMain& main, std::span<const CaseColumn> columns, int last) {
+    for (const CaseColumn& c : columns)
+        if (c.position <= last)
+            bindCaption(p, main, c);
+}
 
-constexpr auto kLookupPairs = std::to_array<LookupPair>({
-    {1, 12},
-    {2, 13},
-    {3, 14},
-    {4, 15},
-    {5, 17},
-    {6, 25},
-    {7, 27},
-    {8, 28},
-    {9, 29},
-    {10, 31},
-    {12, 36},
-    {13, 40},
-    {14, 9},
-    {16, 55},
-    {17, 56},
-});
+void bindTable(Procedure& p, FrmMain& main, const TableBinding& t, int last) {
+    const std::span<const CaseColumn> columns = casestore::sectionDef(t.section).columns;
+    switch (t.order) {
+    case Order::ColumnByColumn:
+        for (const CaseColumn& c : columns) {
+            bindCaption(p, main, c);
+            bindLength(p, main, c);
+        }
+        return;
+    case Order::CaptionsToLast: {
+        const dao::Recordset& table = main.program().startUp.LookupRs;
+        const int offset = labelOffset(t.section);
+        for (int column = 2; column <= last && !p.left(); ++column)
+            p.step([&] { main.Label1(column + offset).setCaption(table.fields(column).name()); });
+        bindLengths(p, main, columns);
+        return;
+    }
+    case Order::LengthsThenCaptions:
+        bindLengths(p, main, columns);
+        bindCaptions(p, main, columns, last);
+        return;
+    case Order::CaptionsThenLengths:
+        bindCaptions(p, main, columns, last);
+        bindLengths(p, main, columns);
+        return;
+    }
+}
 
-// The unit-of-measure combo is never shown.
-constexpr int kHiddenCombo = 11;
+// The case picker's list (15) covers no box, but is brought forward and shown too.
+constexpr int kLastCombo = 17;
+
+// The unit-of-measure combo lies over a hidden box and is never shown.
+bool neverShown(int combo) {
+    const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
+    return at && at.column->has(casestore::HiddenUnderEmptyCombo);
+}
 
 } // namespace
 
 void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
     StartUpState& s = main.program().startUp;
     for (const TableBinding& t : kTableBindings) {
-        p.step([&] { s.LookupRs = s.Db.openRecordset(t.table, dao::dbOpenTable); });
+        const std::string_view name = casestore::sectionDef(t.section).openName;
+        p.step([&] { s.LookupRs = s.Db.openRecordset(name, dao::dbOpenTable); });
         const int last = p.value<int>([&] { return s.LookupRs.fieldCount() - 1; }, -1);
-        for (const Binding& b : t.bindings) {
-            const int end =
-                b.last == kToLast ? last : (b.withinPass ? std::min(b.last, last) : b.last);
-            for (int column = b.first; column <= end && !p.left(); ++column)
-                bindColumn(p, main, b, column);
-        }
+        bindTable(p, main, t, last);
         p.step([&] { s.LookupRs.close(); });
     }
 }
 
 void layLookupCombos(Procedure& p, FrmMain& main) {
-    for (const LookupPair& pair : kLookupPairs) {
-        p.step([&] { main.Combo1(pair.combo).setTop(main.Text1(pair.box).top()); });
-        p.step([&] { main.Combo1(pair.combo).setWidth(main.Text1(pair.box).width()); });
-        p.step([&] { main.Combo1(pair.combo).setLeft(main.Text1(pair.box).left()); });
+    for (int combo = 1; combo <= kLastCombo; ++combo) {
+        const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
+        if (!at || neverShown(combo))
+            continue;
+        const int box = at.column->field.index;
+        p.step([&] { main.Combo1(combo).setTop(main.Text1(box).top()); });
+        p.step([&] { main.Combo1(combo).setWidth(main.Text1(box).width()); });
+        p.step([&] { main.Combo1(combo).setLeft(main.Text1(box).left()); });
     }
-    // The case picker's list (15) covers no box, but is brought forward and shown too.
-    for (int i = 1; i <= 17; ++i) {
-        if (i == kHiddenCombo) {
+    for (int i = 1; i <= kLastCombo; ++i) {
+        if (neverShown(i)) {
             p.step([&] { main.Combo1(i).setVisible(false); });
             continue;
         }

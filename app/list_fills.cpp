@@ -1,7 +1,10 @@
 // The list fills: see list_fills.h. Start-up's fills are one table, in their order, read by one
-// loop; the fills it writes out in place use the same fill as Populate and PopulateCombo.
+// loop; the fills it writes out in place use the same fill as Populate and PopulateCombo. The
+// reference table each list or lookup combo of the case form lists is the one its case column
+// refers to.
 #include "app/list_fills.h"
 
+#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -78,46 +81,63 @@ struct LookupFill {
     DisplayColumns shown; // what start-up's own fills show; Populate* choose their own
 };
 
-constexpr LookupFill populate(int index, std::string_view table) {
-    return {Target::List1, index, table, FilledBy::Populate, {}};
+// The reference table a list or lookup combo of the case form lists: the one its column
+// refers to.
+constexpr std::string_view listed(Target target, int index) {
+    const casestore::ColumnAt at = target == Target::List1 ? casestore::columnOfList1(index)
+                                                           : casestore::columnOfCombo1(index);
+    return at.column->reference;
 }
-constexpr LookupFill populateCombo(int index, std::string_view table) {
-    return {Target::Combo1, index, table, FilledBy::PopulateCombo, {}};
+
+constexpr LookupFill populate(int index) {
+    return {Target::List1, index, listed(Target::List1, index), FilledBy::Populate, {}};
 }
-constexpr LookupFill inPlace(Target target, int index, std::string_view table,
-                             DisplayColumns shown) {
-    return {target, index, table, FilledBy::StartUp, shown};
+constexpr LookupFill populateCombo(int index) {
+    return {Target::Combo1, index, listed(Target::Combo1, index), FilledBy::PopulateCombo, {}};
+}
+constexpr LookupFill inPlace(Target target, int index, DisplayColumns shown) {
+    return {target, index, listed(target, index), FilledBy::StartUp, shown};
+}
+// The log-on frame's officer and canine combos show no column of a case.
+constexpr LookupFill logOnOfficers() {
+    return {Target::Combo2, -1, "TblOfficer", FilledBy::StartUp, {kOfficerNameColumn}};
+}
+constexpr LookupFill logOnCanines() {
+    return {Target::Combo1, 0, "TblCanine", FilledBy::PopulateCombo, {}};
 }
 
 // A table that feeds several controls is opened once for each. Combo1(11) stays empty, and
 // Combo1(15) is the case picker's list, filled when the picker opens.
 constexpr auto kLookupFills = std::to_array<LookupFill>({
-    populate(0, "TblAgency"),
-    inPlace(Target::List1, 1, "TblActivity", {1, 2}),
-    populate(2, "TblAreaType"),
-    populate(3, "TblGeneralConditions"),
-    populate(4, "TblDirections"),
-    populate(5, "TblLightingConditions"),
-    populate(6, "TblTemperature"),
-    populate(7, "TblTerrain"),
-    populate(8, "TblWindType"),
-    inPlace(Target::Combo2, -1, "TblOfficer", {kOfficerNameColumn}),
-    populateCombo(0, "TblCanine"),
-    populateCombo(1, "TblMake"),
-    populateCombo(2, "TblModel"),
-    populateCombo(3, "TblColors"),
-    populateCombo(4, "TblBodyStyle"),
-    populateCombo(5, "TblState"),
-    populateCombo(6, "TblState"),
-    populateCombo(kOfficerCombo, "TblOfficer"),
-    populateCombo(8, "TblViolations"),
-    inPlace(Target::Combo1, 9, "TblViolations", {2}),
-    populateCombo(10, "TblDrugs"),
-    populateCombo(12, "TblParaphernalia"),
-    populateCombo(13, "TblCurrencyType"),
-    populateCombo(14, "TblState"),
-    populateCombo(16, "TblColors"),
-    populateCombo(17, "TblColors"),
+    // The case form's check-box lists; the activities show their code and their name.
+    populate(0),
+    inPlace(Target::List1, 1, {1, 2}),
+    populate(2),
+    populate(3),
+    populate(4),
+    populate(5),
+    populate(6),
+    populate(7),
+    populate(8),
+    // The log-on frame's officers, by name, and canines.
+    logOnOfficers(),
+    logOnCanines(),
+    // The lookup combos; the second violations combo shows the violation's text.
+    populateCombo(1),
+    populateCombo(2),
+    populateCombo(3),
+    populateCombo(4),
+    populateCombo(5),
+    populateCombo(6),
+    populateCombo(kOfficerCombo),
+    populateCombo(8),
+    inPlace(Target::Combo1, 9, {2}),
+    populateCombo(10),
+    populateCombo(12),
+    populateCombo(13),
+    populateCombo(14),
+    populateCombo(16),
+    populateCombo(17),
 });
 
 void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f) {

@@ -8,12 +8,12 @@
 #include "app/list_fills.h"
 #include "caseform/case_form_state.h"
 #include "caseform/tab_order.h"
+#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
 #include "search/search_state.h"
 
-#include <algorithm>
 #include <array>
 
 namespace app {
@@ -27,13 +27,8 @@ constexpr auto kMenusDisabledAtStart = std::to_array<controls::Menu FrmMain::*>(
     &FrmMain::MnuSearchNow,
 });
 
-// Required fields are marked yellow. The ID boxes among the text boxes are covered by their
-// yellow lookup combos once these are laid over them.
-constexpr auto kRequiredBoxes = std::to_array<int>(
-    {0, 1, 2, 3, 4, 9, 12, 13, 14, 15, 17, 20, 21, 25, 27, 28, 29, 31, 36, 40, 44, 48, 49, 55, 56});
-constexpr auto kRequiredCombos =
-    std::to_array<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17});
-constexpr int kLastRequiredIndex = 56;
+// The boxes of the case form, Text1 0..59; the combos' indices lie within the same range.
+constexpr int kLastBox = 59;
 
 constexpr const char* kTabFontName = "Ms Sans Serif";
 constexpr float kTabFontSize = 10.0f;
@@ -54,15 +49,16 @@ controls::Control& logOnInput(FrmMain& main, int place) {
     }
 }
 
-template <std::size_t N> bool among(const std::array<int, N>& set, int i) {
-    return std::find(set.begin(), set.end(), i) != set.end();
-}
-
+// Required fields are marked yellow, for each index the box before the combo. A lookup field is
+// required through both its ID box and the combo laid over it; the two required lists are
+// yellow from design.
 void markRequiredFields(Procedure& p, FrmMain& main) {
-    for (int i = 0; i <= kLastRequiredIndex; ++i) {
-        if (among(kRequiredBoxes, i))
+    for (int i = 0; i <= kLastBox; ++i) {
+        const casestore::ColumnAt box = casestore::columnOfText1(i);
+        if (box && box.column->required())
             p.step([&] { main.Text1(i).setBackColor(controls::kYellow); });
-        if (among(kRequiredCombos, i))
+        const casestore::ColumnAt combo = casestore::columnOfCombo1(i);
+        if (combo && combo.column->required())
             p.step([&] { main.Combo1(i).setBackColor(controls::kYellow); });
     }
 }

@@ -1,8 +1,9 @@
 // Set_Tab_Stops and Set_Tab_Order: see tab_order.h. Each tab's order is a table of steps run
 // in their order, so that a failing step is answered by the failure convention and the next
-// step still runs.
+// step still runs. A step names its input by the case column entered in it.
 #include "caseform/tab_order.h"
 
+#include "casestore/case_sections.h"
 #include "core/case_form_layout.h"
 #include "core/control_refs.h"
 #include "core/frm_main.h"
@@ -19,6 +20,7 @@ namespace caseform {
 namespace {
 
 using namespace refs;
+using casestore::Section;
 
 enum class Act {
     Stop,          // becomes a tab stop
@@ -48,108 +50,227 @@ constexpr Step stopAt(Ref r, int n) {
     return {Act::StopThenPlace, r, n};
 }
 
+// The input a column of the case is entered in: its box, check box or list, or the lookup combo
+// laid over its ID box.
+consteval Ref input(Section s, std::string_view column) {
+    const casestore::Field f = casestore::column(s, column).field;
+    if (f.combo >= 0)
+        return C(f.combo);
+    switch (f.array) {
+    case casestore::Array::Text1:
+        return T(f.index);
+    case casestore::Array::Check1:
+        return X(f.index);
+    case casestore::Array::List1:
+        return LB(f.index);
+    case casestore::Array::None:
+        break;
+    }
+    throw "the column is entered in no control";
+}
+
+consteval Ref general(std::string_view column) {
+    return input(Section::GeneralInfo, column);
+}
+consteval Ref location(std::string_view column) {
+    return input(Section::LocationInfo, column);
+}
+consteval Ref vehicle(std::string_view column) {
+    return input(Section::VehicleInfo, column);
+}
+consteval Ref suspect(std::string_view column) {
+    return input(Section::SuspectInfo, column);
+}
+consteval Ref drug(std::string_view column) {
+    return input(Section::DrugInfo, column);
+}
+consteval Ref missingPerson(std::string_view column) {
+    return input(Section::MissingPersonInfo, column);
+}
+consteval Ref paraphernalia(std::string_view column) {
+    return input(Section::ParaphernaliaInfo, column);
+}
+consteval Ref currency(std::string_view column) {
+    return input(Section::CurrencyInfo, column);
+}
+consteval Ref confiscated(std::string_view column) {
+    return input(Section::ConfiscatedInfo, column);
+}
+// The check-box list of a list-shaped section.
+consteval Ref listOf(Section s) {
+    return LB(casestore::sectionDef(s).list());
+}
+
 constexpr auto kMain = std::to_array<Step>({
-    place(T(0), 0),   place(T(1), 1),   place(X(0), 2),   place(X(1), 3),   place(X(2), 4),
-    place(X(3), 5),   place(X(4), 6),   place(X(5), 7),   place(T(2), 8),   place(T(3), 9),
-    place(LB(1), 10), place(LB(0), 11), place(T(4), 12),  place(T(5), 13),  place(T(6), 14),
-    place(T(7), 15),  place(T(8), 16),  place(C(14), 17), place(T(10), 18), stop(C(14)),
-    stop(T(0)),       stop(T(1)),       stop(T(2)),       stop(T(3)),       stop(T(4)),
-    stop(T(5)),       stop(T(6)),       stop(T(7)),       stop(T(8)),       stop(T(10)),
-    stop(LB(0)),      stop(LB(1)),      stop(X(0)),       stop(X(1)),       stop(X(2)),
-    stop(X(3)),       stop(X(4)),       stop(X(5)),
+    place(general("CAD Number"), 0),
+    place(general("Date"), 1),
+    place(general("Scheduled Search"), 2),
+    place(general("Called Out Search"), 3),
+    place(general("Positive Indication"), 4),
+    place(general("Negative Indication"), 5),
+    place(general("Positive Search"), 6),
+    place(general("Negative Search"), 7),
+    place(general("Start Time"), 8),
+    place(general("End Time"), 9),
+    place(listOf(Section::ActivityInfo), 10),
+    place(listOf(Section::AgencyInfo), 11),
+    place(location("Common Name"), 12),
+    place(location("Address 1"), 13),
+    place(location("Address 2"), 14),
+    place(location("Address 3"), 15),
+    place(location("City"), 16),
+    place(location("State"), 17),
+    place(location("Zip Code"), 18),
+    stop(location("State")),
+    stop(general("CAD Number")),
+    stop(general("Date")),
+    stop(general("Start Time")),
+    stop(general("End Time")),
+    stop(location("Common Name")),
+    stop(location("Address 1")),
+    stop(location("Address 2")),
+    stop(location("Address 3")),
+    stop(location("City")),
+    stop(location("Zip Code")),
+    stop(listOf(Section::AgencyInfo)),
+    stop(listOf(Section::ActivityInfo)),
+    stop(general("Scheduled Search")),
+    stop(general("Called Out Search")),
+    stop(general("Positive Indication")),
+    stop(general("Negative Indication")),
+    stop(general("Positive Search")),
+    stop(general("Negative Search")),
 });
 
 constexpr auto kVehicle = std::to_array<Step>({
-    stop(C(1)),
-    stop(C(2)),
-    stop(C(3)),
-    stop(C(4)),
-    stop(C(5)),
-    stop(T(11)),
-    stop(T(16)),
-    stop(T(18)),
-    stop(T(19)),
-    place(T(11), 0),
-    place(C(1), 1),
-    place(C(2), 2),
-    place(C(3), 3),
-    place(C(4), 4),
-    place(T(16), 5),
-    place(C(5), 6),
-    place(T(18), 7),
-    place(T(19), 8),
+    stop(vehicle("Make")),
+    stop(vehicle("Model")),
+    stop(vehicle("Color")),
+    stop(vehicle("Body Style")),
+    stop(vehicle("State")),
+    stop(vehicle("Vehicle Year")),
+    stop(vehicle("License Number")),
+    stop(vehicle("License Plate Year")),
+    stop(vehicle("VIN")),
+    place(vehicle("Vehicle Year"), 0),
+    place(vehicle("Make"), 1),
+    place(vehicle("Model"), 2),
+    place(vehicle("Color"), 3),
+    place(vehicle("Body Style"), 4),
+    place(vehicle("License Number"), 5),
+    place(vehicle("State"), 6),
+    place(vehicle("License Plate Year"), 7),
+    place(vehicle("VIN"), 8),
 });
 
 constexpr auto kSuspect = std::to_array<Step>({
-    stopAt(T(20), 0), stopAt(T(21), 1), stopAt(T(22), 2), stopAt(T(23), 3), stopAt(T(24), 4),
-    stop(T(26)),      stop(T(30)),      stop(C(6)),       stop(C(7)),       stop(C(8)),
-    stop(C(9)),       place(C(6), 5),   place(T(26), 6),  stopAt(X(6), 7),  stopAt(X(7), 8),
-    stopAt(X(8), 9),  stopAt(X(9), 10), stopAt(C(7), 11), stopAt(C(8), 12), stopAt(C(9), 13),
-    place(T(30), 14),
+    stopAt(suspect("Last Name"), 0),
+    stopAt(suspect("First Name"), 1),
+    stopAt(suspect("Middle Initial / Name"), 2),
+    stopAt(suspect("Date of Birth"), 3),
+    stopAt(suspect("Drivers License Number"), 4),
+    stop(suspect("Soc Sec")),
+    stop(suspect("Citation Number")),
+    stop(suspect("State Licensed")),
+    stop(suspect("Arresting Officer")),
+    stop(suspect("Statute Code")),
+    stop(suspect("Violation")),
+    place(suspect("State Licensed"), 5),
+    place(suspect("Soc Sec"), 6),
+    stopAt(suspect("Male"), 7),
+    stopAt(suspect("Female"), 8),
+    stopAt(suspect("Arrested / Yes"), 9),
+    stopAt(suspect("Arrested / No"), 10),
+    stopAt(suspect("Arresting Officer"), 11),
+    stopAt(suspect("Statute Code"), 12),
+    stopAt(suspect("Violation"), 13),
+    place(suspect("Citation Number"), 14),
 });
 
 constexpr auto kConditions = std::to_array<Step>({
-    stopAt(LB(2), 0),
-    stopAt(LB(3), 1),
-    stopAt(LB(4), 2),
-    stopAt(LB(5), 3),
-    stopAt(LB(6), 4),
-    stopAt(LB(7), 5),
-    stopAt(LB(8), 6),
+    stopAt(listOf(Section::AreaTypeInfo), 0),
+    stopAt(listOf(Section::GeneralConditionsInfo), 1),
+    stopAt(listOf(Section::DirectionsInfo), 2),
+    stopAt(listOf(Section::LightingConditionsInfo), 3),
+    stopAt(listOf(Section::TemperatureInfo), 4),
+    stopAt(listOf(Section::TerrainInfo), 5),
+    stopAt(listOf(Section::WindTypeInfo), 6),
 });
 
 // The unit-of-measure combo is never shown, so Tab goes from the quantity to the location.
 constexpr auto kDrugs = std::to_array<Step>({
-    stop(T(32)),
-    stop(T(35)),
-    stop(C(10)),
-    stop(C(11)),
-    place(C(10), 0),
-    place(T(32), 1),
-    place(C(11), 2),
-    place(T(35), 3),
+    stop(drug("Quantity")),
+    stop(drug("Location Found")),
+    stop(drug("Name")),
+    stop(drug("Unit Of Measure")),
+    place(drug("Name"), 0),
+    place(drug("Quantity"), 1),
+    place(drug("Unit Of Measure"), 2),
+    place(drug("Location Found"), 3),
 });
 
 // The narrative box is reached by a click or from the program only.
 constexpr auto kNarrative = std::to_array<Step>({
-    {Act::Unstop, T(47)},
-    place(T(47), 0),
+    {Act::Unstop, input(Section::NarrativeInfo, "Narrative")},
+    place(input(Section::NarrativeInfo, "Narrative"), 0),
 });
 
 constexpr auto kMissingPerson = std::to_array<Step>({
-    stop(T(48)),      stop(T(49)),      stop(T(50)),      stop(T(51)),     stop(T(52)),
-    stop(T(53)),      stop(T(54)),      stop(T(57)),      stop(T(58)),     stop(T(59)),
-    stop(C(16)),      stop(C(17)),      stop(X(10)),      stop(X(11)),     place(T(48), 0),
-    place(T(49), 1),  place(T(50), 2),  place(T(51), 3),  place(X(10), 4), place(X(11), 5),
-    place(T(52), 6),  place(T(53), 7),  place(T(54), 8),  place(C(16), 9), place(C(17), 10),
-    place(T(57), 11), place(T(58), 12), place(T(59), 13),
+    stop(missingPerson("Last Name")),
+    stop(missingPerson("First Name")),
+    stop(missingPerson("Middle Initial/Name")),
+    stop(missingPerson("Date of Birth")),
+    stop(missingPerson("Race")),
+    stop(missingPerson("Height")),
+    stop(missingPerson("Weight in Pounds")),
+    stop(missingPerson("Date Last Seen")),
+    stop(missingPerson("Location Last Seen")),
+    stop(missingPerson("Extra Information")),
+    stop(missingPerson("Hair Color")),
+    stop(missingPerson("Eye Color")),
+    stop(missingPerson("Sex / Male")),
+    stop(missingPerson("Sex / Female")),
+    place(missingPerson("Last Name"), 0),
+    place(missingPerson("First Name"), 1),
+    place(missingPerson("Middle Initial/Name"), 2),
+    place(missingPerson("Date of Birth"), 3),
+    place(missingPerson("Sex / Male"), 4),
+    place(missingPerson("Sex / Female"), 5),
+    place(missingPerson("Race"), 6),
+    place(missingPerson("Height"), 7),
+    place(missingPerson("Weight in Pounds"), 8),
+    place(missingPerson("Hair Color"), 9),
+    place(missingPerson("Eye Color"), 10),
+    place(missingPerson("Date Last Seen"), 11),
+    place(missingPerson("Location Last Seen"), 12),
+    place(missingPerson("Extra Information"), 13),
 });
 
 // The combo takes place 0 last: whatever held place 0 moves behind it, and is no tab stop.
 constexpr auto kParaphernalia = std::to_array<Step>({
-    stop(T(37)),
-    stop(T(39)),
-    place(T(37), 1),
-    place(T(39), 2),
-    place(C(12), 0),
-    stop(C(12)),
+    stop(paraphernalia("Quantity")),
+    stop(paraphernalia("Location Found")),
+    place(paraphernalia("Quantity"), 1),
+    place(paraphernalia("Location Found"), 2),
+    place(paraphernalia("Paraphernalia Type"), 0),
+    stop(paraphernalia("Paraphernalia Type")),
 });
 
 constexpr auto kCurrency = std::to_array<Step>({
-    stop(T(41)),
-    stop(T(42)),
-    stop(T(43)),
-    place(T(41), 1),
-    place(T(42), 2),
-    place(T(43), 3),
-    place(C(13), 0),
-    stop(C(13)),
+    stop(currency("Quantity")),
+    stop(currency("Value")),
+    stop(currency("Location Found")),
+    place(currency("Quantity"), 1),
+    place(currency("Value"), 2),
+    place(currency("Location Found"), 3),
+    place(currency("Currency Type"), 0),
+    stop(currency("Currency Type")),
 });
 
 constexpr auto kConfiscation = std::to_array<Step>({
-    stopAt(T(44), 0),
-    stopAt(T(45), 1),
-    stopAt(T(46), 2),
+    stopAt(confiscated("Item Confiscated"), 0),
+    stopAt(confiscated("Quantity"), 1),
+    stopAt(confiscated("Value"), 2),
 });
 
 // Compared in this order; the first equal caption decides.

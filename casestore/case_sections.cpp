@@ -1,0 +1,118 @@
+// The table of case sections: see case_sections.h. Here are its look-ups by name and by tab, and
+// the checks of its own shape that the compiler makes: the sections in their closing order, the
+// columns in order of position, each kind with the control it needs, and the sections of a tab
+// standing together.
+#include "casestore/case_sections.h"
+
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+
+namespace casestore {
+
+namespace {
+
+constexpr bool sectionsInClosingOrder() {
+    for (std::size_t i = 0; i < kSections.size(); ++i)
+        if (indexOf(kSections[i].section) != i)
+            return false;
+    return true;
+}
+static_assert(sectionsInClosingOrder());
+
+// Every table begins with its key; every section table but the case's own then has the case's
+// key; the others are data columns with a control, except the canine's ID.
+constexpr bool columnsInOrder(const SectionDef& s) {
+    const int firstData = s.rows == Rows::TheCase ? 1 : 2;
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        const CaseColumn& c = s.columns[i];
+        if (c.position != static_cast<int>(i))
+            return false;
+        if ((c.kind == Kind::Key) != (c.position == 0))
+            return false;
+        if ((c.kind == Kind::ReportId) != (firstData == 2 && c.position == 1))
+            return false;
+    }
+    return static_cast<int>(s.columns.size()) > firstData;
+}
+
+constexpr bool controlFitsKind(const CaseColumn& c) {
+    const Field& f = c.field;
+    switch (c.kind) {
+    case Kind::Key:
+    case Kind::ReportId:
+        return f == kNoControl && c.reference.empty();
+    case Kind::CanineId:
+        return f == kNoControl && !c.reference.empty();
+    case Kind::Flag:
+        return f.array == Array::Check1 && c.reference.empty();
+    case Kind::ListId:
+        return f.array == Array::List1 && !c.reference.empty();
+    case Kind::LookupId:
+        return f.array == Array::Text1 && f.combo >= 0 && !c.reference.empty();
+    case Kind::Text:
+    case Kind::LongText:
+    case Kind::Date:
+    case Kind::Time:
+    case Kind::Year:
+    case Kind::Number:
+    case Kind::Money:
+        // Only the hidden unit-of-measure box lies under a combo without being a lookup.
+        return f.array == Array::Text1 && c.reference.empty() &&
+               (f.combo >= 0) == c.has(HiddenUnderEmptyCombo);
+    }
+    return false;
+}
+
+// Exactly one way of writing an ID box when a row is shown, for the lookups alone.
+constexpr bool boxWritingFitsKind(const CaseColumn& c) {
+    const unsigned ways = c.traits & (BoxAlwaysWritten | BoxWrittenOnMatch | BoxWrittenByClick);
+    if (c.kind != Kind::LookupId)
+        return ways == 0;
+    return ways == BoxAlwaysWritten || ways == BoxWrittenOnMatch || ways == BoxWrittenByClick;
+}
+
+constexpr bool everyColumnFits() {
+    for (const SectionDef& s : kSections) {
+        if (!columnsInOrder(s))
+            return false;
+        for (const CaseColumn& c : s.columns)
+            if (!controlFitsKind(c) || !boxWritingFitsKind(c))
+                return false;
+        if ((s.list() >= 0) != (s.rows == Rows::PerTickedEntry))
+            return false;
+    }
+    return true;
+}
+static_assert(everyColumnFits());
+
+// The sections of one tab follow one another, so that a tab's sections are one span.
+constexpr bool tabsStandTogether() {
+    for (std::size_t i = 0; i < kSections.size(); ++i)
+        for (std::size_t j = i + 2; j < kSections.size(); ++j)
+            if (kSections[i].tab.number == kSections[j].tab.number &&
+                kSections[j - 1].tab.number != kSections[i].tab.number)
+                return false;
+    return true;
+}
+static_assert(tabsStandTogether());
+
+} // namespace
+
+const SectionDef* findSection(std::string_view table) {
+    for (const SectionDef& s : kSections)
+        if (runtime::equalsNoCase(s.table, table) || runtime::equalsNoCase(s.openName, table))
+            return &s;
+    return nullptr;
+}
+
+std::span<const SectionDef> sectionsOfTab(std::string_view caption) {
+    const auto onTab = [caption](const SectionDef& s) {
+        return runtime::equalsNoCase(s.tab.caption, caption);
+    };
+    const auto first = std::find_if(kSections.begin(), kSections.end(), onTab);
+    const auto last = std::find_if_not(first, kSections.end(), onTab);
+    return {first, last};
+}
+
+} // namespace casestore
