@@ -8,13 +8,25 @@
 
 namespace app {
 
+namespace {
+
+// Makes a window's one instance and attaches the parts' handlers to it.
+template <class W>
+W& make(std::unique_ptr<W>& slot, Program& program, controls::Screen& screen,
+        const std::vector<std::function<void(W&)>>& attachers) {
+    slot = std::make_unique<W>(program, screen);
+    for (const auto& attach : attachers)
+        attach(*slot);
+    return *slot;
+}
+
+} // namespace
+
 FrmMain& Program::frmMain() {
     if (!frmMain_) {
         // Whether another copy runs is decided as the program starts.
         previousInstance();
-        frmMain_ = std::make_unique<FrmMain>(*this, screen_);
-        for (const auto& attach : wiring_.frmMain)
-            attach(*frmMain_);
+        make(frmMain_, *this, screen_, wiring_.frmMain);
         setMainWindow(frmMain_.get());
         // The instance is in place before its load runs, so that the start finds it.
         frmMain_->load();
@@ -23,20 +35,14 @@ FrmMain& Program::frmMain() {
 }
 
 FrmSplash& Program::frmSplash() {
-    if (!frmSplash_) {
-        frmSplash_ = std::make_unique<FrmSplash>(*this, screen_);
-        for (const auto& attach : wiring_.frmSplash)
-            attach(*frmSplash_);
-    }
+    if (!frmSplash_)
+        make(frmSplash_, *this, screen_, wiring_.frmSplash);
     return *frmSplash_;
 }
 
 FrmAbout& Program::frmAbout() {
-    if (!frmAbout_) {
-        frmAbout_ = std::make_unique<FrmAbout>(*this, screen_);
-        for (const auto& attach : wiring_.frmAbout)
-            attach(*frmAbout_);
-    }
+    if (!frmAbout_)
+        make(frmAbout_, *this, screen_, wiring_.frmAbout);
     return *frmAbout_;
 }
 
