@@ -29,7 +29,7 @@ void waitAboutOneSecond(controls::Screen& screen) {
     double days = 0.0;
     double elapsed = 0.0;
     while (elapsed < remaining) {
-        screen.doEvents();
+        screen.waitFor(remaining - elapsed);
         const double now = screen.timer();
         if (now < previous)
             days += 1.0;

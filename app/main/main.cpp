@@ -1,8 +1,10 @@
 // The program's entry: the Qt application and host, the program object over the executable's
 // own folder, and the view that draws its windows. Creating the main window starts everything
 // (the splash, the database, the main window); the program ends through the exit sequence,
-// which unwinds out of the event loop as ProgramEnd.
+// which unwinds out of the event loop as ProgramEnd, also when a signal or the end of the
+// desktop session asks it to end.
 #include "app/exit_sequence.h"
+#include "app/main/end_request.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "core/program_end.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     qtview::QtHost host(application);
     app::Program program(host, runtime::files::executableFolder());
     wiring::attachParts(program);
+    app::answerEndRequests(program);
     qtview::View view(program.screen(), host);
     try {
         try {

@@ -1,13 +1,16 @@
 // The Host interface: everything the control model needs that blocks or touches the world
-// outside it (message boxes, the modal loop, pending events, the clock, the screen, the mouse
-// pointer, text measuring, the printer dialog). Tests use ScriptedHost; the program uses the
+// outside it (message boxes, the modal loop, pending events, a timed wait, the clock, the
+// screen, the mouse pointer, text measuring, the printer dialog), and the one request the
+// world outside makes of the program: to end. Tests use ScriptedHost; the program uses the
 // Qt view's host. The model itself never waits and never reads a real clock.
 #pragma once
 
 #include "platform/runtime/dates.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace controls {
 
@@ -76,6 +79,11 @@ public:
     // Lets pending events run once (the original DoEvents).
     virtual void doEvents() = 0;
 
+    // Lets events run as they come until `seconds` have passed on the host's clock, leaving
+    // the processor idle in between; at least one pass of the pending events runs. Whatever
+    // an event throws ends the wait and comes out of it, as out of doEvents.
+    virtual void waitFor(double seconds) = 0;
+
     // Seconds since midnight, with their fraction (the original Timer).
     virtual double timer() = 0;
     // Today's date from the same clock.
@@ -94,6 +102,25 @@ public:
     // Shows the printer-setup dialog of a common-dialog control, modally. Returns false when
     // the user cancelled it.
     virtual bool showPrinterDialog(CommonDialog& dialog) = 0;
+
+    // --- The world outside asks the program to end -----------------------------------------
+    // A signal to the process or the end of the desktop session. The host calls the handler
+    // from its event loop (never from a signal handler), with the unload reason of a window
+    // closed that way (UnloadMode); what to do is the program's decision.
+    using EndRequestHandler = std::function<void(int unloadMode)>;
+    void setEndRequestHandler(EndRequestHandler handler) { endRequested_ = std::move(handler); }
+    bool hasEndRequestHandler() const { return static_cast<bool>(endRequested_); }
+    // Passes a request on to the handler; false when there is none.
+    bool requestEnd(int unloadMode) {
+        if (!endRequested_)
+            return false;
+        const EndRequestHandler handler = endRequested_; // safe should the handler replace itself
+        handler(unloadMode);
+        return true;
+    }
+
+private:
+    EndRequestHandler endRequested_;
 };
 
 } // namespace controls

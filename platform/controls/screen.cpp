@@ -41,6 +41,11 @@ void Screen::doEvents() {
     deliverQueuedKeys();
 }
 
+void Screen::waitFor(double seconds) {
+    host_.waitFor(seconds);
+    deliverQueuedKeys();
+}
+
 double Screen::timer() {
     return host_.timer();
 }

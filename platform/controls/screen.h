@@ -1,7 +1,8 @@
 // The screen: the one place that knows the whole program's windows. It owns the link to the
 // host, the focused control (one for the whole program), the active form, the stack of modal
 // forms, and the keystrokes the program sends to itself. It is the original Screen object plus
-// the program-wide services that go through the host (MsgBox, DoEvents, Timer, SendKeys).
+// the program-wide services that go through the host (MsgBox, DoEvents, a timed wait, Timer,
+// SendKeys).
 #pragma once
 
 #include "platform/controls/host.h"
@@ -55,6 +56,9 @@ public:
     int msgBox(const std::string& prompt, int flags, const std::string& title);
     // Lets pending events run: the host's events, then any keystroke the program queued.
     void doEvents();
+    // Lets events run until `seconds` have passed, with the processor idle in between (the
+    // host's timed wait), then any keystroke the program queued.
+    void waitFor(double seconds);
     // Seconds since midnight and today's date, from the host's clock.
     double timer();
     runtime::Date today();

@@ -65,6 +65,27 @@ void ScriptedHost::doEvents() {
     advance(step_);
 }
 
+void ScriptedHost::waitFor(double seconds) {
+    waits_.push_back(seconds);
+    if (step_ <= 0) {
+        doEvents();
+        advance(seconds);
+        return;
+    }
+    // Readings of the clock unfolded across midnight, as a program waiting on Timer reads them.
+    const double start = time_;
+    double previous = start;
+    double days = 0.0;
+    double elapsed = 0.0;
+    do {
+        doEvents();
+        if (time_ < previous)
+            days += 1.0;
+        previous = time_;
+        elapsed = (time_ - start) + days * 86400.0;
+    } while (elapsed < seconds);
+}
+
 void ScriptedHost::setTime(double secondsSinceMidnight) {
     if (secondsSinceMidnight < 0 || secondsSinceMidnight >= 86400)
         throw std::invalid_argument("time outside one day");

@@ -1,7 +1,8 @@
 // The host for tests: message boxes are checked exactly against a script (text, title, flags)
 // and answered from it, and every box shown is logged; a modal form runs the user actions
 // queued for it; the clock is a fake the test sets and advances (DoEvents advances it by a
-// step so that waits end). A message box nobody expected, a box that differs from the script,
+// step so that waits end; a timed wait is DoEvents passes until its time has passed, and is
+// logged). A message box nobody expected, a box that differs from the script,
 // or a modal form left open with no more actions throws ScriptFailure and is recorded, so that
 // verify() fails the test even when something caught the exception.
 #pragma once
@@ -63,12 +64,17 @@ public:
     // How far each DoEvents moves the clock (default 0.05 s; 0 keeps it still).
     void setDoEventsStep(double seconds) { step_ = seconds; }
     int doEventsCount() const { return doEventsCount_; }
+    // The time asked of each timed wait, in order.
+    const std::vector<double>& waits() const { return waits_; }
     void setScreenSize(float widthTwips, float heightTwips);
 
     // --- Host ----------------------------------------------------------------------------
     int msgBox(const std::string& prompt, int flags, const std::string& title) override;
     void runModal(Form& form) override;
     void doEvents() override;
+    // DoEvents passes (each moving the clock a step) until the clock has moved on by `seconds`,
+    // across midnight too; with the clock kept still, one pass and the clock moves at once.
+    void waitFor(double seconds) override;
     double timer() override { return time_; }
     runtime::Date today() override { return today_; }
     float screenWidth() override { return screenWidth_; }
@@ -89,6 +95,7 @@ private:
     double step_ = 0.05;
     runtime::Date today_{2000, 1, 1};
     int doEventsCount_ = 0;
+    std::vector<double> waits_;
     float screenWidth_ = 1024 * 15.0f;
     float screenHeight_ = 768 * 15.0f;
     int mousePointer_ = vbDefault;

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,16 +32,19 @@ public:
     app::Program* program = nullptr;
     qtview::View* view = nullptr;
     QPixmap splash;
-    void doEvents() override {
-        QtHost::doEvents();
-        if (++doEventsCount_ == 5 && program && view)
+    void waitFor(double seconds) override {
+        // Halfway through the wait the splash has been drawn.
+        QTimer::singleShot(static_cast<int>(seconds * 500), [this] { takeSplash(); });
+        QtHost::waitFor(seconds);
+    }
+
+private:
+    void takeSplash() {
+        if (program && view)
             if (app::FrmSplash* s = program->existingFrmSplash(); s && s->visible())
                 if (qtview::FormWindow* w = view->window(*s))
                     splash = w->grab();
     }
-
-private:
-    int doEventsCount_ = 0;
 };
 
 bool save(const QPixmap& picture, const char* name) {

@@ -1,5 +1,6 @@
 // The scripted host: message boxes checked exactly and answered from the script, every box
-// logged, script failures impossible to miss, the fake clock.
+// logged, script failures impossible to miss, the fake clock and its timed waits, and requests
+// to end passed to the program's handler.
 #include "fixture.h"
 
 namespace controls::testing {
@@ -90,6 +91,48 @@ TEST_F(ScriptedHostTest, TheClockIsSetAdvancedAndWrapsAtMidnight) {
     EXPECT_DOUBLE_EQ(screen.timer(), 1.0);
     EXPECT_EQ(host.doEventsCount(), 2);
     EXPECT_THROW(host.setTime(86400), std::invalid_argument);
+}
+
+TEST_F(ScriptedHostTest, ATimedWaitRunsDoEventsStepsUntilItsTimeHasPassed) {
+    const struct {
+        double start, step, seconds;
+        int passes;
+        double end;
+        runtime::Date today;
+    } cases[] = {
+        {10.0, 0.25, 1.0, 4, 11.0, {1999, 12, 31}},
+        {10.0, 0.25, 0.6, 3, 10.75, {1999, 12, 31}}, // the step past the time ends it
+        {86399.5, 0.25, 1.0, 4, 0.5, {2000, 1, 1}},  // across midnight
+        {10.0, 5.0, 1.0, 1, 15.0, {1999, 12, 31}},   // one slow pass
+        {10.0, 0.0, 1.5, 1, 11.5, {1999, 12, 31}},   // a still clock moves at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.seconds << " s from " << c.start << " by " << c.step);
+        ScriptedHost h;
+        Screen s{h};
+        h.setToday({1999, 12, 31});
+        h.setTime(c.start);
+        h.setDoEventsStep(c.step);
+        s.waitFor(c.seconds);
+        EXPECT_EQ(h.doEventsCount(), c.passes);
+        EXPECT_DOUBLE_EQ(h.timer(), c.end);
+        EXPECT_EQ(h.today(), c.today);
+        EXPECT_EQ(h.waits(), std::vector<double>{c.seconds});
+    }
+}
+
+TEST_F(ScriptedHostTest, ARequestToEndReachesTheHandlerWithItsReason) {
+    EXPECT_FALSE(host.hasEndRequestHandler());
+    EXPECT_FALSE(host.requestEnd(vbAppTaskManager)) << "nobody to ask";
+    std::vector<int> reasons;
+    host.setEndRequestHandler([&](int mode) { reasons.push_back(mode); });
+    EXPECT_TRUE(host.requestEnd(vbAppTaskManager));
+    EXPECT_TRUE(host.requestEnd(vbAppWindows));
+    EXPECT_EQ(reasons, (std::vector<int>{vbAppTaskManager, vbAppWindows}));
+    // What the handler throws (the program's end) comes out of the request.
+    host.setEndRequestHandler([](int) { throw std::runtime_error("ended"); });
+    EXPECT_THROW(host.requestEnd(vbAppWindows), std::runtime_error);
 }
 
 TEST_F(ScriptedHostTest, ScreenMousePointerTextWidthAndPrinter) {
