@@ -1,13 +1,34 @@
-// The case form part's program-wide state.
+// The case form part's program-wide state: the lookup combos' add-mode guard and type-ahead
+// memo, the answer to the suspect carry-over question, and the tab stops a long-text box took
+// away while it has the focus.
 #pragma once
 
+#include "core/case_form_layout.h"
 #include "core/program.h"
+
+#include <utility>
+#include <vector>
 
 namespace caseform {
 
+// The answers of a Yes/No question, as the suspect carry-over keeps them.
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
 struct CaseFormState {
-    // Set by start-up: the lookup combos' guard against their own nested events.
+    // Whether a lookup combo's choice is refused while the tab offers "&Add" but nothing is
+    // being added: armed at start-up and by every choice that passes, disarmed by every tab
+    // change, so that the first choice after a tab change passes.
     bool ComboGuardArmed = false;
+    // The answer to "add another entry for this suspect?": 6 keeps the suspect's identity when
+    // the suspect tab is blanked and sends the first focus to the arresting officer.
+    int SuspectRepeatAnswer = 0;
+    // The typed length the lookup combos' type-ahead hands to its own nested run; 0 outside it.
+    int Combo1TypedLength = 0;
+    // The tab stops a long-text box took away when it got the focus, each with the value it
+    // had, given back exactly when the box is left (or, when the box lost the focus without
+    // being left, at the next tab change).
+    std::vector<std::pair<Ref, bool>> TabStopsTaken;
 };
 
 inline CaseFormState& state(app::Program& program) {

@@ -3,9 +3,7 @@
 // step still runs. A step names its input by the case column entered in it.
 #include "caseform/tab_order.h"
 
-#include "casestore/case_sections.h"
-#include "core/case_form_layout.h"
-#include "core/control_refs.h"
+#include "caseform/case_inputs.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "platform/runtime/text.h"
@@ -50,25 +48,6 @@ constexpr Step stopAt(Ref r, int n) {
     return {Act::StopThenPlace, r, n};
 }
 
-// The input a column of the case is entered in: its box, check box or list, or the lookup combo
-// laid over its ID box.
-consteval Ref input(Section s, std::string_view column) {
-    const casestore::Field f = casestore::column(s, column).field;
-    if (f.combo >= 0)
-        return C(f.combo);
-    switch (f.array) {
-    case casestore::Array::Text1:
-        return T(f.index);
-    case casestore::Array::Check1:
-        return X(f.index);
-    case casestore::Array::List1:
-        return LB(f.index);
-    case casestore::Array::None:
-        break;
-    }
-    throw "the column is entered in no control";
-}
-
 consteval Ref general(std::string_view column) {
     return input(Section::GeneralInfo, column);
 }
@@ -96,11 +75,6 @@ consteval Ref currency(std::string_view column) {
 consteval Ref confiscated(std::string_view column) {
     return input(Section::ConfiscatedInfo, column);
 }
-// The check-box list of a list-shaped section.
-consteval Ref listOf(Section s) {
-    return LB(casestore::sectionDef(s).list());
-}
-
 constexpr auto kMain = std::to_array<Step>({
     place(general("CAD Number"), 0),
     place(general("Date"), 1),

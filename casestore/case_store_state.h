@@ -1,5 +1,6 @@
 // The case store's program-wide state: the section record sets of the case shown, one per
-// section (RsGeneralInfo .. RsMissingPersonInfo), and the values the other parts read.
+// section (RsGeneralInfo .. RsMissingPersonInfo), the values the other parts read, and the
+// hooks through which the store reaches the case form above it.
 #pragma once
 
 #include "casestore/section.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace casestore {
@@ -22,6 +24,10 @@ struct CaseStoreState {
     bool CaseLoaded = false;
     bool CaseRecordsetsOpen = false;
     bool SaveSucceeded = false;
+
+    // Filled by the case form: shows a stored reference ID in lookup combo `combo` and its ID
+    // box, the box written from the stored value every time (empty for Null).
+    std::function<void(app::FrmMain& main, int combo, const dao::Value& stored)> ShowLookupId;
 
     dao::Recordset& rs(Section s) { return Rs[indexOf(s)]; }
 };

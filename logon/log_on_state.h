@@ -1,5 +1,7 @@
-// The log-on part's program-wide state: who is logged on and with which canine. Every part
-// reads it; the log-on part alone changes it.
+// The log-on part's program-wide state: who is logged on, in which mode, with which canine.
+// Every part reads it. The log-on, the log-off and the log-on frame write it; the current canine
+// is set by the log-on frame's canine list when it is left on an entry (the case form's lookup
+// combos serve that list).
 #pragma once
 
 #include "core/program.h"
@@ -10,10 +12,20 @@
 namespace logon {
 
 struct LogOnState {
+    // The canine chosen on the log-on frame (TblCanine's ID).
     std::int32_t CurrentCanineID = 0;
-    std::string CurrentOfficer; // up to 40 characters
-    std::string LogonPassword;  // up to 10 characters, upper-cased
+    // The officer last chosen on the log-on frame, trimmed, kept in 40 characters (blank-padded);
+    // the reference-table window lets this officer change his own password.
+    std::string CurrentOfficerName;
+    // The password of the last log-on, trimmed and upper-cased, kept in 10 characters.
+    std::string LogonPassword;
+    // A handler (true) or a viewer (false) logged on last; the administrator's log-on leaves it.
     bool OfficerLoggedOn = false;
+    // Administrator rights: set only by the administrator's log-on, cleared by log-off and by a
+    // viewer's or handler's log-on. Every part asks this flag, never the password text.
+    bool Administrator = false;
+    // The typed length the officer combo's type-ahead hands to its own nested run; 0 outside.
+    int Combo2TypedLength = 0;
 };
 
 inline LogOnState& state(app::Program& program) {

@@ -1,0 +1,156 @@
+// Reset_Form: see blanking.h. What a tab blanks is what its sections' columns are entered in,
+// read from the case store's table of sections: a text box (the ID boxes among them) gets an
+// empty text, a combo an empty text, a check box is unticked, a check-box list has every item
+// unticked. Within a tab the boxes go first, then the combos, then the check boxes, each in
+// ascending index. The main tab instead walks the whole form by index, so it empties every tab,
+// the log-on canine combo and the case picker's list too.
+#include "caseform/blanking.h"
+
+#include "caseform/case_form_state.h"
+#include "caseform/case_inputs.h"
+#include "caseform/first_focus.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/runtime/text.h"
+#include "search/search_state.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace caseform {
+
+namespace {
+
+using casestore::Array;
+using casestore::CaseColumn;
+using casestore::Section;
+
+// The walk of the main tab covers the arrays' indices up to these.
+constexpr int kLastBox = 59;
+constexpr int kLastCheckBox = 11;
+constexpr int kLastList = 8;
+constexpr int kLastCombo = 17;
+
+// After a Yes to the carry-over question the suspect tab keeps every field before this one.
+constexpr int kFirstSuspectFieldNotCarried =
+    casestore::column(Section::SuspectInfo, "Arresting Officer").position;
+
+// The controls a tab's sections' columns are entered in, each kind in ascending index.
+struct Blanked {
+    std::vector<int> boxes, combos, checkBoxes, lists;
+};
+
+Blanked blankedOnTab(std::string_view caption, bool keepSuspectIdentity) {
+    Blanked b;
+    for (const casestore::SectionDef& s : casestore::sectionsOfTab(caption))
+        for (const CaseColumn& c : s.columns) {
+            if (keepSuspectIdentity && s.section == Section::SuspectInfo &&
+                c.position < kFirstSuspectFieldNotCarried)
+                continue;
+            switch (c.field.array) {
+            case Array::Text1:
+                b.boxes.push_back(c.field.index);
+                if (c.field.combo >= 0)
+                    b.combos.push_back(c.field.combo);
+                break;
+            case Array::Check1:
+                b.checkBoxes.push_back(c.field.index);
+                break;
+            case Array::List1:
+                b.lists.push_back(c.field.index);
+                break;
+            case Array::None:
+                break;
+            }
+        }
+    for (std::vector<int>* v : {&b.boxes, &b.combos, &b.checkBoxes, &b.lists})
+        std::sort(v->begin(), v->end());
+    return b;
+}
+
+void untickAll(app::Procedure& p, controls::ListBox& list) {
+    const int n = p.value([&] { return list.listCount(); }, 0);
+    for (int i = 0; i < n; ++i)
+        p.step([&] { list.setSelected(i, false); });
+}
+
+void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
+    p.step([&] { casestore::state(main.program()).CaseLoaded = false; });
+    for (int i = 0; i <= kLastBox; ++i) {
+        if (i <= kLastCheckBox)
+            p.step([&] { main.Check1(i).setValue(controls::vbUnchecked); });
+        if (i <= kLastList) {
+            controls::ListBox* list =
+                p.value<controls::ListBox*>([&] { return &main.List1(i); }, nullptr);
+            if (list != nullptr) {
+                untickAll(p, *list);
+                p.step([&] { list->setListIndex(0); });
+            }
+        }
+        if (i <= kLastCombo)
+            p.step([&] { main.Combo1(i).setText(""); });
+        p.step([&] { main.Text1(i).setText(""); });
+    }
+    p.step([&] { main.Text2.setText(""); });
+}
+
+void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption) {
+    app::Program& program = main.program();
+    const bool keepIdentity = caption == casestore::kSuspectTab.caption &&
+                              state(program).SuspectRepeatAnswer == kAnswerYes;
+    if (caption == casestore::kSuspectTab.caption && !keepIdentity &&
+        p.test([&] { return search::state(program).SearchEntryMode; }))
+        p.step([&] { main.CmdRecords(8).setEnabled(true); });
+    const Blanked b = blankedOnTab(caption, keepIdentity);
+    for (int i : b.boxes)
+        p.step([&] { main.Text1(i).setText(""); });
+    for (int i : b.combos)
+        p.step([&] { main.Combo1(i).setText(""); });
+    for (int i : b.checkBoxes)
+        p.step([&] { main.Check1(i).setValue(controls::vbUnchecked); });
+    for (int i : b.lists) {
+        controls::ListBox* list =
+            p.value<controls::ListBox*>([&] { return &main.List1(i); }, nullptr);
+        if (list != nullptr)
+            untickAll(p, *list);
+    }
+}
+
+// "&Tables" cannot be chosen with a case loaded or by a viewer; otherwise it can, unless a
+// record is being added or search criteria are taken, when it stays as it was.
+void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
+    app::Program& program = main.program();
+    if (p.test([&] { return casestore::state(program).CaseLoaded; })) {
+        p.step([&] { main.MnuTables.setEnabled(false); });
+        return;
+    }
+    if (p.test([&] { return !logon::state(program).OfficerLoggedOn; })) {
+        p.step([&] { main.MnuTables.setEnabled(false); });
+        return;
+    }
+    if (p.test([&] {
+            return main.CmdRecords(0).caption() != "&Save" &&
+                   !search::state(program).SearchEntryMode;
+        }))
+        p.step([&] { main.MnuTables.setEnabled(true); });
+}
+
+} // namespace
+
+void Reset_Form(app::FrmMain& main) {
+    app::Procedure p(main.program(), "Reset_Form", app::Tail::Standard);
+    const std::string tab =
+        p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());
+    if (tabUse(tab).role == TabRole::Main)
+        blankWholeForm(p, main);
+    else
+        blankTab(p, main, tab);
+    p.step([&] { Set_Focus(main); });
+    applyTablesRule(p, main);
+}
+
+} // namespace caseform

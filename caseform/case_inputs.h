@@ -1,0 +1,58 @@
+// The case form's inputs named by the case columns entered in them, and what each tab of the
+// case form is for. The tab walk, the first focus, the blanking, the record command bar and the
+// long-text boxes all read these instead of keeping control numbers of their own: the case
+// store's table of sections says which control a column comes from, and on which tab it lies.
+#pragma once
+
+#include "casestore/case_sections.h"
+#include "core/case_form_layout.h"
+#include "core/control_refs.h"
+
+#include <string_view>
+
+namespace caseform {
+
+// The input a column of the case is entered in: its box, check box or list, or the lookup combo
+// laid over its ID box.
+consteval Ref input(casestore::Section s, std::string_view column) {
+    const casestore::Field f = casestore::column(s, column).field;
+    if (f.combo >= 0)
+        return refs::C(f.combo);
+    switch (f.array) {
+    case casestore::Array::Text1:
+        return refs::T(f.index);
+    case casestore::Array::Check1:
+        return refs::X(f.index);
+    case casestore::Array::List1:
+        return refs::LB(f.index);
+    case casestore::Array::None:
+        break;
+    }
+    throw "the column is entered in no control";
+}
+
+// The check-box list a list-shaped section comes from.
+consteval Ref listOf(casestore::Section s) {
+    return refs::LB(casestore::sectionDef(s).list());
+}
+
+// What a tab of the case form holds, which decides how the record command bar, the blanking and
+// the tab change treat it.
+enum class TabRole {
+    None,       // a caption of no tab
+    Main,       // the case's own row, its lists and its location
+    RowSection, // one section of any number of rows, shown one at a time with the counter
+    Conditions, // the seven condition lists
+};
+
+struct TabUse {
+    TabRole role = TabRole::None;
+    // The section whose record set the tab's buttons count: the case's own row on the main
+    // tab, the tab's section on a row-section tab; nullptr otherwise.
+    const casestore::SectionDef* section = nullptr;
+};
+
+// The use of the tab with this caption, compared without regard to letter case.
+TabUse tabUse(std::string_view caption);
+
+} // namespace caseform

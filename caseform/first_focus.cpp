@@ -1,0 +1,63 @@
+// Set_Focus: see first_focus.h. The first input of each tab is a table; after a Yes to the
+// suspect carry-over the suspect's identity stays, so the focus goes to the first field that
+// was emptied, the arresting officer.
+#include "caseform/first_focus.h"
+
+#include "caseform/case_form_state.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "platform/runtime/text.h"
+
+#include <array>
+#include <string>
+
+namespace caseform {
+
+namespace {
+
+using casestore::Section;
+
+struct FirstInput {
+    std::string_view caption; // upper-cased
+    Ref control;
+};
+
+constexpr auto kFirstInputs = std::to_array<FirstInput>({
+    {casestore::kMainTab.caption, input(Section::GeneralInfo, "CAD Number")},
+    {casestore::kVehicleTab.caption, input(Section::VehicleInfo, "Vehicle Year")},
+    {casestore::kSuspectTab.caption, input(Section::SuspectInfo, "Last Name")},
+    {casestore::kDrugsTab.caption, input(Section::DrugInfo, "Name")},
+    {casestore::kParaphernaliaTab.caption, input(Section::ParaphernaliaInfo, "Paraphernalia Type")},
+    {casestore::kCurrencyTab.caption, input(Section::CurrencyInfo, "Currency Type")},
+    {casestore::kNarrativeTab.caption, input(Section::NarrativeInfo, "Narrative")},
+    {casestore::kConfiscationTab.caption, input(Section::ConfiscatedInfo, "Item Confiscated")},
+    {casestore::kConditionsTab.caption, listOf(Section::AreaTypeInfo)},
+    {casestore::kMissingPersonTab.caption, input(Section::MissingPersonInfo, "Last Name")},
+});
+
+constexpr Ref kCarriedOverSuspectFirst = input(Section::SuspectInfo, "Arresting Officer");
+
+} // namespace
+
+Ref firstInput(std::string_view caption, int suspectRepeatAnswer) {
+    if (caption == casestore::kSuspectTab.caption && suspectRepeatAnswer == kAnswerYes)
+        return kCarriedOverSuspectFirst;
+    for (const FirstInput& f : kFirstInputs)
+        if (f.caption == caption)
+            return f.control;
+    return {};
+}
+
+void Set_Focus(app::FrmMain& main) {
+    app::Procedure p(main.program(), "Set_Focus", app::Tail::Standard);
+    if (!p.test([&] { return main.SSTab1.visible(); }))
+        return;
+    const std::string tab =
+        p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());
+    const Ref first = firstInput(tab, state(main.program()).SuspectRepeatAnswer);
+    if (!first.name.empty())
+        p.step([&] { main.control(first).setFocus(); });
+}
+
+} // namespace caseform

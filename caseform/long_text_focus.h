@@ -1,0 +1,23 @@
+// The long-text boxes' hold on the Tab key: while the location box of the drugs, paraphernalia
+// or currency tab, or the narrative box, has the focus, the record command bar and the other
+// inputs of its tab are no tab stops, so that Tab is typed into the text instead of leaving it.
+// Leaving the box gives back exactly the tab stops that entering it took away, with the values
+// they had, so that no box hidden under a lookup combo becomes reachable by Tab.
+#pragma once
+
+namespace app {
+class FrmMain;
+}
+
+namespace caseform {
+
+// Text1_GotFocus and the long-text part of Text1's leave handler, for any box of Text1; only the
+// four long-text boxes act.
+void Text1_GotFocus(app::FrmMain& main, int Index);
+void Text1_LostFocus(app::FrmMain& main, int Index);
+
+// Gives back the tab stops a long-text box took, if it lost the focus without being left (a
+// tab change or a hidden form drops the focus without its leave handler).
+void giveBackTakenTabStops(app::FrmMain& main);
+
+} // namespace caseform

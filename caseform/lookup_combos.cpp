@@ -1,0 +1,163 @@
+// The lookup combos' handlers: see lookup_combos.h. Which combo lies over which ID box is the
+// case store's fact: the column whose box has the combo over it. The add-mode guards apply to
+// those combos only, never to the canine list or the case picker's list.
+#include "caseform/lookup_combos.h"
+
+#include "caseform/case_form_state.h"
+#include "caseform/command_bar.h"
+#include "caseform/type_ahead.h"
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/controls/keys.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+#include "search/search_state.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace caseform {
+
+namespace {
+
+constexpr int kCanineList = 0;
+constexpr int kCasePickerList = 15;
+constexpr int kStatuteCodeCombo = 8;
+constexpr int kViolationCombo = 9;
+// The state combo of the main tab: its choices pass the click guard silently.
+constexpr int kMainStateCombo = 14;
+
+bool liesOverIdBox(int combo) {
+    return idBoxOf(combo) >= 0;
+}
+
+// The tab offers "&Add" while nothing is being added and no row can be updated, outside search
+// entry. The click guard also asks that "&Add" can be pressed.
+bool addModeGuardHolds(app::FrmMain& main, bool addMustBeEnabled) {
+    return main.CmdRecords(0).caption() == kAddCaption &&
+           (!addMustBeEnabled || main.CmdRecords(0).enabled()) && !main.CmdRecords(1).enabled() &&
+           !search::state(main.program()).SearchEntryMode;
+}
+
+// Selects in `partner` the entry whose item data equals the number in `box` (the statute code
+// and the violation list the same rows). The scan runs to the end of the list.
+void selectPartner(app::Procedure& p, app::FrmMain& main, int box, int partner) {
+    controls::ComboBox& other = main.Combo1(partner);
+    const int n = p.value([&] { return other.listCount(); }, 0);
+    for (int j = 0; j < n; ++j)
+        p.step([&] {
+            if (runtime::leadingNumber(main.Text1(box).text()) == other.itemData(j))
+                other.setListIndex(j);
+        });
+}
+
+} // namespace
+
+int idBoxOf(int combo) {
+    const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
+    return at ? at.column->field.index : -1;
+}
+
+void FrmMain_Combo1_Change(app::FrmMain& main, int Index) {
+    app::Procedure p(main.program(), "FrmMain_Combo1_Change", app::Tail::Standard);
+    controls::ComboBox* combo =
+        p.value<controls::ComboBox*>([&] { return &main.Combo1(Index); }, nullptr);
+    if (combo != nullptr)
+        typeAhead(p, *combo, state(main.program()).Combo1TypedLength);
+}
+
+void Combo1_Click(app::FrmMain& main, int Index) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "Combo1_Click", app::Tail::RequiredField);
+    controls::ComboBox& combo = main.Combo1(Index);
+    if (p.test([&] { return combo.listIndex() == -1; })) {
+        p.step([&] { combo.setText(""); });
+        return;
+    }
+    if (liesOverIdBox(Index) && state(program).ComboGuardArmed &&
+        p.test([&] { return addModeGuardHolds(main, true); })) {
+        if (Index != kMainStateCombo) {
+            p.step([&] {
+                main.screen().msgBox(kSelectAddModeText, controls::vbInformation,
+                                     kSelectAddModeTitle);
+            });
+            p.step([&] { combo.setListIndex(-1); });
+            return;
+        }
+    }
+    p.step([&] { state(program).ComboGuardArmed = true; });
+    const int box = idBoxOf(Index);
+    if (box < 0)
+        return;
+    p.step([&] { main.Text1(box).setText(std::to_string(combo.itemData(combo.listIndex()))); });
+    if (Index == kStatuteCodeCombo)
+        selectPartner(p, main, box, kViolationCombo);
+    else if (Index == kViolationCombo)
+        selectPartner(p, main, box, kStatuteCodeCombo);
+}
+
+void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {
+    app::Procedure p(main.program(), "FrmMain_Combo1_Keypress", app::Tail::Standard);
+    if (Index == kCasePickerList && KeyAscii == controls::kAsciiEnter) {
+        p.step([&] { main.Command2(0).setFocus(); });
+        KeyAscii = 0;
+        return;
+    }
+    if (liesOverIdBox(Index) && p.test([&] { return addModeGuardHolds(main, false); })) {
+        p.step(
+            [&] { main.screen().msgBox(kClickAddText, controls::vbInformation, kClickAddTitle); });
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == controls::kAsciiEnter) {
+        p.step([&] { main.screen().sendKeys("{TAb}", true); });
+        KeyAscii = 0;
+        return;
+    }
+    const int box = idBoxOf(Index);
+    if (box >= 0)
+        p.step([&] { main.Text1(box).setText(""); });
+}
+
+void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "FrmMain_Combo1_LostFocus", app::Tail::Standard);
+    controls::ComboBox& combo = main.Combo1(Index);
+    const bool exact = selectExactEntry(p, combo);
+    if (Index == kCanineList) {
+        if (exact)
+            p.step(
+                [&] { logon::state(program).CurrentCanineID = combo.itemData(combo.listIndex()); });
+        else if (p.test([&] { return main.SSTab1.visible(); })) {
+            p.step(
+                [&] { main.screen().msgBox(kNoCanineText, controls::vbCritical, kNoCanineTitle); });
+            p.step([&] { combo.setFocus(); });
+            return;
+        }
+    }
+    p.step([&] { Combo1_Click(main, Index); });
+    const int box = idBoxOf(Index);
+    if (box >= 0 && p.test([&] { return combo.text().empty(); }))
+        p.step([&] { main.Text1(box).setText(""); });
+}
+
+void Show_Lookup_Id(app::FrmMain& main, int Index, const dao::Value& stored) {
+    controls::ComboBox& combo = main.Combo1(Index);
+    combo.setListIndex(-1);
+    const std::int32_t* id = std::get_if<std::int32_t>(&stored);
+    if (id != nullptr)
+        for (int i = 0; i < combo.listCount(); ++i)
+            if (combo.itemData(i) == *id) {
+                combo.setListIndex(i);
+                break;
+            }
+    const int box = idBoxOf(Index);
+    if (box >= 0)
+        main.Text1(box).setText(id != nullptr ? std::to_string(*id) : std::string());
+}
+
+} // namespace caseform

@@ -1,0 +1,137 @@
+// SSTab1_Click and SSTab1_GotFocus: see tab_switching.h. The main tab is left only while a case
+// is loaded and its CAD number is in the database, outside search entry; a refusal selects the
+// main tab again, which runs the handler once more, nested. The section record set a tab's
+// buttons count is the one of the tab's section in the case store's table.
+#include "caseform/tab_switching.h"
+
+#include "caseform/case_form_state.h"
+#include "caseform/case_inputs.h"
+#include "caseform/command_bar.h"
+#include "caseform/first_focus.h"
+#include "caseform/long_text_focus.h"
+#include "caseform/tab_order.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/runtime/text.h"
+#include "search/search_state.h"
+
+#include <string>
+
+namespace caseform {
+
+namespace {
+
+constexpr int kMainTabNumber = casestore::kMainTab.number;
+constexpr int kLastMovingButton = 6;
+constexpr int kCancelButton = 7;
+
+// Whether the main tab may be left: a case is loaded and the CAD number in its box has a case
+// row (of any canine). Anything that cannot be read keeps the user on the main tab.
+bool mayLeaveMainTab(app::Procedure& p, app::FrmMain& main) {
+    app::Program& program = main.program();
+    if (!p.value([&] { return casestore::state(program).CaseLoaded; }, false))
+        return false;
+    dao::Recordset& lookup = program.startUp.LookupRs;
+    p.step([&] {
+        lookup = program.startUp.Db.openRecordset(
+            casestore::sectionDef(casestore::Section::GeneralInfo).openName, dao::dbOpenTable);
+    });
+    p.step([&] { lookup.setIndex("CAD Number"); });
+    p.step([&] { lookup.seek("=", main.Text1(0).text()); });
+    return p.value([&] { return !lookup.noMatch(); }, false);
+}
+
+void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
+    app::Program& program = main.program();
+    const TabUse use = tabUse(tab);
+    switch (use.role) {
+    case TabRole::Main:
+        if (p.test([&] { return casestore::state(program).CaseLoaded; }))
+            p.step([&] {
+                Initalize_Command_Buttoms(main, casestore::state(program).rs(use.section->section),
+                                          kRefresh);
+            });
+        return;
+    case TabRole::RowSection:
+        p.step([&] {
+            Initalize_Command_Buttoms(main, casestore::state(program).rs(use.section->section),
+                                      kRefresh);
+        });
+        return;
+    case TabRole::Conditions:
+        if (p.test([&] { return logon::state(program).OfficerLoggedOn; })) {
+            p.step([&] { main.CmdRecords(0).setEnabled(false); });
+            for (int i : {1, 2, kCancelButton})
+                p.step([&] { main.CmdRecords(i).setEnabled(true); });
+        }
+        for (int i = 3; i <= kLastMovingButton; ++i)
+            p.step([&] { main.CmdRecords(i).setEnabled(false); });
+        p.step([&] { main.Text2.setText(""); });
+        return;
+    case TabRole::None:
+        return;
+    }
+}
+
+} // namespace
+
+void unlockFreeTextBoxes(app::FrmMain& main) {
+    for (const casestore::SectionDef& s : casestore::kSections)
+        for (const casestore::CaseColumn& c : s.columns)
+            if (c.kind == casestore::Kind::LongText)
+                main.Text1(c.field.index).setLocked(false);
+}
+
+void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "SSTab1_Click", app::Tail::Standard);
+
+    p.step([&] { state(program).ComboGuardArmed = false; });
+    p.step([&] { giveBackTakenTabStops(main); });
+    if (!p.test([&] { return main.SSTab1.visible(); }))
+        return;
+    if (p.test([&] { return !main.MnuSearchNow.enabled(); }))
+        p.step([&] { unlockFreeTextBoxes(main); });
+    p.step([&] { Set_Focus(main); });
+
+    if (p.test([&] { return search::state(program).SearchEntryMode; })) {
+        for (int i = 0; i <= kLastMovingButton; ++i) {
+            p.step([&] { main.CmdRecords(i).setVisible(true); });
+            p.step([&] { main.CmdRecords(i).setEnabled(false); });
+            p.step([&] { main.CmdRecords(i).zOrder(0); });
+        }
+        p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
+    } else {
+        if (PreviousTab == kMainTabNumber) {
+            const bool mayLeave = mayLeaveMainTab(p, main);
+            if (p.left())
+                return;
+            if (!mayLeave) {
+                p.step([&] {
+                    main.screen().msgBox(kMustSaveText, controls::vbCritical, kMustSaveTitle);
+                });
+                p.step([&] { main.SSTab1.setTab(PreviousTab); });
+                p.step([&] { program.startUp.LookupRs.close(); });
+                return;
+            }
+            p.step([&] { program.startUp.LookupRs.close(); });
+        }
+        p.step([&] { main.Text2.setText(""); });
+    }
+
+    p.step([&] { Set_Tab_Order(main); });
+    if (p.test([&] { return search::state(program).SearchPending; }))
+        return;
+    const std::string tab =
+        p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());
+    refreshBar(p, main, tab);
+}
+
+void SSTab1_GotFocus(app::FrmMain& main) {
+    Set_Tab_Order(main);
+}
+
+} // namespace caseform

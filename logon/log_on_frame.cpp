@@ -1,0 +1,50 @@
+// The log-on frame's handlers: see log_on_frame.h. The officer combo's type-ahead and exact
+// match are the ones the case form's combos use.
+#include "logon/log_on_frame.h"
+
+#include "caseform/type_ahead.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "db/schema.h"
+#include "logon/fixed_length.h"
+#include "logon/log_on.h"
+#include "logon/log_on_state.h"
+#include "platform/controls/keys.h"
+#include "platform/runtime/text.h"
+
+namespace logon {
+
+void FrmMain_Combo2_Change(app::FrmMain& main) {
+    app::Procedure p(main.program(), "FrmMain_Combo2_Change", app::Tail::Standard);
+    caseform::typeAhead(p, main.Combo2, state(main.program()).Combo2TypedLength);
+}
+
+void Combo2_KeyPress(app::FrmMain& main, int& KeyAscii) {
+    app::Procedure p(main.program(), "Combo2_KeyPress", app::Tail::RequiredField);
+    if (KeyAscii != controls::kAsciiEnter)
+        return;
+    p.step([&] { main.screen().sendKeys("{TAb}", true); });
+    KeyAscii = 0;
+}
+
+void FrmMain_Combo2_LostFocus(app::FrmMain& main) {
+    app::Procedure p(main.program(), "FrmMain_Combo2_LostFocus", app::Tail::Standard);
+    if (!caseform::selectExactEntry(p, main.Combo2)) {
+        p.step([&] { main.Combo2.setText(""); });
+        return;
+    }
+    p.step([&] {
+        state(main.program()).CurrentOfficerName =
+            fixedLength(runtime::trim(main.Combo2.text()), db::kOfficerNameSize);
+    });
+}
+
+void TxtPassword_KeyPress(app::FrmMain& main, int& KeyAscii) {
+    if (KeyAscii != controls::kAsciiEnter)
+        return;
+    Command1_Click(main);
+    KeyAscii = 0;
+}
+
+} // namespace logon

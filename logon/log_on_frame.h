@@ -1,0 +1,17 @@
+// The log-on frame's inputs: the officer combo completes typed names from its list, moves on
+// with Enter and, when left, keeps only an exact entry, remembering the officer's name; Enter in
+// the password box logs on. The canine combo is one of the case form's lookup combos.
+#pragma once
+
+namespace app {
+class FrmMain;
+}
+
+namespace logon {
+
+void FrmMain_Combo2_Change(app::FrmMain& main);
+void Combo2_KeyPress(app::FrmMain& main, int& KeyAscii);
+void FrmMain_Combo2_LostFocus(app::FrmMain& main);
+void TxtPassword_KeyPress(app::FrmMain& main, int& KeyAscii);
+
+} // namespace logon
