@@ -6,42 +6,112 @@
 #include "db/schema.h"
 #include "platform/dao/database.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/live_database.h"
 #include "platform/dao/maintenance.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/text.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace app {
 
+namespace fs = std::filesystem;
 namespace files = runtime::files;
 using Path = std::filesystem::path;
 
 DatabaseFileSteps::DatabaseFileSteps()
-    : inUse(files::openByAnotherProcess), compact(dao::compactDatabase),
-      repair(dao::repairDatabase), check(dao::checkDatabase), copy(files::copy),
-      rename(files::rename), link(files::link), replace(files::replace), remove(files::remove) {}
+    : backup([](dao::LiveDatabase& db, const Path& to) { db.backupTo(to); }),
+      compact([](dao::LiveDatabase& db) { db.compact(); }), replace(files::replace),
+      repair(dao::repairDatabase),
+      restore([](dao::LiveDatabase& db, const Path& from) { db.restoreFrom(from); }) {}
 
 namespace {
 
-Path withSuffix(Path p, const char* suffix) {
-    p += suffix;
+bool isPlainFile(const Path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() == fs::file_type::regular;
+}
+
+bool isScratchName(std::string_view name) {
+    for (const char* start : {kCompactScratchName, kRepairScratchName, kAsideName})
+        if (runtime::startsWithNoCase(name, start))
+            return true;
+    return false;
+}
+
+// A scratch file and SQLite's companions of it, gone whatever happens; it never holds the only
+// copy of anything.
+void discard(const Path& scratch) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        Path p = scratch;
+        p += suffix;
+        if (isPlainFile(p))
+            fs::remove(p, ec);
+    }
+}
+
+// A name for a new scratch file: `base` when nothing is under it, else a numbered variant.
+Path freeScratchName(const Path& folder, const char* base) {
+    std::error_code ec;
+    Path p = folder / base;
+    for (int n = 1; n < 100 && fs::symlink_status(p, ec).type() != fs::file_type::not_found; ++n)
+        p = folder /
+            (std::string(base) + "-" + std::to_string(::getpid()) + "-" + std::to_string(n));
     return p;
 }
 
-// A scratch file and its journal, gone whatever happens; it never holds the only copy.
-void discard(const Path& p) {
+// The entries that carry the kept file's name in any letter case: the plain files, and whether
+// anything else (a folder, a link, a special file) is among them.
+struct KeptEntries {
+    std::vector<Path> files;
+    bool blocked = false;
+};
+
+KeptEntries keptEntries(const Path& folder, std::string_view name) {
+    KeptEntries kept;
     std::error_code ec;
-    std::filesystem::remove(p, ec);
-    std::filesystem::remove(withSuffix(p, "-journal"), ec);
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (!runtime::equalsNoCase(e.path().filename().string(), name))
+            continue;
+        if (isPlainFile(e.path()))
+            kept.files.push_back(e.path());
+        else
+            kept.blocked = true;
+    }
+    return kept;
 }
 
-void requireFree(const Path& live, const DatabaseFileSteps& steps) {
-    if (steps.inUse(live))
-        throw runtime::Error(runtime::kPathFileAccess, "The database file " + live.string() +
-                                                           " is in use by another program.");
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty())
+        return;
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Runs one step. A lock another connection holds is the database file in use; a failure that
+// names the scratch file names `shown`, the user's file the step works for, in its place.
+template <class Step>
+void runStep(const Path& live, const Path& scratch, const Path& shown, Step&& step) {
+    try {
+        step();
+    } catch (const runtime::Error& e) {
+        if (e.number() == dao::kLocked)
+            throw runtime::Error(runtime::kPathFileAccess, "The database file " + live.string() +
+                                                               " is in use by another program.");
+        std::string text = e.description();
+        replaceAll(text, scratch.string(), shown.string());
+        replaceAll(text, scratch.filename().string(), shown.filename().string());
+        if (text == e.description())
+            throw;
+        throw runtime::Error(e.number(), text);
+    }
 }
 
 void requireWritable(const Path& folder) {
@@ -51,112 +121,74 @@ void requireWritable(const Path& folder) {
                                  " is read-only: the database file cannot be rebuilt there.");
 }
 
-struct TableRows {
-    std::string table;
-    long rows = 0;
-    friend bool operator==(const TableRows&, const TableRows&) = default;
-};
+} // namespace
 
-// Every table of the file's catalogue with its row count, read through the record-set layer.
-std::vector<TableRows> countRows(const Path& file) {
-    dao::Database db = dao::Workspace{}.openDatabase(file);
-    std::vector<TableRows> counts;
-    for (const dao::TableDef& table : db.schema()) {
-        dao::Recordset rs = db.openRecordset(table.name, dao::dbOpenTable);
-        counts.push_back({table.name, rs.recordCount()});
-        rs.close();
-    }
-    db.close();
-    return counts;
+bool databaseFileIsThere(const Program& program) {
+    std::error_code ec;
+    return fs::is_regular_file(program.path(db::kDatabaseFileName), ec);
 }
 
-// The renames done so far, undone in reverse order when a later step fails.
-class Undo {
-public:
-    void push(std::function<void()> step) { steps_.push_back(std::move(step)); }
-    void run() noexcept {
-        for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
-            try {
-                (*it)();
-            } catch (...) { // the remaining undo steps still run
-            }
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> steps_;
-};
-
-} // namespace
+void removeLeftoverScratchFiles(const Path& folder) {
+    std::error_code ec;
+    std::vector<Path> leftovers;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (isScratchName(e.path().filename().string()) && isPlainFile(e.path()))
+            leftovers.push_back(e.path());
+    for (const Path& p : leftovers)
+        fs::remove(p, ec);
+}
 
 void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
-    requireFree(live, steps);
     requireWritable(program.folder());
-    const Path scratch = program.folder() / kCompactScratchName;
-    const Path aside = program.folder() / kAsideName;
-    discard(scratch);
-    discard(aside);
-    Undo undo;
+    removeLeftoverScratchFiles(program.folder());
+    std::optional<dao::LiveDatabase> db;
+    runStep(live, {}, live, [&] { db.emplace(live); });
+    const KeptEntries kept = keptEntries(program.folder(), keepName);
+    if (kept.blocked) { // not ours to replace: the database file is compacted all the same
+        runStep(live, {}, live, [&] { steps.compact(*db); });
+        return;
+    }
+    const Path scratch = freeScratchName(program.folder(), kCompactScratchName);
+    const Path keep = program.folder() / std::string(keepName);
     try {
-        const std::vector<TableRows> expected = countRows(live);
-        steps.compact(live, scratch);
-        steps.check(scratch); // returns only when the copy is sound; never changes it
-        if (countRows(scratch) != expected)
-            throw runtime::Error(dao::kDamagedFile,
-                                 "The compacted copy of the database does not hold every row; "
-                                 "the database file is left as it was.");
-
-        const Path oldKeep = program.path(keepName);
-        if (files::exists(oldKeep)) {
-            steps.rename(oldKeep, aside);
-            undo.push([aside, oldKeep] { files::rename(aside, oldKeep); });
-        }
-        const Path keep = program.path(keepName);
-        // The database file keeps its name throughout: the keep file is a second name of it,
-        // then the compacted copy takes the live name in one step.
-        steps.link(live, keep);
-        undo.push([keep] { files::remove(keep); });
-        steps.replace(scratch, live);
+        runStep(live, scratch, live, [&] { steps.backup(*db, scratch); });
+        runStep(live, scratch, live, [&] { steps.compact(*db); });
+        db.reset();
+        runStep(live, scratch, keep, [&] { steps.replace(scratch, keep); });
     } catch (...) {
-        undo.run();
         discard(scratch);
         throw;
     }
-    discard(aside);
+    // The kept file under another letter case is the same file to the program: the older one.
+    std::error_code ec;
+    for (const Path& older : kept.files)
+        if (older != keep)
+            fs::remove(older, ec);
 }
 
 void repairDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
-    requireFree(live, steps);
     requireWritable(program.folder());
-    const Path journal = withSuffix(live, "-journal");
-    if (files::exists(journal)) {
-        // An unfinished change: opening the file lets the engine roll it back. A journal left
-        // behind would later be played onto the repaired file, so then nothing is done.
-        try {
-            dao::Workspace{}.openDatabase(live).close();
-        } catch (const runtime::Error&) {
-        }
-        if (files::exists(journal))
-            throw runtime::Error(dao::kCannotOpen, "The database file " + live.string() +
-                                                       " has an unfinished change that cannot "
-                                                       "be rolled back; it is left as it was.");
-    }
-    const Path scratch = program.folder() / kRepairScratchName;
-    discard(scratch);
+    removeLeftoverScratchFiles(program.folder());
+    std::optional<dao::LiveDatabase> db;
+    runStep(live, {}, live, [&] { db.emplace(live); });
+    const Path scratch = freeScratchName(program.folder(), kRepairScratchName);
     try {
-        steps.copy(live, scratch);
-        steps.repair(scratch);
-        dao::Database db = dao::Workspace{}.openDatabase(scratch);
-        for (const dao::TableDef& table : db::trelmorSchema())
-            db.openRecordset(table.name, dao::dbOpenTable).close(); // 3078 when it is missing
-        db.close();
-        steps.replace(scratch, live);
+        runStep(live, scratch, live, [&] { steps.backup(*db, scratch); });
+        runStep(live, scratch, live, [&] { steps.repair(scratch); });
+        runStep(live, scratch, live, [&] {
+            dao::Database copy = dao::Workspace{}.openDatabase(scratch);
+            for (const dao::TableDef& table : db::trelmorSchema())
+                copy.openRecordset(table.name, dao::dbOpenTable).close(); // 3078 when missing
+            copy.close();
+        });
+        runStep(live, scratch, live, [&] { steps.restore(*db, scratch); });
     } catch (...) {
         discard(scratch);
         throw;
     }
+    discard(scratch);
 }
 
 } // namespace app

@@ -1,50 +1,64 @@
-// The file steps of backup, compaction, repair and exit, done so that the only good copy of the
-// database is never at risk: the work is done on a scratch file in the program folder, the
-// scratch file is checked, and only then are the files rotated, each rename undone if a later
-// one fails. On any failure the scratch file is deleted and the database file and the old
-// backup or temporary file are left exactly as they were. A database file that another program
-// holds open is never touched ("in use", error 75).
+// The file steps of backup, compaction, repair and exit. The database file is changed only
+// through SQLite, under its locking, and stays where it is: never renamed, moved or replaced,
+// so its mode, owner, group, links and every other process's connection stay valid. The file
+// kept beside it (the backup or the temporary file) is a copy made with SQLite's online backup
+// into a scratch file of the program folder, which then takes the kept file's name; the
+// database file is then compacted in place. A repair builds the repaired copy aside, checks it
+// and writes it back through the online backup. A lock another connection holds makes a step
+// fail as "in use" (error 75) with nothing lost; a scratch file never outlives its step, and
+// those of a run that died are removed by the next start or exit.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
+namespace dao {
+class LiveDatabase;
+}
+
 namespace app {
 
 class Program;
 
-// The file-system and engine operations the steps use; tests replace single ones to make a
-// chosen step fail. The defaults are the real ones.
+// The engine and file-system operations the steps use, in the order they run; tests replace
+// single ones to make a chosen step fail. The defaults are the real ones.
 struct DatabaseFileSteps {
     using Path = std::filesystem::path;
-    std::function<bool(const Path&)> inUse;
-    std::function<void(const Path&, const Path&)> compact; // source, new destination
-    std::function<void(const Path&)> repair;               // in place; returns when sound
-    std::function<void(const Path&)> check;                // read-only; returns when sound
-    std::function<void(const Path&, const Path&)> copy;
-    std::function<void(const Path&, const Path&)> rename;  // refuses an existing destination
-    std::function<void(const Path&, const Path&)> link;    // a second name for a file
-    std::function<void(const Path&, const Path&)> replace; // over an existing destination
-    std::function<void(const Path&)> remove;
+    std::function<void(dao::LiveDatabase&, const Path&)> backup;  // into a new scratch file
+    std::function<void(dao::LiveDatabase&)> compact;              // in place
+    std::function<void(const Path&, const Path&)> replace;        // scratch takes the kept name
+    std::function<void(const Path&)> repair;                      // the scratch copy, in place
+    std::function<void(dao::LiveDatabase&, const Path&)> restore; // the repaired copy, written back
 
     DatabaseFileSteps(); // the real operations
 };
 
-// Names, in the program folder, of the files these steps use besides the three of the program.
+// The beginnings of the names of the scratch files in the program folder; SQLite's companion
+// files and numbered variants of a scratch name begin the same way.
 inline constexpr const char* kCompactScratchName = "TRELCOMPACT.tmp";
 inline constexpr const char* kRepairScratchName = "TRELREPAIR.tmp";
+// The name under which an earlier version of the program set a kept file aside.
 inline constexpr const char* kAsideName = "TRELASIDE.tmp";
 
-// Compacts the closed database file. Afterwards the file under
-// `keepName` (the backup or the temporary file) holds the database as it was, the one it
-// held before is gone, and the database file under its own name is the compacted copy.
-// Throws runtime::Error: 75 when another program holds the database file, 70 when the folder
-// is read-only, the engine's or the file system's number otherwise.
+// Whether the database file is there as a file (a link to one counts; a folder does not).
+bool databaseFileIsThere(const Program& program);
+
+// Removes the scratch files a run that died left in the folder. Only plain files go; a folder,
+// link or special file under such a name is left alone. Never fails.
+void removeLeftoverScratchFiles(const std::filesystem::path& folder);
+
+// Compacts the closed database file. Afterwards the file under `keepName` (the backup or the
+// temporary file) holds the database as it was, and the database file is compacted in place.
+// When a folder, link or special file is under `keepName` (in any letter case), it is left
+// alone and only the compaction runs. Throws runtime::Error: 75 when another connection keeps
+// the file locked, 70 when the folder is read-only, the engine's or the file system's number
+// otherwise; a message names the database file or the kept file, never a scratch file.
 void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps);
 
-// Repairs the closed database file: the repaired copy replaces it only once it checks sound and
-// holds every table of the program. Throws as compactKeeping.
+// Repairs the closed database file: the repaired copy is written back only once it checks sound
+// and holds every table of the program, and only when no other connection changed the file
+// meanwhile (75 otherwise). Throws as compactKeeping.
 void repairDatabaseFile(Program& program, const DatabaseFileSteps& steps);
 
 } // namespace app

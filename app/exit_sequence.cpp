@@ -8,7 +8,6 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/files.h"
 
 namespace app {
 
@@ -21,14 +20,14 @@ namespace {
     s.ExitRunning = true;
     try {
         Procedure p(program, "MnuExit_Click", Tail::Standard);
-        // A file in use (or any path or file access failure) skips to the release of the
-        // windows, without a message; the files stay as they were.
+        // A file in use by another connection (or any path or file access failure) skips to
+        // the release of the windows, without a message; no row of the file is lost.
         p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
         p.step([&] { casestore::Close_Recordsets(program); });
         p.step([&] { s.Db.close(); });
         // A file this run never opened (it was missing or damaged at start) is left alone.
         if (withFileSteps && !s.Db.isNothing() &&
-            p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); }))
+            p.test([&] { return databaseFileIsThere(program); }))
             p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
         p.step([&] {
             s.Db = dao::Database{};

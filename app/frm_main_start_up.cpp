@@ -1,6 +1,7 @@
 // The main window's start and end: see frm_main_start_up.h.
 #include "app/frm_main_start_up.h"
 
+#include "app/database_files.h"
 #include "app/exit_sequence.h"
 #include "app/help_command.h"
 #include "app/maintenance.h"
@@ -20,6 +21,10 @@ namespace app {
 
 void FrmMain_Load(FrmMain& main) {
     Program& program = main.program();
+    // What a run that died left behind goes before the database is opened; a copy refused
+    // because another one runs leaves the folder alone, as the files may be the other's.
+    if (!program.previousInstance())
+        removeLeftoverScratchFiles(program.folder());
     Procedure p(program, "FrmMain_Load", Tail::Standard);
     p.step([&] {
         casestore::state(program).CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);

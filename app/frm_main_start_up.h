@@ -1,7 +1,7 @@
-// The main window's start and end: its load (the splash and start-up), its activation (the
-// refusal of a second copy, then the log-on frame's focus) and its closing (the exit sequence),
-// and the wiring of these and of the menus that end the program, show the about window and
-// start the help viewer.
+// The main window's start and end: its load (the scratch files of a run that died removed, the
+// splash and start-up), its activation (the refusal of a second copy, then the log-on frame's
+// focus) and its closing (the exit sequence), and the wiring of these and of the menus that end
+// the program, show the about window and start the help viewer.
 #pragma once
 
 namespace app {

@@ -5,7 +5,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/file_names.h"
-#include "platform/runtime/files.h"
 
 namespace app {
 
@@ -29,7 +28,7 @@ void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps) {
 
 void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuCompact", Tail::Standard);
-    if (p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); })) {
+    if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
         reportAndReopen(p, program, "Database was successfully compacted.", "COMPACT SUCCESSFUL");
@@ -38,7 +37,7 @@ void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
 
 void MnuRepair_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuRepair", Tail::Standard);
-    if (p.test([&] { return runtime::files::exists(program.path(db::kDatabaseFileName)); })) {
+    if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         p.step([&] { repairDatabaseFile(program, steps); });
         reportAndReopen(p, program, "Database was successfully REPAIRED.", "REPAIR SUCCESSFUL");

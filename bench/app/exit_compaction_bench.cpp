@@ -1,8 +1,11 @@
-// The exit sequence's compaction of a 100,000-case file (the case header and four section rows
-// per case, written with the program's schema), next to SQLite's own VACUUM INTO of the same
-// file. The exit does more than the bare VACUUM INTO: it counts every table's rows, checks the
-// compacted copy's integrity and counts them again before it rotates the files; the "ratio"
-// counter is the exit's time over VACUUM INTO's, iteration by iteration.
+// The whole exit sequence on files of 10,000, 100,000 and 300,000 cases (the case header and
+// four section rows per case, 5,000 rows in each reference table, written with the program's
+// schema), beside the fastest plain SQLite way to do the same work: SQLite's online backup from
+// a plain connection into the kept file, then VACUUM of the file, in this process ("floor");
+// and, when the sqlite3 shell is installed, the shell's ".backup" of the kept file then "VACUUM"
+// on a copy of the same file ("shell", its start included). Every run starts from a fresh copy
+// of the file, not timed; the three are timed in turn in each iteration. The counters
+// "ratio_floor" and "ratio_shell" are the exit's time over theirs.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
 #include "core/program.h"
@@ -11,10 +14,13 @@
 #include "db/schema.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/schema_def.h"
+#include "platform/runtime/text.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -24,7 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCases = 100000;
+constexpr int kReferenceRows = 5000;
+const char* const kCaseTables[] = {"TblGeneralInfo", "TblActivityInfo", "TblAgencyInfo",
+                                   "TblLocationInfo", "tblNarrativeInfo"};
 
 void check(sqlite3* db, int rc, const char* what) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
@@ -35,16 +43,16 @@ void exec(sqlite3* db, const std::string& sql) {
     check(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), sql.c_str());
 }
 
-const dao::TableDef& tableNamed(const std::string& name) {
-    for (const auto& t : db::trelmorSchema())
-        if (t.name == name)
-            return t;
-    throw std::runtime_error("no table " + name);
+const fs::path& benchFolder() {
+    static const fs::path folder =
+        fs::temp_directory_path() / ("trelmor-exit-bench-" + std::to_string(::getpid()));
+    return folder;
 }
 
-// Inserts one row per case into `table`, every column filled after its kind.
-void fillTable(sqlite3* db, const std::string& name) {
-    const dao::TableDef& t = tableNamed(name);
+// Inserts `rows` rows into `table`, every column filled after its kind. Case rows carry their
+// case number in the AutoNumber and "Report ID"; reference rows take the AutoNumber SQLite
+// gives, after the seed rows.
+void fillTable(sqlite3* db, const dao::TableDef& t, int rows, bool caseRows) {
     std::string columns, marks;
     for (std::size_t i = 0; i < t.columns.size(); ++i) {
         columns += (i ? ", \"" : "\"") + t.columns[i].name + "\"";
@@ -53,23 +61,26 @@ void fillTable(sqlite3* db, const std::string& name) {
     sqlite3_stmt* insert = nullptr;
     check(db,
           sqlite3_prepare_v2(
-              db, ("INSERT INTO \"" + name + "\" (" + columns + ") VALUES (" + marks + ")").c_str(),
+              db,
+              ("INSERT INTO \"" + t.name + "\" (" + columns + ") VALUES (" + marks + ")").c_str(),
               -1, &insert, nullptr),
           "prepare");
-    for (int id = 1; id <= kCases; ++id) {
+    for (int id = 1; id <= rows; ++id) {
         sqlite3_reset(insert);
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
             const dao::ColumnDef& c = t.columns[i];
             const int at = static_cast<int>(i + 1);
-            if (c.autoNumber || c.name == "Report ID") {
+            if (c.autoNumber && !caseRows) {
+                sqlite3_bind_null(insert, at);
+            } else if (c.autoNumber || c.name == "Report ID") {
                 sqlite3_bind_int64(insert, at, id);
             } else if (c.name == "CAD Number") {
                 sqlite3_bind_text(insert, at, ("CAD" + std::to_string(id)).c_str(), -1,
                                   SQLITE_TRANSIENT);
             } else if (c.type == dao::FieldType::Text || c.type == dao::FieldType::Memo) {
                 const std::size_t n = c.type == dao::FieldType::Memo ? 200 : std::min(c.size, 12);
-                sqlite3_bind_text(insert, at, std::string(n, 'a' + id % 26).c_str(), -1,
-                                  SQLITE_TRANSIENT);
+                const std::string text = std::to_string(id) + std::string(n, 'a' + id % 26);
+                sqlite3_bind_text(insert, at, text.substr(0, n).c_str(), -1, SQLITE_TRANSIENT);
             } else {
                 sqlite3_bind_int64(insert, at, id % 7 + 1);
             }
@@ -79,82 +90,135 @@ void fillTable(sqlite3* db, const std::string& name) {
     sqlite3_finalize(insert);
 }
 
-// The 100,000-case file, written once per run.
-const fs::path& sourceFile() {
-    static const fs::path file = [] {
-        const fs::path folder =
-            fs::temp_directory_path() / ("trelmor-exit-bench-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        const fs::path p = folder / "source.mdb";
-        dao::createDatabase(p, db::trelmorSchema());
-        sqlite3* db = nullptr;
-        check(db, sqlite3_open(p.c_str(), &db), "open");
-        exec(db, "BEGIN");
-        for (const char* t : {"TblGeneralInfo", "TblActivityInfo", "TblAgencyInfo",
-                              "TblLocationInfo", "tblNarrativeInfo"})
-            fillTable(db, t);
-        exec(db, "COMMIT");
-        sqlite3_close(db);
-        return p;
-    }();
-    return file;
+// The tables of a case's sections end in "Info"; the others are reference tables.
+bool isCaseSection(const std::string& table) {
+    const std::string name = runtime::lcase(table);
+    return name.size() > 4 && name.compare(name.size() - 4, 4, "info") == 0;
+}
+
+// The file of `cases` cases, written once per run.
+const fs::path& sourceFile(int cases) {
+    static std::map<int, fs::path> files;
+    if (auto it = files.find(cases); it != files.end())
+        return it->second;
+    const fs::path p = benchFolder() / ("source-" + std::to_string(cases) + ".mdb");
+    fs::create_directories(benchFolder());
+    fs::remove(p);
+    dao::createDatabase(p, db::trelmorSchema());
+    sqlite3* db = nullptr;
+    check(db, sqlite3_open(p.c_str(), &db), "open");
+    exec(db, "BEGIN");
+    for (const dao::TableDef& t : db::trelmorSchema()) {
+        bool caseTable = false;
+        for (const char* name : kCaseTables)
+            caseTable = caseTable || t.name == name;
+        if (caseTable)
+            fillTable(db, t, cases, true);
+        else if (!isCaseSection(t.name))
+            fillTable(db, t, kReferenceRows, false);
+    }
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    return files[cases] = p;
+}
+
+// A fresh copy of the source as `folder`/`name`, in a folder holding nothing else.
+fs::path freshCopy(const fs::path& source, const std::string& folderName, const char* name) {
+    const fs::path folder = benchFolder() / folderName;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(source, folder / name);
+    return folder / name;
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double vacuumInto(const fs::path& source, const fs::path& destination) {
-    fs::remove(destination);
-    sqlite3* db = nullptr;
-    check(db, sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), "open");
+// The program's exit sequence, the database opened by DbInit beforehand.
+double exitSequence(const fs::path& source) {
+    const fs::path file = freshCopy(source, "program", db::kDatabaseFileName);
+    controls::ScriptedHost host;
+    app::Program program(host, file.parent_path());
+    app::DbInit(program, program.startUp.Db, program.startUp.Rs);
     const auto start = std::chrono::steady_clock::now();
-    exec(db, "VACUUM INTO '" + destination.string() + "'");
+    try {
+        app::MnuExit_Click(program);
+    } catch (const app::ProgramEnd&) {
+    }
     const double s = seconds(start);
-    sqlite3_close(db);
-    fs::remove(destination);
+    if (!fs::exists(file.parent_path() / db::kTempFileName) || !host.messages().empty())
+        throw std::runtime_error("the exit did not keep a copy and compact the file");
     return s;
 }
 
-void BM_ExitCompaction(benchmark::State& state) {
-    const fs::path& source = sourceFile();
-    const fs::path folder = source.parent_path() / "program";
-    double exitTotal = 0, vacuumTotal = 0;
-    for (auto _ : state) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy_file(source, folder / db::kDatabaseFileName);
-        controls::ScriptedHost host;
-        app::Program program(host, folder);
-        app::DbInit(program, program.startUp.Db, program.startUp.Rs);
+// The same work with SQLite alone: the online backup from a plain connection into the kept
+// file, then VACUUM of the file.
+double plainBackupAndVacuum(const fs::path& source) {
+    const fs::path file = freshCopy(source, "floor", "live.mdb");
+    const fs::path kept = file.parent_path() / "kept.mdb";
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* live = nullptr;
+    sqlite3* copy = nullptr;
+    check(live, sqlite3_open_v2(file.c_str(), &live, SQLITE_OPEN_READWRITE, nullptr), "open");
+    check(copy,
+          sqlite3_open_v2(kept.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+          "open");
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", live, "main");
+    check(copy, sqlite3_backup_step(backup, -1), "backup");
+    check(copy, sqlite3_backup_finish(backup), "backup");
+    sqlite3_close(copy);
+    exec(live, "VACUUM");
+    sqlite3_close(live);
+    return seconds(start);
+}
 
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            app::MnuExit_Click(program);
-        } catch (const app::ProgramEnd&) {
-        }
-        const double exitSeconds = seconds(start);
-        if (!fs::exists(folder / db::kTempFileName) || !host.messages().empty())
-            state.SkipWithError("the exit did not compact the file");
+bool shellInstalled() {
+    static const bool installed = std::system("command -v sqlite3 >/dev/null 2>&1") == 0;
+    return installed;
+}
+
+// The sqlite3 shell doing the same: ".backup" of the kept file, then "VACUUM".
+double shellBackupAndVacuum(const fs::path& source) {
+    const fs::path file = freshCopy(source, "shell", "live.mdb");
+    const fs::path kept = file.parent_path() / "kept.mdb";
+    const std::string command =
+        "sqlite3 '" + file.string() + "' \".backup '" + kept.string() + "'\" 'VACUUM' >/dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("the sqlite3 shell failed");
+    return seconds(start);
+}
+
+void BM_ExitSequence(benchmark::State& state) {
+    const int cases = static_cast<int>(state.range(0));
+    const fs::path& source = sourceFile(cases);
+    double exitTotal = 0, floorTotal = 0, shellTotal = 0;
+    for (auto _ : state) {
+        const double exitSeconds = exitSequence(source);
         state.SetIterationTime(exitSeconds);
         exitTotal += exitSeconds;
-        vacuumTotal += vacuumInto(source, source.parent_path() / "vacuum.mdb");
+        floorTotal += plainBackupAndVacuum(source);
+        if (shellInstalled())
+            shellTotal += shellBackupAndVacuum(source);
     }
-    fs::remove_all(folder);
-    state.counters["vacuum_into_ms"] =
-        benchmark::Counter(vacuumTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = exitTotal / vacuumTotal;
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio_floor"] = exitTotal / floorTotal;
+    if (shellInstalled()) {
+        state.counters["shell_ms"] =
+            benchmark::Counter(shellTotal * 1000, benchmark::Counter::kAvgIterations);
+        state.counters["ratio_shell"] = exitTotal / shellTotal;
+    }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(source)) / (1024 * 1024);
 }
-BENCHMARK(BM_ExitCompaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-void BM_VacuumInto(benchmark::State& state) {
-    const fs::path& source = sourceFile();
-    for (auto _ : state)
-        state.SetIterationTime(vacuumInto(source, source.parent_path() / "vacuum.mdb"));
-}
-BENCHMARK(BM_VacuumInto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ExitSequence)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(300000);
 
 } // namespace
 
@@ -162,6 +226,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::remove_all(sourceFile().parent_path());
+    fs::remove_all(benchFolder());
     return 0;
 }

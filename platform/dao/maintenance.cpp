@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +145,20 @@ void rebuild(sqlite3* damaged, const fs::path& path) {
     fs::path scratch = scratchFor(path, "repairing");
     removeScratch(scratch);
     try {
+        // The rebuilt file is readable by whom the damaged one is, no one else.
+        struct stat st {};
+        const int fd = ::stat(path.c_str(), &st) == 0
+                           ? ::open(scratch.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
+                           : -1;
+        if (fd < 0 || ::fchmod(fd, (st.st_mode & 0777) | 0600) != 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            fail(kCannotOpen, "The database file " + path.string() +
+                                  " cannot be rebuilt: " + std::strerror(err) + ".");
+        }
+        ::close(fd);
         RawDb fresh;
         if (int rc = sqlite3_open_v2(scratch.c_str(), &fresh.db,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -1,5 +1,6 @@
-// Compaction, checking and repair of a closed database file, as the backup, compaction and
-// exit commands use them.
+// Compaction into a new file, checking and repair of a closed database file. The program's
+// commands repair a scratch copy of the database file with repairDatabase; their work on the
+// database file itself, which stays in place, is in live_database.h.
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,10 @@
 // DbInit: the database file opened in a new workspace, a second call replacing the connection,
-// a missing or damaged file ending the program through the critical message; FieldType's names.
+// a missing or damaged file ending the program through the critical message; FieldType's names;
+// the scratch files of a run that died removed at the next start.
 #include "app/exit_sequence.h"
+#include "app/frm_main_start_up.h"
 #include "tests/app/database_files_support.h"
+#include "tests/app/start_up_sequence_support.h"
 
 using namespace testsupport;
 using app::ProgramEnd;
@@ -72,4 +75,30 @@ TEST(FieldType, NamesTheEnginesColumnTypes) {
                  {32767, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(app::FieldType(c.code * 3, c.code), c.name) << c.code;
+}
+
+// At start, before the database is opened, the scratch files a run that died left are removed
+// (plain files only); a copy refused because another one runs leaves them, as they may be the
+// running copy's, in the middle of its work.
+TEST(StartUpCleanup, ScratchFilesOfADeadRunGoAtTheNextStartButNotAtARefusedCopysStart) {
+    StartFixture first;
+    for (const char* name :
+         {"TRELCOMPACT.tmp", "TRELCOMPACT.tmp-journal", "trelcompact.tmp.compacting-4242",
+          "TRELREPAIR.tmp.repairing-17", "TRELASIDE.tmp"})
+        std::ofstream(first.folder / name) << "left by a run that died";
+    fs::create_directory(first.folder / "TRELCOMPACT.tmp.d");
+    first.start();
+    EXPECT_EQ(entriesOf(first.folder),
+              (std::set<std::string>{db::kDatabaseFileName, "TRELCOMPACT.tmp.d"}));
+
+    std::ofstream(first.folder / "TRELCOMPACT.tmp") << "the running copy's";
+    {
+        StartFixture second(first.folder);
+        second.host.expectMessage(app::kAlreadyRunningText, app::kAlreadyRunningTitle,
+                                  controls::vbInformation);
+        EXPECT_THROW(second.start(), ProgramEnd);
+        second.host.verify();
+    }
+    EXPECT_EQ(bytesOf(first.folder / "TRELCOMPACT.tmp"), "the running copy's");
+    first.host.verify();
 }

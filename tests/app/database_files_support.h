@@ -1,8 +1,9 @@
 // What the tests of the database connection, maintenance and exit share: a program over a
 // temporary folder whose host notes whether the database was open at each message box, a
 // stand-in main window whose closing runs the exit sequence, cases written into the file and
-// read back, the folder's contents, a database file that cannot be opened, and a run as an
-// unprivileged user in a child process.
+// read back, the folder's contents, a database file that cannot be opened, a run as an
+// unprivileged user in a child process, a copy compared page for page, every table's rows
+// counted, and another process holding a connection to the file.
 #pragma once
 
 #include "app/database_connection.h"
@@ -22,12 +23,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -153,23 +158,27 @@ struct UnopenableDatabase {
     Failure failure;
 };
 
-// Runs `body` in a child process that cannot write where its owner forbids it: as the user
-// "nobody" (uid 65534) when this process runs as root, who ignores permissions; the folder is
-// given to that user first. Returns the body's result, or -1 when the child did not finish.
-inline int runUnprivileged(const fs::path& folder, const std::function<int()>& body) {
+// The user "nobody" and the group "nogroup", whom the tests run as when they run as root.
+inline constexpr uid_t kNobody = 65534;
+inline constexpr gid_t kNoGroup = 65534;
+
+// How a child process ended: its exit code, or the signal that ended it.
+struct ChildEnd {
+    int code = -1;  // -1 when it did not exit
+    int signal = 0; // the signal that killed it, 0 when it exited
+};
+
+// Runs `body` in a child process, as the user "nobody" in the group "nogroup" (and no other)
+// when this process runs as root, as this process's user otherwise. The body's result is the
+// exit code (100 when the user could not be taken, 101 when the body threw).
+inline ChildEnd runAsProgramUser(const std::function<int()>& body) {
     const bool root = ::geteuid() == 0;
-    constexpr uid_t kNobody = 65534;
-    if (root) {
-        if (::chown(folder.c_str(), kNobody, kNobody) != 0)
-            return -1;
-        for (const auto& e : fs::directory_iterator(folder))
-            if (::chown(e.path().c_str(), kNobody, kNobody) != 0)
-                return -1;
-    }
     const pid_t pid = ::fork();
     if (pid == 0) {
         int code = 100;
-        if (!root || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) {
+        const gid_t groups[] = {kNoGroup};
+        if (!root ||
+            (::setgroups(1, groups) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0)) {
             try {
                 code = body();
             } catch (...) {
@@ -180,7 +189,95 @@ inline int runUnprivileged(const fs::path& folder, const std::function<int()>& b
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ChildEnd end;
+    if (WIFEXITED(status))
+        end.code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        end.signal = WTERMSIG(status);
+    return end;
 }
+
+// Runs `body` in a child process that cannot write where its owner forbids it: as the user
+// "nobody" when this process runs as root, who ignores permissions; the folder and its files are
+// given to that user first. Returns the body's result, or -1 when the child did not finish.
+inline int runUnprivileged(const fs::path& folder, const std::function<int()>& body) {
+    if (::geteuid() == 0) {
+        if (::chown(folder.c_str(), kNobody, kNoGroup) != 0)
+            return -1;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (::chown(e.path().c_str(), kNobody, kNoGroup) != 0)
+                return -1;
+    }
+    return runAsProgramUser(body).code;
+}
+
+// Whether `copy` is the database `original` held, page for page: an online backup writes every
+// page as it is and changes only the header's change counter, schema cookie and the version
+// number that goes with the counter.
+inline bool samePages(const fs::path& copy, const std::string& original) {
+    std::string bytes = bytesOf(copy);
+    if (bytes.size() != original.size() || bytes.size() < 100)
+        return false;
+    for (const auto& [at, size] : {std::pair{24, 4}, std::pair{40, 4}, std::pair{92, 4}})
+        bytes.replace(at, size, original, at, size);
+    return bytes == original;
+}
+
+// Every table of the file with its number of rows, read through SQLite alone, so that a file
+// whose tables no longer match the program's catalogue is counted all the same.
+inline std::map<std::string, long> rowsOf(const fs::path& file) {
+    std::map<std::string, long> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* tables = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables,
+                           nullptr);
+        while (sqlite3_step(tables) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+            sqlite3_stmt* count = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT count(*) FROM \"" + name + "\"").c_str(), -1, &count,
+                               nullptr);
+            rows[name] = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+            sqlite3_finalize(count);
+        }
+        sqlite3_finalize(tables);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// What another program may be doing with the database file while this one works on it.
+enum class Hold { Idle, Reading, Writing };
+
+// A child process with a connection of its own to the database file: idle, inside a read
+// transaction, or inside a write transaction that has added the case `cad`. Once let go it
+// commits: the idle one adds its case then, the writing one commits the case it added, the
+// reading one ends its transaction. Whatever it committed must be found in the file afterwards.
+class DatabaseHolder : public HoldingChild {
+public:
+    DatabaseHolder(const fs::path& file, Hold hold, const std::string& cad)
+        : HoldingChild([file, hold, cad](const Report& report) {
+              sqlite3* db = nullptr;
+              const std::string insert =
+                  "INSERT INTO TblGeneralInfo ([CAD Number], [Canine ID]) VALUES ('" + cad +
+                  "', 1)";
+              auto run = [&db](const std::string& sql) {
+                  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+              };
+              bool held =
+                  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+              sqlite3_busy_timeout(db, 10000);
+              if (held && hold == Hold::Reading)
+                  held = run("BEGIN; SELECT count(*) FROM TblGeneralInfo");
+              if (held && hold == Hold::Writing)
+                  held = run("BEGIN IMMEDIATE; " + insert);
+              report(held);
+              if (hold == Hold::Idle)
+                  run(insert);
+              else
+                  run("COMMIT");
+              sqlite3_close(db);
+          }) {}
+};
 
 } // namespace testsupport

@@ -1,8 +1,10 @@
-// The exit sequence: the case's record sets and the database closed, the file compacted
-// through the temporary file without a word, the windows released and the program ended, once.
+// The exit sequence: the case's record sets and the database closed, the file compacted in
+// place without a word, the temporary file keeping a copy of it as it was, the windows released
+// and the program ended, once.
 #include "app/exit_sequence.h"
 #include "casestore/case_store_state.h"
 #include "core/procedure.h"
+#include "platform/dao/live_database.h"
 #include "tests/app/database_files_support.h"
 
 using namespace testsupport;
@@ -54,7 +56,7 @@ bool exits(app::Program& program) {
 
 } // namespace
 
-TEST(ExitSequence, ClosesTheCaseCompactsThroughTheTemporaryFileAndEnds) {
+TEST(ExitSequence, ClosesTheCaseKeepsACopyInTheTemporaryFileCompactsAndEnds) {
     DatabaseFolder f;
     addCases(f.databaseFile(), 1, 4);
     addCases(f.databaseFile(), 50, 20, 3000);
@@ -85,7 +87,7 @@ TEST(ExitSequence, ClosesTheCaseCompactsThroughTheTemporaryFileAndEnds) {
     EXPECT_TRUE(f.host.messages().empty());
     EXPECT_EQ(entriesOf(f.folder),
               (std::set<std::string>{db::kDatabaseFileName, "TRELTEMPBK.MDB"}));
-    EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), before);
+    EXPECT_TRUE(samePages(f.file("TRELTEMPBK.MDB"), before));
     EXPECT_LT(fs::file_size(f.databaseFile()), before.size());
     EXPECT_EQ(contentsOf(f.databaseFile()), contents);
     f.host.verify();
@@ -122,10 +124,11 @@ TEST(ExitSequence, RunsOnceHoweverTheEndComes) {
         EXPECT_TRUE(ended);
         EXPECT_EQ(runs, 1);
         const std::string afterFirst = bytesOf(f.databaseFile());
-        EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), before);
+        const std::string keptFirst = bytesOf(f.file("TRELTEMPBK.MDB"));
+        EXPECT_TRUE(samePages(f.file("TRELTEMPBK.MDB"), before));
 
         EXPECT_TRUE(exits(*f.program)); // once running, an end ends without running it again
-        EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), before);
+        EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), keptFirst);
         EXPECT_EQ(bytesOf(f.databaseFile()), afterFirst);
         EXPECT_EQ(contentsOf(f.databaseFile()), casesNumbered(1, 3));
         f.host.verify();
@@ -142,9 +145,7 @@ TEST(ExitSequence, AnEndAnswerInsideEndsWithoutRunningItAgain) {
     main.show();
     f.open();
     app::DatabaseFileSteps steps;
-    steps.compact = [](const fs::path&, const fs::path&) {
-        throw runtime::Error(3043, "The disk failed");
-    };
+    steps.compact = [](dao::LiveDatabase&) { throw runtime::Error(3043, "The disk failed"); };
     expectCritical(f.host, 3043, "The disk failed", "MnuExit_Click");
     EXPECT_THROW(app::MnuExit_Click(*f.program, steps), ProgramEnd);
     EXPECT_EQ(f.program->mainWindow(), nullptr);

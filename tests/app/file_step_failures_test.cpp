@@ -1,10 +1,12 @@
 // A failure at each file step of backup, compaction and exit: whatever fails, the program ends
-// with the database file, the old backup or temporary file and the folder exactly as they were.
-// Injected failures of the engine and the file system, a database file held open by another
-// process, and a folder that has become read-only.
+// with every row of the database file and the old backup or temporary file as they were, and no
+// scratch file left; a message names the user's files, never a scratch file. Injected failures
+// of the engine and the file system, a database file that another process keeps locked, and a
+// folder that has become read-only.
 #include "app/exit_sequence.h"
 #include "app/maintenance.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/live_database.h"
 #include "tests/app/database_files_support.h"
 
 using namespace testsupport;
@@ -14,7 +16,7 @@ using app::ProgramEnd;
 namespace {
 
 enum class Command { Backup, Compact, Exit };
-enum class Fault { Compaction, Check, SetAside, Link, Replace, ReplaceOther, InUse, ReadOnly };
+enum class Fault { Backup, Compaction, Replace, ReplaceOther, InUse, ReadOnly };
 
 const char* routineOf(Command c) {
     switch (c) {
@@ -50,41 +52,38 @@ struct Injected {
     std::string description;
 };
 
-// The steps with `fault` injected; the error it raises.
-Injected inject(Fault fault, const DatabaseFolder& f) {
+// The steps with `fault` injected; the error it raises, as the person sees it: a failure that
+// names the scratch file a step works on names the user's file instead.
+Injected inject(Fault fault, const DatabaseFolder& f, Command command) {
     Injected i;
     auto error = [&i](int number, std::string text) {
         i.number = number;
         i.description = std::move(text);
         return runtime::Error(number, i.description);
     };
+    const std::string kept =
+        (f.folder / (command == Command::Backup ? db::kBackupFileName : db::kTempFileName))
+            .string();
     switch (fault) {
-    case Fault::Compaction: {
-        auto e = error(dao::kDiskError, "The disk is full");
-        i.steps.compact = [e](const fs::path&, const fs::path& to) {
+    case Fault::Backup: {
+        error(dao::kDiskError, "The disk is full: " + f.databaseFile().string());
+        i.steps.backup = [](dao::LiveDatabase&, const fs::path& to) {
             std::ofstream(to) << "half a file"; // as a failing engine may leave it
-            throw e;
+            throw runtime::Error(dao::kDiskError, "The disk is full: " + to.string());
         };
         break;
     }
-    case Fault::Check: {
-        auto e = error(dao::kDamagedFile, "The copy is damaged");
-        i.steps.check = [e](const fs::path&) { throw e; };
-        break;
-    }
-    case Fault::SetAside: {
-        auto e = error(runtime::kPathFileAccess, "Path/File access error");
-        i.steps.rename = [e](const fs::path&, const fs::path&) { throw e; };
-        break;
-    }
-    case Fault::Link: {
-        auto e = error(runtime::kPathFileAccess, "Path/File access error");
-        i.steps.link = [e](const fs::path&, const fs::path&) { throw e; };
+    case Fault::Compaction: {
+        auto e = error(dao::kDiskError, "The disk is full");
+        i.steps.compact = [e](dao::LiveDatabase&) { throw e; };
         break;
     }
     case Fault::Replace: {
-        auto e = error(runtime::kPathFileAccess, "Path/File access error");
-        i.steps.replace = [e](const fs::path&, const fs::path&) { throw e; };
+        error(runtime::kPathFileAccess, "Path/File access error: " + kept);
+        i.steps.replace = [](const fs::path& from, const fs::path&) {
+            throw runtime::Error(runtime::kPathFileAccess,
+                                 "Path/File access error: " + from.string());
+        };
         break;
     }
     case Fault::ReplaceOther: {
@@ -131,12 +130,14 @@ bool runAndEnd(DatabaseFolder& f, Command c, const Injected& i) {
 TEST(FileStepFailures, EveryFileStepLeavesEveryFileAsItWas) {
     const struct {
         Fault fault;
-        bool oldKeepFile; // a backup or temporary file from an earlier run
+        bool oldKeepFile;   // a backup or temporary file from an earlier run
+        bool compactedLive; // the failure comes after the compaction in place
     } faults[] = {
-        {Fault::Compaction, true}, {Fault::Check, false},       {Fault::SetAside, true},
-        {Fault::Link, true},       {Fault::Link, false},        {Fault::Replace, true},
-        {Fault::Replace, false},   {Fault::ReplaceOther, true}, {Fault::InUse, true},
-        {Fault::ReadOnly, true},
+        {Fault::Backup, true, false},      {Fault::Backup, false, false},
+        {Fault::Compaction, true, false},  {Fault::Compaction, false, false},
+        {Fault::Replace, true, true},      {Fault::Replace, false, true},
+        {Fault::ReplaceOther, true, true}, {Fault::InUse, true, false},
+        {Fault::ReadOnly, true, false},
     };
     for (Command command : {Command::Backup, Command::Compact, Command::Exit}) {
         for (const auto& c : faults) {
@@ -149,7 +150,7 @@ TEST(FileStepFailures, EveryFileStepLeavesEveryFileAsItWas) {
                 std::ofstream(f.file(keepFileOf(command))) << "from an earlier run";
             const std::string before = bytesOf(f.databaseFile());
             const std::set<std::string> entries = entriesOf(f.folder);
-            const Injected injected = inject(c.fault, f);
+            const Injected injected = inject(c.fault, f, command);
 
             if (c.fault == Fault::ReadOnly) {
                 // The folder turns read-only while the program runs.
@@ -164,9 +165,11 @@ TEST(FileStepFailures, EveryFileStepLeavesEveryFileAsItWas) {
                 fs::permissions(f.folder, fs::perms::owner_all, fs::perm_options::add);
                 EXPECT_EQ(result, 0);
             } else if (c.fault == Fault::InUse) {
-                f.open();
-                FileHolder holder(f.databaseFile());
+                // Another process reads inside a transaction: the compaction cannot take the
+                // file.
+                DatabaseHolder holder(f.databaseFile(), Hold::Reading, "");
                 ASSERT_TRUE(holder.holding());
+                f.open();
                 EXPECT_TRUE(runAndEnd(f, command, injected));
             } else {
                 f.open();
@@ -174,7 +177,11 @@ TEST(FileStepFailures, EveryFileStepLeavesEveryFileAsItWas) {
             }
 
             EXPECT_EQ(entriesOf(f.folder), entries); // no scratch file left, nothing renamed
-            EXPECT_EQ(bytesOf(f.databaseFile()), before);
+            if (c.compactedLive) {
+                EXPECT_NE(bytesOf(f.databaseFile()), before);
+            } else {
+                EXPECT_EQ(bytesOf(f.databaseFile()), before);
+            }
             if (c.oldKeepFile) {
                 EXPECT_EQ(bytesOf(f.file(keepFileOf(command))), "from an earlier run");
             }
@@ -193,10 +200,10 @@ TEST(FileStepFailures, BackupOfAFileInUseEndsThroughTheExitSequence) {
     controls::Form main(f.program->screen(), "FrmMain");
     int exits = 0;
     showMainWindowThatExits(*f.program, main, exits);
-    f.open();
-    FileHolder holder(f.databaseFile());
+    DatabaseHolder holder(f.databaseFile(), Hold::Reading, "");
     ASSERT_TRUE(holder.holding());
-    const Injected injected = inject(Fault::InUse, f);
+    f.open();
+    const Injected injected = inject(Fault::InUse, f, Command::Backup);
     EXPECT_TRUE(runAndEnd(f, Command::Backup, injected));
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(f.program->mainWindow(), nullptr);

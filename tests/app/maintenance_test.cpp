@@ -1,9 +1,10 @@
 // Backup, compaction and repair: the files each leaves behind, the messages, the database
-// reopened only after OK; a failure at each file step (injected, a file held by another
-// process, a read-only folder) ends the program with every file as it was.
+// reopened only after OK; a repair that fails, or whose result is not sound, ends the program
+// with the file as it was; no file, or a folder under its name, and nothing happens.
 #include "app/exit_sequence.h"
 #include "app/maintenance.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/live_database.h"
 #include "platform/dao/maintenance.h"
 #include "tests/app/database_files_support.h"
 
@@ -44,7 +45,7 @@ TEST(Maintenance, BackupKeepsTheFormerFileAndCompactsTheDatabase) {
     EXPECT_EQ(f.program->startUp.Db.openRecordset("TblGeneralInfo").recordCount(), 66);
     EXPECT_EQ(entriesOf(f.folder),
               (std::set<std::string>{db::kDatabaseFileName, "TRELBACKUP.MDB"}));
-    EXPECT_EQ(bytesOf(f.file("TRELBACKUP.MDB")), before);
+    EXPECT_TRUE(samePages(f.file("TRELBACKUP.MDB"), before));
     EXPECT_LT(fs::file_size(f.databaseFile()), before.size());
     f.program->startUp.Db.close();
     EXPECT_EQ(contentsOf(f.databaseFile()), contents);
@@ -63,7 +64,7 @@ TEST(Maintenance, TwoCompactionsInARowEachKeepTheFileAsItWasBefore) {
         f.host.expectMessage(kCompactDone, "COMPACT SUCCESSFUL", controls::vbInformation);
         app::MnuCompact_Click(*f.program);
         EXPECT_TRUE(f.program->startUp.Db.isOpen());
-        EXPECT_EQ(bytesOf(f.file("TRELTEMPBK.MDB")), before);
+        EXPECT_TRUE(samePages(f.file("TRELTEMPBK.MDB"), before));
         EXPECT_EQ(entriesOf(f.folder),
                   (std::set<std::string>{db::kDatabaseFileName, "TRELTEMPBK.MDB"}));
         EXPECT_EQ(contentsOf(f.databaseFile()), contents);
@@ -86,12 +87,43 @@ TEST(Maintenance, RepairOfASoundFileKeepsEveryRow) {
     f.host.verify();
 }
 
+// No database file, or a folder under its name (which is no file): compaction and repair do
+// nothing and say nothing, and the exit skips its file steps.
 TEST(Maintenance, CompactAndRepairWithoutADatabaseFileDoNothing) {
-    DatabaseFolder f(false);
-    app::MnuCompact_Click(*f.program);
-    app::MnuRepair_Click(*f.program);
+    for (bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace);
+        DatabaseFolder f(false);
+        if (folderInItsPlace) {
+            fs::create_directory(f.databaseFile());
+            std::ofstream(f.databaseFile() / "inside.txt") << "someone's";
+        }
+        const std::set<std::string> entries = entriesOf(f.folder);
+        app::MnuCompact_Click(*f.program);
+        app::MnuRepair_Click(*f.program);
+        EXPECT_TRUE(f.host.messages().empty());
+        EXPECT_EQ(entriesOf(f.folder), entries);
+        if (folderInItsPlace) {
+            EXPECT_EQ(bytesOf(f.databaseFile() / "inside.txt"), "someone's");
+        }
+        f.host.verify();
+    }
+}
+
+// The database file is replaced by a folder while the program runs: the exit closes the
+// database, finds no file to compact and ends without a word.
+TEST(Maintenance, TheExitSkipsAFolderUnderTheDatabaseFilesName) {
+    DatabaseFolder f;
+    addCases(f.databaseFile(), 1, 2);
+    f.open();
+    const fs::path moved = f.folder.parent_path() / (f.folder.filename().string() + "-moved.mdb");
+    fs::rename(f.databaseFile(), moved);
+    fs::create_directory(f.databaseFile());
+    EXPECT_THROW(app::MnuExit_Click(*f.program), ProgramEnd);
     EXPECT_TRUE(f.host.messages().empty());
-    EXPECT_TRUE(entriesOf(f.folder).empty());
+    EXPECT_EQ(entriesOf(f.folder), std::set<std::string>{db::kDatabaseFileName});
+    EXPECT_TRUE(fs::is_empty(f.databaseFile()));
+    EXPECT_EQ(contentsOf(moved), casesNumbered(1, 2));
+    fs::remove(moved);
     f.host.verify();
 }
 
@@ -110,14 +142,12 @@ TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
         if (damage == NotADatabase) {
             f.program->startUp.Db.close();
             std::ofstream(f.databaseFile(), std::ios::trunc) << "not a database at all";
-            // What the engine says of the scratch copy the repair works on.
-            const fs::path scratch = f.file(app::kRepairScratchName);
-            fs::copy_file(f.databaseFile(), scratch);
-            const Failure failure = failureOf([&] { dao::repairDatabase(scratch); });
+            // What the engine says of the file, named as the user knows it.
+            const Failure failure = failureOf([&] { dao::LiveDatabase{f.databaseFile()}; });
             number = failure.number;
             description = failure.description;
-            fs::remove(scratch);
-            ASSERT_NE(number, 0);
+            ASSERT_EQ(number, dao::kNotADatabase);
+            ASSERT_NE(description.find(f.databaseFile().string()), std::string::npos);
         } else if (damage == RepairFails) {
             number = dao::kDamagedFile;
             description = "Damaged beyond repair";

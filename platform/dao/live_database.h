@@ -1,0 +1,54 @@
+// Maintenance of a database file that stays where it is: a copy taken with SQLite's online
+// backup, compaction in place, and a repaired copy written back through the online backup.
+// The file is changed only through SQLite and under its locking, never renamed or replaced, so
+// its mode, owner, group, links and every other process's connection stay valid. A lock held
+// by another connection is waited for briefly (kLockWaitMs); past that the step gives up with
+// 3260 and has changed nothing.
+#pragma once
+
+#include <filesystem>
+
+struct sqlite3;
+
+namespace dao {
+
+class LiveDatabase {
+public:
+    static constexpr int kLockWaitMs = 200;
+
+    // Opens an existing database file read-write, following a symbolic link; never creates
+    // one. A change left unfinished by a writer that died is rolled back here. 3024 when the
+    // file is missing, 3051 when it is a folder or cannot be written, 3343 when it is no
+    // database, 3260 when another connection keeps it locked.
+    explicit LiveDatabase(const std::filesystem::path& path);
+    ~LiveDatabase();
+    LiveDatabase(const LiveDatabase&) = delete;
+    LiveDatabase& operator=(const LiveDatabase&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Writes the database as last committed into `destination`, a new file made here (3204
+    // when anything is under that name, a link included) with the database file's permissions
+    // and, where this process may give it, its group (otherwise without group access). Pages
+    // are copied as they are, damage included. The copy is on disk when this returns; on a
+    // failure nothing of it is left. Failures name the database file.
+    void backupTo(const std::filesystem::path& destination);
+
+    // Compacts the file in place (VACUUM), in one transaction of its own.
+    void compact();
+
+    // Writes the database `source` over the file's content, in one transaction. Refused with
+    // 3260, the file left as it was, when another connection has committed a change to it
+    // since the last backupTo, or when there was no backupTo.
+    void restoreFrom(const std::filesystem::path& source);
+
+private:
+    unsigned dataVersion() const;
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    bool copied_ = false;
+    unsigned copiedVersion_ = 0; // the file's data version as of the last copy
+};
+
+} // namespace dao
