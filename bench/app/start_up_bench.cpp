@@ -1,102 +1,45 @@
-// Start_Up over a database whose twenty reference tables hold 5,000 rows each: the time from
-// opening the database to the first tab's order, with every list and combo of the main window
-// filled (twenty-six fills, most of them sorted) and the captions and lengths bound. The main
-// window is built outside the timed part.
+// Start_Up over a database whose twenty reference tables hold 500, 5,000 or 20,000 rows each:
+// the time from opening the database to the first tab's order, with every list and combo of
+// the main window filled (twenty-six fills, most of them sorted) and the captions and lengths
+// bound. The main window is built outside the timed part. Beside it, its floor: the same
+// twenty-six reads of a table's ID and shown column done with plain SQLite into plain vectors of
+// strings, each sorted once. The growth from 500 to 20,000 rows should stay about linear.
 #include "app/start_up.h"
+#include "bench/support/reference_file.h"
 #include "core/frm_main.h"
 #include "core/program.h"
-#include "core/program_end.h"
-#include "db/file_names.h"
-#include "db/schema.h"
-#include "db/schema_parts.h"
 #include "platform/controls/scripted_host.h"
-#include "platform/dao/database.h"
-#include "platform/dao/schema_def.h"
+#include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <filesystem>
+#include <map>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 5000;
-
-// The twenty reference tables, without the security table declared with them.
-std::vector<dao::TableDef> referenceTablesToFill() {
-    std::vector<dao::TableDef> tables = db::parts::referenceTables();
-    std::erase_if(tables, [](const dao::TableDef& t) { return t.name == "TblSecurity"; });
-    return tables;
+// One folder per row count, made once per run.
+const benchsupport::ReferenceFolder& folder(int rows) {
+    static std::map<int, std::unique_ptr<benchsupport::ReferenceFolder>> made;
+    auto& f = made[rows];
+    if (!f)
+        f = std::make_unique<benchsupport::ReferenceFolder>(rows);
+    return *f;
 }
-
-// A value for every column after its kind; texts in a scattered order, so that the sorted
-// lists place each new entry somewhere inside, as real names do.
-dao::Value valueFor(const dao::ColumnDef& c, int row) {
-    const int scattered = static_cast<int>((static_cast<std::int64_t>(row) * 7919) % kRows);
-    switch (c.type) {
-    case dao::FieldType::Text: {
-        std::string text = "Entry " + std::to_string(100000 + scattered);
-        text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(c.size)));
-        return text;
-    }
-    case dao::FieldType::Memo:
-        return std::string("A few words");
-    case dao::FieldType::Long:
-        return std::int32_t{1};
-    case dao::FieldType::Double:
-        return 2.5;
-    case dao::FieldType::Boolean:
-        return false;
-    default:
-        return dao::Value{};
-    }
-}
-
-struct Folder {
-    Folder()
-        : path(fs::temp_directory_path() /
-               ("trelmor-startup-bench-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-        const fs::path file = path / db::kDatabaseFileName;
-        dao::createDatabase(file, db::trelmorSchema());
-        dao::Database db = dao::Workspace{}.openDatabase(file);
-        for (const dao::TableDef& t : referenceTablesToFill()) {
-            dao::Recordset rs = db.openRecordset(t.name, dao::dbOpenTable);
-            db.beginTrans();
-            for (long row = rs.recordCount(); row < kRows; ++row) {
-                rs.addNew();
-                for (std::size_t c = 1; c < t.columns.size(); ++c)
-                    rs.fields(static_cast<int>(c))
-                        .setValue(valueFor(t.columns[c], static_cast<int>(row)));
-                rs.update();
-            }
-            db.commitTrans();
-            rs.close();
-        }
-        db.close();
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 // With `sorted` false every list and combo is made unsorted first: the difference between the
 // two figures is the time the controls spend placing entries in sorted order.
 void startUp(benchmark::State& state, bool sorted) {
-    static Folder folder;
+    const auto& files = folder(static_cast<int>(state.range(0)));
     long entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
         controls::ScriptedHost host;
-        auto program = std::make_unique<app::Program>(host, folder.path);
+        auto program = std::make_unique<app::Program>(host, files.path());
         auto main = std::make_unique<app::FrmMain>(*program, program->screen());
         if (!sorted) {
             main->Combo2.setSorted(false);
@@ -112,13 +55,17 @@ void startUp(benchmark::State& state, bool sorted) {
         state.PauseTiming();
         if (!host.messages().empty())
             state.SkipWithError("Start_Up showed a message");
-        entries = main->Combo2.listCount() + main->List1(1).listCount();
+        entries = main->Combo2.listCount();
+        for (int i = 0; i <= 17; ++i)
+            entries += main->Combo1(i).listCount();
+        for (int i = 0; i <= 8; ++i)
+            entries += main->List1(i).listCount();
         program->startUp.Db.close();
         main.reset();
         program.reset();
         state.ResumeTiming();
     }
-    state.counters["officer_and_activity_entries"] = static_cast<double>(entries);
+    state.counters["entries"] = static_cast<double>(entries);
 }
 void BM_StartUp(benchmark::State& state) {
     startUp(state, true);
@@ -126,8 +73,50 @@ void BM_StartUp(benchmark::State& state) {
 void BM_StartUpUnsortedControls(benchmark::State& state) {
     startUp(state, false);
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StartUpUnsortedControls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: twenty-six fills, each the ID and first text column of a reference table (the
+// twenty tables in turn) read with one prepared SELECT into a vector, then sorted once, stably,
+// in the order the lists keep (each text's upper-case form made once, compared byte by byte).
+void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
+    constexpr int kFills = 26;
+    const auto& files = folder(static_cast<int>(state.range(0)));
+    const std::vector<std::string> tables = benchsupport::referenceTableNames();
+    long entries = 0;
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(files.databaseFile().c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        entries = 0;
+        for (int fill = 0; fill < kFills; ++fill) {
+            const std::string& table = tables[static_cast<std::size_t>(fill) % tables.size()];
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
+            struct Entry {
+                std::string key;
+                std::string text;
+                std::int32_t id;
+            };
+            std::vector<Entry> list;
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                Entry e{runtime::ucase(text ? text : ""), text ? text : "",
+                        sqlite3_column_int(s, 0)};
+                list.push_back(std::move(e));
+            }
+            sqlite3_finalize(s);
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Entry& a, const Entry& b) { return a.key < b.key; });
+            entries += static_cast<long>(list.size());
+            benchmark::DoNotOptimize(list.data());
+        }
+        sqlite3_close(db);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+
+BENCHMARK(BM_StartUp)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_ReadAndSortOnce)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpUnsortedControls)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

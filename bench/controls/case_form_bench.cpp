@@ -67,7 +67,8 @@ struct CaseForm : Form {
             menus.push_back(std::make_unique<Menu>(*this, "MnuTop" + std::to_string(k)));
             Menu& top = *menus.back();
             for (int i = 0; i < 7; ++i)
-                menus.push_back(std::make_unique<Menu>(*this, top, "MnuItem" + std::to_string(i)));
+                menus.push_back(
+                    std::make_unique<Menu>(*this, top, "MnuItem" + std::to_string(k * 7 + i)));
         }
     }
 

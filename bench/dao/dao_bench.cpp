@@ -1,6 +1,7 @@
 // The record-set layer against plain SQLite on a database of 100,000 cases with three section
 // rows each: a canine's cases as a dynaset walked row by row, a Seek by CAD number, adding
-// 10,000 section rows with and without a transaction, and compaction.
+// 10,000 section rows with and without a transaction (and inside one that is rolled back, to
+// see AddNew's own cost beside plain prepared INSERTs), and compaction.
 #include "platform/dao/database.h"
 #include "platform/dao/maintenance.h"
 
@@ -237,6 +238,45 @@ void BM_Plain_AddSections(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+// The cost of AddNew itself: 10,000 rows added through one table-type set inside a transaction
+// that is rolled back, so the table is the same for every iteration; beside it the floor, the
+// same rows through one prepared INSERT, rolled back too.
+void BM_Dao_AddNewRolledBack(benchmark::State& state) {
+    dao::Database db = dao::Workspace().openDatabase(benchFile());
+    dao::Recordset rs = db.openRecordset("TblVehicleInfo", dao::dbOpenTable);
+    for (auto _ : state) {
+        db.beginTrans();
+        for (int i = 0; i < 10000; ++i) {
+            rs.addNew();
+            rs.fields(1).setValue(i + 1);
+            rs.fields(2).setValue("NEW" + std::to_string(i));
+            rs.fields(3).setValue(5);
+            rs.update();
+        }
+        db.rollback();
+    }
+}
+
+void BM_Plain_InsertRolledBack(benchmark::State& state) {
+    sqlite3* db = openPlain();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)", -1, &s, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 10000; ++i) {
+            std::string lic = "NEW" + std::to_string(i);
+            sqlite3_bind_int(s, 1, i + 1);
+            sqlite3_bind_text(s, 2, lic.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 3, 5);
+            check(sqlite3_step(s), db);
+            sqlite3_reset(s);
+        }
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
 void BM_Dao_Compact(benchmark::State& state) {
     fs::path dst = benchFile().parent_path() / "compacted.mdb";
     for (auto _ : state) {
@@ -265,6 +305,8 @@ BENCHMARK(BM_Dao_CanineDynasetWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_CanineSelectWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_SeekCad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain_SeekCad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dao_AddNewRolledBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_InsertRolledBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_AddSections)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_AddSections)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_AddSections)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,16 @@
 #include "platform/controls/items_control.h"
 
 #include "platform/controls/errors.h"
+#include "platform/controls/screen.h"
 
 namespace controls {
 
 ItemsControl::ItemsControl(Form& form, ControlKind kind, std::string name, int index)
     : Control(form, kind, std::move(name), index) {}
+
+ItemsControl::~ItemsControl() {
+    notifyEntries({EntriesChange::Kind::Gone, -1});
+}
 
 void ItemsControl::setSorted(bool v) {
     items_.setSorted(v);
@@ -26,7 +31,7 @@ void ItemsControl::addItem(const std::string& text, int index) {
     if (listIndex_ >= at)
         ++listIndex_;
     newIndex_ = at;
-    notify(Property::Items);
+    notifyEntries({EntriesChange::Kind::Added, at});
 }
 
 void ItemsControl::removeItem(int index) {
@@ -38,7 +43,7 @@ void ItemsControl::removeItem(int index) {
     } else if (index < listIndex_) {
         --listIndex_;
     }
-    notify(Property::Items);
+    notifyEntries({EntriesChange::Kind::Removed, index});
 }
 
 void ItemsControl::clear() {
@@ -46,7 +51,7 @@ void ItemsControl::clear() {
     listIndex_ = -1;
     newIndex_ = -1;
     entriesCleared();
-    notify(Property::Items);
+    notifyEntries({EntriesChange::Kind::Cleared, -1});
 }
 
 const std::string& ItemsControl::list(int index) const {
@@ -54,8 +59,8 @@ const std::string& ItemsControl::list(int index) const {
 }
 
 void ItemsControl::setList(int index, const std::string& text) {
-    items_.at(index).text = text;
-    notify(Property::Items);
+    items_.setText(index, text);
+    notifyEntries({EntriesChange::Kind::Text, index});
 }
 
 std::int32_t ItemsControl::itemData(int index) const {
@@ -64,6 +69,11 @@ std::int32_t ItemsControl::itemData(int index) const {
 
 void ItemsControl::setItemData(int index, std::int32_t v) {
     items_.at(index).itemData = v;
+}
+
+void ItemsControl::notifyEntries(EntriesChange change) {
+    if (ModelObserver* o = screen().observer())
+        o->entriesChanged(*this, change);
 }
 
 bool ItemsControl::listIndexChanges(int v) const {

@@ -29,9 +29,14 @@ public:
     void setItemData(int index, std::int32_t v);
 
     int listIndex() const { return listIndex_; }
+    // The entries themselves, for a view that shows them where they are.
+    const ItemList& entries() const { return items_; }
 
     // Sorted and Bold.
     void applyStyle(unsigned styles) override;
+
+    // A view that shows the entries where they are lets go of them.
+    ~ItemsControl() override;
 
 protected:
     ItemsControl(Form& form, ControlKind kind, std::string name, int index);
@@ -41,6 +46,8 @@ protected:
     bool listIndexChanges(int v) const;
     // A user's choice must name an entry (380 otherwise).
     void requireEntry(int index) const;
+    // Tells the screen's observer which entry changed.
+    void notifyEntries(EntriesChange change);
 
     ItemList items_;
     int listIndex_ = -1;

@@ -46,7 +46,7 @@ void ListBox::setSelected(int index, bool v) {
         if (item.selected == v)
             return;
         item.selected = v;
-        notify(Property::Checked);
+        notifyEntries({EntriesChange::Kind::Tick, index});
         return;
     }
     if (v && listIndex_ != index)
@@ -77,7 +77,7 @@ void ListBox::userChoose(int index, bool toggleTick) {
     if (toggleTick && style_ == vbListBoxCheckbox) {
         ItemList::Item& item = items_.at(index);
         item.selected = !item.selected;
-        notify(Property::Checked);
+        notifyEntries({EntriesChange::Kind::Tick, index});
         changed = true;
     }
     if (changed)

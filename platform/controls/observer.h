@@ -1,6 +1,6 @@
 // How a view learns of changes in the model: one observer per screen, told which property of
-// which control or form changed. The view reads the new value from the model; the model never
-// depends on what the observer does.
+// which control or form changed, and for the entries of a list or combo which entry. The view
+// reads the new value from the model; the model never depends on what the observer does.
 #pragma once
 
 namespace controls {
@@ -28,10 +28,32 @@ enum class Property {
     Other,     // Locked, MaxLength, PasswordChar, Tag, TabStop, TabIndex, style flags
 };
 
+// One change to the entries of a list or combo, told right after it happened.
+struct EntriesChange {
+    enum class Kind {
+        Added,   // the entry now at `index` was added
+        Removed, // the entry that was at `index` was removed
+        Text,    // the text of the entry at `index` changed
+        Tick,    // the tick of the entry at `index` of a check-box list changed
+        Cleared, // every entry went (`index` -1)
+        Gone,    // the control is being destroyed and its entries with it (`index` -1): only
+                 // its address may be used
+    };
+    Kind kind;
+    int index = -1;
+};
+
 class ModelObserver {
 public:
     virtual ~ModelObserver() = default;
     virtual void controlChanged(Control& control, Property property) = 0;
+    // An entry of a list or combo changed. An observer that keeps no view of single entries
+    // takes it as a change of the entries (Items), or of the ticks (Checked).
+    virtual void entriesChanged(Control& control, EntriesChange change) {
+        if (change.kind != EntriesChange::Kind::Gone)
+            controlChanged(control, change.kind == EntriesChange::Kind::Tick ? Property::Checked
+                                                                             : Property::Items);
+    }
     virtual void formChanged(Form& form, Property property) = 0;
     // A form was shown, hidden, loaded or unloaded.
     virtual void formShownChanged(Form& form) = 0;

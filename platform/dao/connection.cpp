@@ -406,25 +406,48 @@ void Connection::exec(const std::string& sql) {
         failSqlite(db_, rc, sql);
 }
 
-std::int32_t Connection::reserveAutoNumber(const TableInfo& table) {
-    std::int64_t highest = 0;
-    {
-        Statement s = prepare("SELECT seq FROM sqlite_sequence WHERE name = ?1");
-        s.bindText(1, table.name);
-        if (s.step())
-            highest = s.columnInt64(0);
+Connection::AutoNumbers& Connection::autoNumbers(const TableInfo& table) {
+    return autoNumbers_[runtime::lcase(table.name)];
+}
+
+std::int64_t Connection::dataVersion() {
+    Statement s = prepare("PRAGMA data_version");
+    return s.step() ? s.columnInt64(0) : -1;
+}
+
+std::int32_t Connection::reserveAutoNumber(const TableInfo& table, AutoNumbers& numbers) {
+    const std::int64_t version = dataVersion();
+    if (numbers.generation != generation_ || numbers.dataVersion != version ||
+        numbers.dataVersion < 0) {
+        std::int64_t highest = 0;
+        {
+            Statement s = prepare("SELECT seq FROM sqlite_sequence WHERE name = ?1");
+            s.bindText(1, table.name);
+            if (s.step())
+                highest = s.columnInt64(0);
+        }
+        {
+            Statement s = prepare("SELECT max(rowid) FROM " + quoteName(table.name));
+            if (s.step())
+                highest = std::max(highest, s.columnInt64(0));
+        }
+        numbers.stored = highest;
+        numbers.generation = generation_;
+        numbers.dataVersion = version;
     }
-    {
-        Statement s = prepare("SELECT max(rowid) FROM " + quoteName(table.name));
-        if (s.step())
-            highest = std::max(highest, s.columnInt64(0));
-    }
-    auto& reserved = reserved_[runtime::lcase(table.name)];
-    std::int64_t next = std::max(highest, reserved) + 1;
+    const std::int64_t next = std::max(numbers.stored, numbers.reserved) + 1;
     if (next > std::numeric_limits<std::int32_t>::max())
         fail(kNumericOverflow, "Table " + table.name + " has used up its AutoNumbers.");
-    reserved = next;
+    numbers.reserved = next;
     return static_cast<std::int32_t>(next);
+}
+
+void Connection::autoNumberStored(AutoNumbers& numbers, std::int64_t key,
+                                  std::uint64_t generationBefore) {
+    if (numbers.generation != generationBefore)
+        return;
+    numbers.stored = std::max(numbers.stored, key);
+    numbers.generation = generation_;
 }
 
 } // namespace dao

@@ -86,8 +86,24 @@ public:
     std::uint64_t generation() const { return generation_; }
     void noteChange() { ++generation_; }
 
-    // The next AutoNumber of `table`, reserved so that no other AddNew is given it.
-    std::int32_t reserveAutoNumber(const TableInfo& table);
+    // The AutoNumbers of one table: the highest handed out by this connection, and the highest
+    // known to be stored in the file, with what that knowledge rests on: this connection's
+    // generation and the file's data version (which other connections' commits change).
+    struct AutoNumbers {
+        std::int64_t reserved = 0;
+        std::int64_t stored = 0;
+        std::uint64_t generation = 0;
+        std::int64_t dataVersion = -1; // -1: nothing known yet
+    };
+    // The slot of `table`, the same one for every record set over it (kept by a set once).
+    AutoNumbers& autoNumbers(const TableInfo& table);
+    // The next AutoNumber of `table`, reserved so that no other AddNew is given it. The table's
+    // sequence and highest row are read only when the file may have changed since they were
+    // last known: after another write of this connection or a commit of another connection.
+    std::int32_t reserveAutoNumber(const TableInfo& table, AutoNumbers& numbers);
+    // This connection stored `key` in the table by the only write since `generationBefore`:
+    // what was known of the table stays known.
+    void autoNumberStored(AutoNumbers& numbers, std::int64_t key, std::uint64_t generationBefore);
 
     int transactionDepth = 0; // BeginTrans levels open, each an SQLite savepoint
 
@@ -97,7 +113,9 @@ private:
     std::filesystem::path path_;
     Catalogue catalogue_;
     std::uint64_t generation_ = 0;
-    std::map<std::string, std::int64_t> reserved_;
+    std::map<std::string, AutoNumbers> autoNumbers_; // by table name in lower case
+    // The file's data version: it changes when another connection commits.
+    std::int64_t dataVersion();
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
         std::unique_ptr<bool> inUse;

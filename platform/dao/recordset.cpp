@@ -16,8 +16,9 @@ namespace dao {
 
 namespace {
 
-// The two texts that read the values of a block of rows by key: `head` selects the columns
-// and names the table, then "rowid IN (...)" with as many parameters as the block holds.
+// The texts that read the values of a block of rows by key: `head` selects the columns and
+// names the table, then "rowid IN (...)" with as many parameters as the block holds, or a
+// range of keys for a block whose keys lie close together.
 void setValuesSql(RecordsetImpl& rs, const std::string& head) {
     auto text = [&](int rows) {
         std::string s = head + " WHERE rowid IN (";
@@ -27,6 +28,7 @@ void setValuesSql(RecordsetImpl& rs, const std::string& head) {
     };
     rs.valuesSql_ = text(RecordsetImpl::kBlock);
     rs.valuesSqlLarge_ = text(RecordsetImpl::kLargeBlock);
+    rs.valuesSqlRange_ = head + " WHERE rowid BETWEEN ?1 AND ?2";
 }
 
 std::string columnList(const TableInfo& t) {
@@ -281,12 +283,22 @@ void RecordsetImpl::fetchBlock(long index, int direction) {
     if (count == 0)
         return;
     limitCache();
-    Statement s = conn_->prepare(walking ? valuesSqlLarge_ : valuesSql_);
-    for (int i = 0; i < limit; ++i) {
-        if (i < count)
-            s.bindInt64(i + 1, wanted[i]);
-        else
-            s.bindNull(i + 1);
+    // Keys that lie close together (a table walked in the order of its rows) are read as one
+    // range: one pass along the table instead of a lookup per key. The few rows of the range
+    // that were not wanted are current values all the same.
+    const auto [low, high] = std::minmax_element(wanted, wanted + count);
+    const bool dense = *high - *low < 2 * static_cast<std::int64_t>(count);
+    Statement s = conn_->prepare(dense ? valuesSqlRange_ : walking ? valuesSqlLarge_ : valuesSql_);
+    if (dense) {
+        s.bindInt64(1, *low);
+        s.bindInt64(2, *high);
+    } else {
+        for (int i = 0; i < limit; ++i) {
+            if (i < count)
+                s.bindInt64(i + 1, wanted[i]);
+            else
+                s.bindNull(i + 1);
+        }
     }
     while (s.step()) {
         std::vector<Value>& row = cache_[s.columnInt64(0)];

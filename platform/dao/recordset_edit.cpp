@@ -20,8 +20,11 @@ void RecordsetImpl::addNew() {
     requireWritable();
     // Reserved before the pending row changes: a refusal leaves the set as it was.
     std::optional<std::int32_t> autoNumber;
-    if (table_->autoNumberColumn >= 0)
-        autoNumber = conn_->reserveAutoNumber(*table_);
+    if (table_->autoNumberColumn >= 0) {
+        if (!autoNumbers_)
+            autoNumbers_ = &conn_->autoNumbers(*table_);
+        autoNumber = conn_->reserveAutoNumber(*table_, *autoNumbers_);
+    }
     pending_.assign(table_->columns.size(), Value{});
     if (autoNumber)
         pending_[table_->autoNumberColumn] = *autoNumber;
@@ -87,34 +90,44 @@ void RecordsetImpl::update() {
     }
     std::int64_t key = 0;
     if (mode_ == EditMode::Add) {
-        std::string names, marks;
-        for (std::size_t i = 0; i < cols.size(); ++i) {
-            names += (i ? ", " : "") + quoteName(cols[i].name);
-            marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+        if (insertSql_.empty()) {
+            std::string names, marks;
+            for (std::size_t i = 0; i < cols.size(); ++i) {
+                names += (i ? ", " : "") + quoteName(cols[i].name);
+                marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+            }
+            insertSql_ = "INSERT INTO " + quoteName(table_->name) + " (" + names + ") VALUES (" +
+                         marks + ")";
         }
-        Statement s = conn_->prepare("INSERT INTO " + quoteName(table_->name) + " (" + names +
-                                     ") VALUES (" + marks + ")");
+        Statement s = conn_->prepare(insertSql_);
         for (std::size_t i = 0; i < cols.size(); ++i)
             s.bind(static_cast<int>(i + 1), pending_[i]);
         s.run();
         key = sqlite3_last_insert_rowid(conn_->handle());
+        const std::uint64_t before = conn_->generation();
         // A row added to a dynaset comes after every row it already holds.
         noteOwnWrite(key, kind_ == Kind::Keyset);
+        if (autoNumbers_)
+            conn_->autoNumberStored(*autoNumbers_, key, before);
         if (kind_ == Kind::Keyset) {
             if (pos_ >= size() && !deleted_)
                 ++pos_; // stays after the last row
             keys_.push_back(key);
         }
     } else {
-        std::string sets;
         int n = 0;
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            if (!cols[i].autoNumber) {
-                ++n;
-                sets += (n > 1 ? ", " : "") + quoteName(cols[i].name) + " = ?" + std::to_string(n);
-            }
-        Statement s = conn_->prepare("UPDATE " + quoteName(table_->name) + " SET " + sets +
-                                     " WHERE rowid = ?" + std::to_string(n + 1));
+        if (updateSql_.empty()) {
+            std::string sets;
+            for (std::size_t i = 0; i < cols.size(); ++i)
+                if (!cols[i].autoNumber) {
+                    ++n;
+                    sets +=
+                        (n > 1 ? ", " : "") + quoteName(cols[i].name) + " = ?" + std::to_string(n);
+                }
+            updateSql_ = "UPDATE " + quoteName(table_->name) + " SET " + sets + " WHERE rowid = ?" +
+                         std::to_string(n + 1);
+        }
+        Statement s = conn_->prepare(updateSql_);
         n = 0;
         for (std::size_t i = 0; i < cols.size(); ++i)
             if (!cols[i].autoNumber)

@@ -108,6 +108,7 @@ public:
     std::string keySql_;         // the row keys in the set's order
     std::string valuesSql_;      // the values of up to kBlock rows by key
     std::string valuesSqlLarge_; // the same for up to kLargeBlock rows
+    std::string valuesSqlRange_; // the values of the rows whose keys lie in a range
     long nextFetchIndex_ = -2;   // where a walk goes on after the last block read
     int nextFetchDirection_ = 0;
     std::string snapshotSql_;
@@ -119,6 +120,12 @@ public:
         std::string sql;
     } seekText_; // the query of the last Seek, reused while index, comparison and keys match
     bool noMatch_ = false;
+
+    // Written once per set: the INSERT and UPDATE texts of its table, and where the
+    // connection keeps the table's AutoNumbers.
+    std::string insertSql_;
+    std::string updateSql_;
+    Connection::AutoNumbers* autoNumbers_ = nullptr;
 
     EditMode mode_ = EditMode::None;
     std::vector<Value> pending_; // stored values of every column of table_; empty when None

@@ -21,7 +21,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,9 +38,9 @@ std::string utf8(const QString& s) {
     return s.toStdString();
 }
 
-// Whether a press at `pos` of a check-box list's item lies on its tick box.
-bool onTickBox(QListWidget& list, QListWidgetItem* item, QPoint pos) {
-    const QRect r = list.visualItemRect(item);
+// Whether a press at `pos` of a check-box list's entry lies on its tick box.
+bool onTickBox(QListView& list, const QModelIndex& entry, QPoint pos) {
+    const QRect r = list.visualRect(entry);
     QStyle* style = list.style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list);
@@ -295,13 +295,13 @@ bool InputFilter::mouse(Control& control, QObject* watched, QEvent* event) {
         return false; // pressed and released by Qt; its clicked signal is the user's click
     case ControlKind::ListBox: {
         auto& list = static_cast<ListBox&>(control);
-        auto* widget = static_cast<QListWidget*>(view_.widget(control));
-        QListWidgetItem* item = widget->itemAt(pos);
-        const int row = item ? widget->row(item) : -1;
+        auto* widget = static_cast<QListView*>(view_.widget(control));
+        const QModelIndex entry = widget->indexAt(pos);
+        const int row = entry.isValid() ? entry.row() : -1;
         if (type == QEvent::MouseButtonPress) {
             if (row < 0)
                 view_.deliver(c, [&] { user.focus(*c); });
-            else if (list.style() == vbListBoxCheckbox && onTickBox(*widget, item, pos))
+            else if (list.style() == vbListBoxCheckbox && onTickBox(*widget, entry, pos))
                 view_.deliver(c, [&] { user.tick(list, row, !list.selected(row)); });
             else
                 view_.deliver(c, [&] { user.pick(list, row); });

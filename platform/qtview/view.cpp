@@ -5,6 +5,7 @@
 #include "platform/controls/menu.h"
 #include "platform/controls/screen.h"
 #include "platform/qtview/control_widgets.h"
+#include "platform/qtview/entry_model.h"
 #include "platform/qtview/input_filter.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/qt_host.h"
@@ -212,6 +213,11 @@ void View::detach(Control& control) {
     dirty_.erase(&control);
     if (!w)
         return;
+    // The widget goes later; the entries it shows go with the control now.
+    if (EntryModel* entries = entryModel(*w)) {
+        SyncScope s(*this);
+        entries->forget();
+    }
     // The controls it holds move to the form, as the model moves them.
     FormWindow* window = this->window(control.form());
     for (auto& [other, otherWidget] : widgets_)
@@ -420,6 +426,30 @@ void View::controlChanged(Control& control, Property property) {
     }
     SyncScope s(*this);
     syncProperty(control, *widget, property);
+}
+
+void View::entriesChanged(Control& control, EntriesChange change) {
+    if (change.kind == EntriesChange::Kind::Gone) {
+        // Qt may still ask the widget for entries (as the focus leaves it) until it goes. What
+        // the widget reports meanwhile (an emptied combo text) is ours, not the user's.
+        SyncScope s(*this);
+        if (QWidget* w = widget(control))
+            if (EntryModel* entries = entryModel(*w))
+                entries->forget();
+        return;
+    }
+    if (!window(control.form()))
+        return; // built with the whole form when it is first shown
+    QWidget* w = widget(control);
+    if (!w) {
+        ensureWidget(control);
+        return;
+    }
+    SyncScope s(*this);
+    // The widget's model tells Qt of the one entry; the current entry and text follow.
+    if (EntryModel* entries = entryModel(*w))
+        entries->apply(change);
+    syncContent(control, *w);
 }
 
 void View::formChanged(Form& form, Property property) {

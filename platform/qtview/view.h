@@ -64,6 +64,7 @@ public:
 
     // --- ModelObserver -------------------------------------------------------------------
     void controlChanged(controls::Control& control, controls::Property property) override;
+    void entriesChanged(controls::Control& control, controls::EntriesChange change) override;
     void formChanged(controls::Form& form, controls::Property property) override;
     void formShownChanged(controls::Form& form) override;
     void focusChanged(controls::Control* focused) override;

@@ -14,6 +14,7 @@
 #include "platform/controls/tab_control.h"
 #include "platform/controls/text_box.h"
 #include "platform/qtview/control_widgets.h"
+#include "platform/qtview/entry_model.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/text_mapping.h"
 
@@ -24,7 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -142,18 +143,8 @@ void syncComboBox(const ComboBox& model, QComboBox& combo) {
         prepareCombo(combo);
         noQtFocus(combo);
     }
-    const int n = model.listCount();
-    for (int i = 0; i < n; ++i) {
-        const QString text = qt(model.list(i));
-        if (i < combo.count()) {
-            if (combo.itemText(i) != text)
-                combo.setItemText(i, text);
-        } else {
-            combo.addItem(text);
-        }
-    }
-    while (combo.count() > n)
-        combo.removeItem(combo.count() - 1);
+    if (EntryModel* entries = entryModel(combo))
+        entries->catchUp();
     if (combo.currentIndex() != model.listIndex())
         combo.setCurrentIndex(model.listIndex());
     if (QLineEdit* edit = combo.lineEdit()) {
@@ -172,37 +163,18 @@ void syncComboBox(const ComboBox& model, QComboBox& combo) {
     }
 }
 
-void syncListBox(const ListBox& model, QListWidget& list) {
-    const bool ticks = model.style() == vbListBoxCheckbox;
-    const int n = model.listCount();
-    for (int i = 0; i < n; ++i) {
-        const QString text = qt(model.list(i));
-        QListWidgetItem* item = list.item(i);
-        if (!item) {
-            item = new QListWidgetItem(text, &list);
-        } else if (item->text() != text) {
-            item->setText(text);
-        }
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (ticks)
-            flags |= Qt::ItemIsUserCheckable;
-        if (item->flags() != flags)
-            item->setFlags(flags);
-        if (ticks) {
-            const Qt::CheckState state = model.selected(i) ? Qt::Checked : Qt::Unchecked;
-            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != state)
-                item->setCheckState(state);
-        } else if (!item->data(Qt::CheckStateRole).isNull()) {
-            item->setData(Qt::CheckStateRole, QVariant());
-        }
+void syncListBox(const ListBox& model, QListView& list) {
+    if (EntryModel* entries = entryModel(list)) {
+        entries->setTicks(model.style() == vbListBoxCheckbox);
+        entries->catchUp();
     }
-    while (list.count() > n)
-        delete list.takeItem(list.count() - 1);
+    QItemSelectionModel* selection = list.selectionModel();
     if (model.listIndex() >= 0) {
-        if (list.currentRow() != model.listIndex())
-            list.setCurrentRow(model.listIndex());
-    } else if (list.currentRow() != -1 || !list.selectedItems().isEmpty()) {
-        list.setCurrentRow(-1);
+        if (list.currentIndex().row() != model.listIndex())
+            selection->setCurrentIndex(list.model()->index(model.listIndex(), 0),
+                                       QItemSelectionModel::ClearAndSelect);
+    } else if (list.currentIndex().isValid() || selection->hasSelection()) {
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::ClearAndSelect);
         list.clearSelection();
     }
 }
@@ -265,12 +237,19 @@ QWidget* createWidget(Control& control, QWidget* parent) {
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(as<ComboBox>(control).style() != vbComboDropdownList);
+        // Its drop-down list lays out every entry when the font changes: entries are one line
+        // of one font each, so the first one's height stands for all.
+        if (auto* dropDown = qobject_cast<QListView*>(combo->view()))
+            dropDown->setUniformItemSizes(true);
+        // Replaces (and deletes) the combo's own item model.
+        combo->setModel(new EntryModel(as<ComboBox>(control), combo));
         prepareCombo(*combo);
         w = combo;
         break;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new QListView(parent);
+        list->setModel(new EntryModel(as<ListBox>(control), list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setContextMenuPolicy(Qt::NoContextMenu);
@@ -332,6 +311,15 @@ QWidget* createWidget(Control& control, QWidget* parent) {
     }
     noQtFocus(*w);
     return w;
+}
+
+EntryModel* entryModel(QWidget& widget) {
+    QAbstractItemModel* model = nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        model = combo->model();
+    else if (auto* list = qobject_cast<QListView*>(&widget))
+        model = list->model();
+    return dynamic_cast<EntryModel*>(model);
 }
 
 bool widgetFits(const Control& control, const QWidget& widget) {
@@ -435,7 +423,7 @@ void syncContent(const Control& control, QWidget& widget) {
         syncComboBox(as<ComboBox>(control), static_cast<QComboBox&>(widget));
         break;
     case ControlKind::ListBox:
-        syncListBox(as<ListBox>(control), static_cast<QListWidget&>(widget));
+        syncListBox(as<ListBox>(control), static_cast<QListView&>(widget));
         break;
     case ControlKind::CheckBox: {
         const auto& box = as<CheckBox>(control);

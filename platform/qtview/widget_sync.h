@@ -1,8 +1,9 @@
 // One widget per kind of control, and how each shows its control's state: creation, the
 // properties every control shares, and the content of each kind (texts, entries, ticks,
-// values, tabs, cells). These functions only copy from the model to the widget; they never
-// change the model and never alter a value on the way (no truncation, no MaxLength on the
-// widget: the model enforces it).
+// values, tabs, cells). A list's or combo's widget shows the control's entries through an
+// EntryModel, which follows each change of an entry by itself. These functions only copy from the
+// model to the widget; they never change the model and never alter a value on the way (no
+// truncation, no MaxLength on the widget: the model enforces it).
 #pragma once
 
 #include "platform/controls/control.h"
@@ -12,9 +13,14 @@
 
 namespace qtview {
 
+class EntryModel;
+
 // The widget for a control, created under `parent`; nullptr for a control that shows nothing
 // (the common dialog, menus: they are actions of the menu bar).
 QWidget* createWidget(controls::Control& control, QWidget* parent);
+
+// The model of a list's or combo's entries behind its widget (nullptr for other widgets).
+EntryModel* entryModel(QWidget& widget);
 
 // Whether an existing widget no longer fits the control (a text box that became multi-line).
 bool widgetFits(const controls::Control& control, const QWidget& widget);

@@ -2,6 +2,8 @@
 // conversions on assignment, AutoNumbers, transactions, and values kept intact.
 #include "dao_fixture.h"
 
+#include <functional>
+
 using namespace daotest;
 using dao::Value;
 
@@ -146,6 +148,68 @@ TEST_F(DaoTest, AutoNumberIsReadableAfterAddNewAndNeverReused) {
     db.close();
     db = dao::Workspace().openDatabase(file);
     EXPECT_GT(addCase("A-3", 1), last);
+}
+
+// One set adds rows one after another while the table changes in every other way between two
+// AddNews: a row added through another set, a commit of another connection, a rollback, a deletion
+// of the last row. Each AutoNumber is new, above every one stored or handed out before.
+TEST_F(DaoTest, AutoNumbersStayNewWhateverElseChangesTheTableBetweenAddNews) {
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    std::int32_t highest = 0;
+    int n = 0;
+    auto add = [&] {
+        rs.addNew();
+        const auto id = std::get<std::int32_t>(rs.fields(0).value());
+        EXPECT_GT(id, highest) << "AddNew " << n;
+        rs.fields(1).setValue("N-" + std::to_string(++n));
+        rs.update();
+        highest = id;
+    };
+    auto storedHighest = [&] {
+        dao::Recordset top = db.openRecordset("tblCase", dao::dbOpenTable);
+        top.moveLast();
+        return std::get<std::int32_t>(top.fields(0).value());
+    };
+    struct Between {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Between> changes = {
+        {"nothing", [] {}},
+        {"a row added through another set", [&] { addCase("X-1", 1); }},
+        {"a commit of another connection",
+         [&] {
+             dao::Database other = dao::Workspace().openDatabase(file);
+             dao::Recordset theirs = other.openRecordset("tblCase", dao::dbOpenTable);
+             theirs.addNew();
+             theirs.fields(1).setValue("X-2");
+             theirs.update();
+             theirs.close();
+             other.close();
+         }},
+        {"a rolled-back addition",
+         [&] {
+             db.beginTrans();
+             add();
+             db.rollback();
+         }},
+        {"the last row deleted",
+         [&] { db.execute("DELETE * FROM tblCase WHERE [CAD Number] = 'X-2';"); }},
+    };
+    for (const Between& b : changes) {
+        SCOPED_TRACE(b.name);
+        add();
+        b.change();
+        highest = std::max(highest, storedHighest());
+        add();
+        add();
+    }
+    // Added inside a transaction, the numbers go on in the same way.
+    db.beginTrans();
+    for (int i = 0; i < 3; ++i)
+        add();
+    db.commitTrans();
+    EXPECT_EQ(storedHighest(), highest);
 }
 
 TEST_F(DaoTest, RollbackUndoesAndCommitKeeps) {

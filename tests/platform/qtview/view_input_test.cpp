@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -118,26 +118,29 @@ TEST_F(ViewTest, ComboEntryChosenInItsListRaisesClickNotChange) {
 }
 
 TEST_F(ViewTest, CheckListTicksOnItsBoxAndSelectsOnItsText) {
-    auto* list = qobject_cast<QListWidget*>(widget(form.List1));
+    auto* list = qobject_cast<QListView*>(widget(form.List1));
     ASSERT_NE(list, nullptr);
-    const QRect second = list->visualItemRect(list->item(1));
+    auto tick = [list](int row) {
+        return list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    };
+    const QRect second = list->visualRect(list->model()->index(1, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(second.left() + 6, second.center().y()));
     EXPECT_TRUE(form.List1.selected(1));
-    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(tick(1), Qt::Checked);
     EXPECT_EQ(screen.activeControl(), &form.List1);
 
-    const QRect fourth = list->visualItemRect(list->item(3));
+    const QRect fourth = list->visualRect(list->model()->index(3, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(fourth.left() + 60, fourth.center().y()));
     EXPECT_EQ(form.List1.listIndex(), 3);
     EXPECT_FALSE(form.List1.selected(3));
-    EXPECT_EQ(list->currentRow(), 3);
-    EXPECT_EQ(list->item(3)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->currentIndex().row(), 3);
+    EXPECT_EQ(tick(3), Qt::Unchecked);
     // Space ticks the current entry, through the model.
     QTest::keyClick(list, Qt::Key_Space);
     EXPECT_TRUE(form.List1.selected(3));
-    EXPECT_EQ(list->item(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(tick(3), Qt::Checked);
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "List1_Click"), 3);
 }
 

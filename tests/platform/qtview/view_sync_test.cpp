@@ -9,7 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,17 +32,20 @@ TEST_F(ViewTest, TextsCaptionsAndEntriesFollowTheModel) {
     form.setCaption("Canine Details - Bruno");
     EXPECT_EQ(window()->windowTitle(), "Canine Details - Bruno");
 
-    auto* list = qobject_cast<QListWidget*>(widget(form.List1));
+    auto* list = qobject_cast<QListView*>(widget(form.List1));
+    ASSERT_NE(list, nullptr);
+    const QAbstractItemModel* entries = list->model();
+    auto entry = [entries](int row, int role) { return entries->index(row, 0).data(role); };
     form.List1.addItem("Search");
     form.List1.setSelected(0, true);
-    ASSERT_EQ(list->count(), 6);
-    EXPECT_EQ(list->item(5)->text(), "Search");
-    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(entries->rowCount(), 6);
+    EXPECT_EQ(entry(5, Qt::DisplayRole).toString(), "Search");
+    EXPECT_EQ(entry(0, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     form.List1.removeItem(1);
-    EXPECT_EQ(list->count(), 5);
-    EXPECT_EQ(list->item(1)->text(), "Explosives");
+    EXPECT_EQ(entries->rowCount(), 5);
+    EXPECT_EQ(entry(1, Qt::DisplayRole).toString(), "Explosives");
     form.List1.clear();
-    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(entries->rowCount(), 0);
 
     auto* combo = qobject_cast<QComboBox*>(widget(form.Combo1));
     form.Combo1.setListIndex(1);
@@ -56,6 +60,55 @@ TEST_F(ViewTest, TextsCaptionsAndEntriesFollowTheModel) {
     form.Text3.setText("first\r\nsecond");
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(widget(form.Text3))->toPlainText(), "first\nsecond");
     EXPECT_EQ(form.Text3.text(), "first\r\nsecond");
+}
+
+// A long sorted fill, removals, retexts and ticks while the window is shown: the widgets show
+// the control's own entries, told one by one, so what Qt holds on to (a persistent row, the
+// current entry) moves with its entry, and every row reads as the control's entry.
+TEST_F(ViewTest, EntriesChangedOneByOneWhileShownStayTheControlsOwn) {
+    auto* list = qobject_cast<QListView*>(widget(form.List1));
+    auto* combo = qobject_cast<QComboBox*>(widget(form.Combo1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(combo, nullptr);
+    form.List1.setSorted(true);
+    form.Combo1.setSorted(true);
+    form.Combo1.setListIndex(1);
+    const std::string chosen = form.Combo1.text();
+    const QPersistentModelIndex held(list->model()->index(2, 0));
+    const std::string heldText = form.List1.list(2);
+    for (int i = 0; i < 1500; ++i) {
+        const std::string text = "Entry " + std::to_string(100000 + i * 7919 % 1500);
+        form.List1.addItem(text);
+        form.Combo1.addItem(text);
+        if (i % 7 == 0)
+            form.List1.setSelected(form.List1.newIndex(), true);
+        if (i % 50 == 49) {
+            form.List1.removeItem(held.row() == 0 ? 1 : 0);
+            form.Combo1.removeItem(form.Combo1.listIndex() == 0 ? 1 : 0);
+        }
+        if (i % 97 == 0)
+            form.List1.setList(form.List1.newIndex(), text + " (renamed)");
+    }
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(form.List1.list(held.row()), heldText) << "the held row moved with its entry";
+    EXPECT_EQ(form.Combo1.text(), chosen);
+    EXPECT_EQ(combo->currentIndex(), form.Combo1.listIndex());
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), chosen);
+    for (auto [control, model] :
+         {std::pair<const ItemsControl*, QAbstractItemModel*>{&form.List1, list->model()},
+          {&form.Combo1, combo->model()}}) {
+        ASSERT_EQ(model->rowCount(), control->listCount());
+        for (int row = 0; row < control->listCount(); ++row)
+            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
+                << control->name() << " row " << row;
+    }
+    for (int row = 0; row < form.List1.listCount(); ++row)
+        ASSERT_EQ(list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                  form.List1.selected(row) ? Qt::Checked : Qt::Unchecked)
+            << "row " << row;
+    form.List1.clear();
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_FALSE(held.isValid());
 }
 
 TEST_F(ViewTest, EnabledVisibleAndPagesFollowTheModelThroughContainers) {
