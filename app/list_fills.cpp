@@ -8,14 +8,17 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "platform/dao/errors.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -39,16 +42,79 @@ std::string valueText(const dao::Value& v) {
     return std::string();
 }
 
-std::string entryText(const dao::Recordset& rs, DisplayColumns shown) {
-    std::string text = valueText(rs.fields(shown.first).value());
+// A reference table's rows as start-up read them once, every column of each, replayed for every
+// further list or combo that shows the same table. It answers a fill as the table would: the
+// same rows in the same order, "no current record" when it has none, and "item not found" for
+// a column the table does not have.
+class ReadRows {
+public:
+    explicit ReadRows(int columns) : columns_(columns) {}
+
+    void add(std::vector<dao::Value> row) { rows_.push_back(std::move(row)); }
+    long size() const { return static_cast<long>(rows_.size()); }
+
+    void moveLast() { land(size() - 1); }
+    void moveFirst() { land(0); }
+    long recordCount() const { return size(); }
+    void moveNext() { ++current_; }
+    void close() { current_ = 0; }
+    dao::Value value(int column) const {
+        if (column < 0 || column >= columns_)
+            throw runtime::Error(dao::kItemNotFound, "The record set has no field at position " +
+                                                         std::to_string(column) + ".");
+        return rows_.at(static_cast<std::size_t>(current_))[static_cast<std::size_t>(column)];
+    }
+
+private:
+    void land(long row) {
+        if (rows_.empty())
+            throw runtime::Error(dao::kNoCurrentRecord, "The record set has no rows.");
+        current_ = row;
+    }
+
+    int columns_;
+    std::vector<std::vector<dao::Value>> rows_;
+    long current_ = 0;
+};
+
+// The reference table open in LookupRs, read for a fill; when `keep` is given, every row the
+// fill walks past is kept there too, every column of it.
+class TableRows {
+public:
+    TableRows(dao::Recordset& rs, ReadRows* keep) : rs_(rs), keep_(keep) {}
+
+    void moveLast() { rs_.moveLast(); }
+    void moveFirst() { rs_.moveFirst(); }
+    long recordCount() const { return rs_.recordCount(); }
+    void moveNext() {
+        if (keep_ != nullptr) {
+            std::vector<dao::Value> row;
+            const int columns = rs_.fieldCount();
+            row.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(rs_.fields(c).value());
+            keep_->add(std::move(row));
+        }
+        rs_.moveNext();
+    }
+    void close() { rs_.close(); }
+    dao::Value value(int column) const { return rs_.fields(column).value(); }
+
+private:
+    dao::Recordset& rs_;
+    ReadRows* keep_;
+};
+
+template <class Rows> std::string entryText(const Rows& rows, DisplayColumns shown) {
+    std::string text = valueText(rows.value(shown.first));
     if (shown.second >= 0)
-        text += '\t' + valueText(rs.fields(shown.second).value());
+        text += '\t' + valueText(rows.value(shown.second));
     return text;
 }
 
 // The row's ID, column 0, as item data.
-std::int32_t rowId(const dao::Recordset& rs) {
-    const dao::Value v = rs.fields(0).value();
+template <class Rows> std::int32_t rowId(const Rows& rows) {
+    const dao::Value v = rows.value(0);
     if (const auto* n = std::get_if<std::int32_t>(&v))
         return *n;
     if (dao::isNull(v))
@@ -56,7 +122,7 @@ std::int32_t rowId(const dao::Recordset& rs) {
     throw runtime::Error(runtime::kTypeMismatch, "Type mismatch");
 }
 
-template <class Box> void fill(Procedure& p, dao::Recordset& rs, Box& box, DisplayColumns shown) {
+template <class Rows, class Box> void fill(Procedure& p, Rows& rs, Box& box, DisplayColumns shown) {
     p.step([&] { box.clear(); });
     // The last row first, so that the count is complete.
     p.step([&] { rs.moveLast(); });
@@ -140,8 +206,8 @@ constexpr auto kLookupFills = std::to_array<LookupFill>({
     populateCombo(17),
 });
 
-void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f) {
-    dao::Recordset& lookup = main.program().startUp.LookupRs;
+template <class Rows>
+void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f, Rows& lookup) {
     switch (f.target) {
     case Target::List1: {
         controls::ListBox* list =
@@ -163,50 +229,86 @@ void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f) {
     }
 }
 
-} // namespace
-
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ListBox& list,
-                    DisplayColumns shown) {
-    fill(p, rs, list, shown);
-}
-
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
-                    DisplayColumns shown) {
-    fill(p, rs, combo, shown);
-}
-
-void Populate(FrmMain& main, int index) {
+template <class Rows> void populate(FrmMain& main, int index, Rows& rows) {
     Procedure p(main.program(), "Populate", Tail::Standard);
     controls::ListBox* list =
         p.value<controls::ListBox*>([&] { return &main.List1(index); }, nullptr);
     if (list != nullptr)
-        fill(p, main.program().startUp.LookupRs, *list, DisplayColumns{1});
+        fill(p, rows, *list, DisplayColumns{1});
 }
 
-void PopulateCombo(FrmMain& main, int index) {
+template <class Rows> void populateCombo(FrmMain& main, int index, Rows& rows) {
     Procedure p(main.program(), "PopulateCombo", Tail::RequiredField);
     controls::ComboBox* combo =
         p.value<controls::ComboBox*>([&] { return &main.Combo1(index); }, nullptr);
     const DisplayColumns shown{index == kOfficerCombo ? kOfficerNameColumn : 1};
     if (combo != nullptr)
-        fill(p, main.program().startUp.LookupRs, *combo, shown);
+        fill(p, rows, *combo, shown);
+}
+
+template <class Rows> void fillOne(Procedure& p, FrmMain& main, const LookupFill& f, Rows& rows) {
+    switch (f.by) {
+    case FilledBy::Populate:
+        p.step([&] { populate(main, f.index, rows); });
+        return;
+    case FilledBy::PopulateCombo:
+        p.step([&] { populateCombo(main, f.index, rows); });
+        return;
+    case FilledBy::StartUp:
+        fillInPlace(p, main, f, rows);
+        return;
+    }
+}
+
+} // namespace
+
+void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ListBox& list,
+                    DisplayColumns shown) {
+    TableRows rows(rs, nullptr);
+    fill(p, rows, list, shown);
+}
+
+void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
+                    DisplayColumns shown) {
+    TableRows rows(rs, nullptr);
+    fill(p, rows, combo, shown);
+}
+
+void Populate(FrmMain& main, int index) {
+    TableRows rows(main.program().startUp.LookupRs, nullptr);
+    populate(main, index, rows);
+}
+
+void PopulateCombo(FrmMain& main, int index) {
+    TableRows rows(main.program().startUp.LookupRs, nullptr);
+    populateCombo(main, index, rows);
 }
 
 void fillLookupLists(Procedure& p, FrmMain& main) {
     StartUpState& s = main.program().startUp;
+    // Each table is read once: its first fill keeps its rows, the later ones replay them.
+    std::map<std::string_view, ReadRows> read;
     for (const LookupFill& f : kLookupFills) {
-        p.step([&] { s.LookupRs = s.Db.openRecordset(f.table, dao::dbOpenTable); });
-        switch (f.by) {
-        case FilledBy::Populate:
-            p.step([&] { Populate(main, f.index); });
-            break;
-        case FilledBy::PopulateCombo:
-            p.step([&] { PopulateCombo(main, f.index); });
-            break;
-        case FilledBy::StartUp:
-            fillInPlace(p, main, f);
-            break;
+        if (auto it = read.find(f.table); it != read.end()) {
+            fillOne(p, main, f, it->second);
+            continue;
         }
+        p.step([&] { s.LookupRs = s.Db.openRecordset(f.table, dao::dbOpenTable); });
+        // What the table holds, read quietly: a table that cannot say is simply not kept.
+        int columns = -1;
+        long rows = -1;
+        try {
+            columns = s.LookupRs.fieldCount();
+            rows = s.LookupRs.recordCount();
+        } catch (const runtime::Error&) {
+            columns = -1;
+        }
+        ReadRows kept(columns);
+        TableRows table(s.LookupRs, columns >= 0 ? &kept : nullptr);
+        fillOne(p, main, f, table);
+        // Only a table read whole is replayed; any other is read again where it is shown.
+        if (columns >= 0 && rows >= 0 && kept.size() == rows)
+            read.emplace(f.table, std::move(kept));
     }
 }
 

@@ -55,22 +55,6 @@ void rename(const fs::path& from, const fs::path& to) {
         fail(from, ec);
 }
 
-void copy(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        fail(from, ec);
-}
-
-void link(const fs::path& existing, const fs::path& to) {
-    std::error_code ec;
-    if (fs::exists(to, ec))
-        throw Error(kFileAlreadyExists, "File already exists: " + to.string());
-    fs::create_hard_link(existing, to, ec);
-    if (ec)
-        fail(existing, ec);
-}
-
 void replace(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::exists(from, ec))
@@ -82,29 +66,6 @@ void replace(const fs::path& from, const fs::path& to) {
 
 bool canWriteIn(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-bool openByAnotherProcess(const fs::path& p) {
-    struct stat target {};
-    if (::stat(p.c_str(), &target) != 0)
-        return false;
-    const std::string self = std::to_string(::getpid());
-    // Processes come and go while we look: every step takes an error code and skips on failure.
-    std::error_code ec;
-    for (fs::directory_iterator proc("/proc", ec), end; !ec && proc != end; proc.increment(ec)) {
-        const std::string pid = proc->path().filename().string();
-        if (pid.find_first_not_of("0123456789") != std::string::npos || pid == self)
-            continue;
-        std::error_code fdEc; // also a process we may not inspect
-        for (fs::directory_iterator fd(proc->path() / "fd", fdEc); !fdEc && fd != end;
-             fd.increment(fdEc)) {
-            struct stat st {};
-            if (::stat(fd->path().c_str(), &st) == 0 && st.st_dev == target.st_dev &&
-                st.st_ino == target.st_ino)
-                return true;
-        }
-    }
-    return false;
 }
 
 fs::path executableFolder() {

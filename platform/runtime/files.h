@@ -16,20 +16,12 @@ bool exists(const std::filesystem::path& p);
 // These throw runtime::Error: 53 when the file is missing, 75 when access fails.
 void remove(const std::filesystem::path& p);
 void rename(const std::filesystem::path& from, const std::filesystem::path& to);
-void copy(const std::filesystem::path& from, const std::filesystem::path& to);
-// A second name for an existing file (a hard link): 58 when `to` exists, 53 or 75 as above.
-void link(const std::filesystem::path& existing, const std::filesystem::path& to);
 // Gives `from` the name `to` in one step, replacing the file under `to` if there is one; at no
 // moment is `to` missing. 53 or 75 as above.
 void replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Whether files can be created, renamed and deleted in `folder` by this process.
 bool canWriteIn(const std::filesystem::path& folder);
-
-// Whether a process other than this one has `p` open. A rename or delete of an open file does
-// not fail on this system, so a caller that must not pull a file from under another program
-// asks first. Processes this one may not inspect are not seen.
-bool openByAnotherProcess(const std::filesystem::path& p);
 
 // The folder that holds the running executable.
 std::filesystem::path executableFolder();

@@ -1,10 +1,7 @@
-// Whether another process holds a file open, and the link, replace and writable-folder helpers
-// the database file steps are built on.
+// The replace and writable-folder helpers the database file steps are built on.
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
-#include "tests/platform/runtime/holding_child.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -31,45 +28,13 @@ std::string contentOf(const fs::path& p) {
 
 } // namespace
 
-TEST(FilesInUse, SeesAnotherProcessHoldingTheFileButNotThisOne) {
+TEST(FilesInUse, ReplaceNeverLeavesTheNameMissing) {
     Folder f;
-    const fs::path held = f.path / "held.mdb", other = f.path / "other.mdb";
-    std::ofstream(held) << "x";
-    std::ofstream(other) << "y";
-    const int own = ::open(held.c_str(), O_RDONLY); // this process's own handle does not count
-    ASSERT_GE(own, 0);
-    EXPECT_FALSE(files::openByAnotherProcess(held));
-
-    testsupport::FileHolder holder(held);
-    ASSERT_TRUE(holder.holding());
-    EXPECT_TRUE(files::openByAnotherProcess(held));
-    EXPECT_FALSE(files::openByAnotherProcess(other));
-    // Held under whatever name it has now: a rename does not hide it.
-    files::rename(held, f.path / "renamed.mdb");
-    EXPECT_TRUE(files::openByAnotherProcess(f.path / "renamed.mdb"));
-
-    holder.letGo();
-    EXPECT_FALSE(files::openByAnotherProcess(f.path / "renamed.mdb"));
-    EXPECT_FALSE(files::openByAnotherProcess(f.path / "missing.mdb"));
-    ::close(own);
-}
-
-TEST(FilesInUse, LinkAndReplaceNeverLeaveTheNameMissing) {
-    Folder f;
-    const fs::path live = f.path / "live", keep = f.path / "keep", fresh = f.path / "fresh";
+    const fs::path live = f.path / "live", fresh = f.path / "fresh";
     std::ofstream(live) << "old";
     std::ofstream(fresh) << "new";
-    files::link(live, keep);
-    EXPECT_EQ(contentOf(keep), "old");
-    try {
-        files::link(live, keep);
-        FAIL() << "a link over an existing name";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), kFileAlreadyExists);
-    }
     files::replace(fresh, live);
     EXPECT_EQ(contentOf(live), "new");
-    EXPECT_EQ(contentOf(keep), "old");
     EXPECT_FALSE(files::exists(fresh));
     try {
         files::replace(fresh, live);
