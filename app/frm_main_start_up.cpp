@@ -62,6 +62,11 @@ void FrmMain_Form_Activate(FrmMain& main) {
 void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode) {
     (void)cancel;
     (void)unloadMode;
+    // A copy refused at start ends without touching the files the running copy holds, even
+    // when its window is closed on the way (an "END" answer during the refusal, a signal).
+    // Decided before the main window was made, so asking takes no lock.
+    if (main.program().previousInstance())
+        endRefusedCopy(main.program());
     MnuExit_Click(main.program());
 }
 

@@ -22,9 +22,9 @@ std::filesystem::path Program::path(std::string_view name) const {
     return runtime::files::resolve(folder_, name);
 }
 
-void Program::closeMainWindowAndEnd() {
+void Program::closeMainWindowAndEnd(int unloadMode) {
     if (!startUp.ExitRunning && mainWindow_ != nullptr && mainWindow_->loaded())
-        mainWindow_->unload(controls::vbFormCode);
+        mainWindow_->unload(unloadMode);
     throw ProgramEnd{};
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/part_states.h"
 #include "core/window_wiring.h"
+#include "platform/controls/events.h"
 #include "platform/controls/host.h"
 #include "platform/controls/screen.h"
 #include "platform/dao/database.h"
@@ -67,10 +68,11 @@ public:
     controls::Form* mainWindow() const { return mainWindow_; }
     void setMainWindow(controls::Form* form) { mainWindow_ = form; }
 
-    // Ends the program the way an "END" answer does: closes (unloads) the main window, whose
-    // closing handler runs the exit sequence; when that is already running, or nothing ended
-    // the program, ends it directly. Never returns.
-    [[noreturn]] void closeMainWindowAndEnd();
+    // Ends the program the way an "END" answer does: closes (unloads) the main window for
+    // `unloadMode` (code, the session's end, a signal), whose closing handler runs the exit
+    // sequence; when that is already running, or nothing ended the program, ends it directly.
+    // Never returns.
+    [[noreturn]] void closeMainWindowAndEnd(int unloadMode = controls::vbFormCode);
 
     // The program's windows, one instance each, created on first use (windows.cpp). Creating
     // the main window is the program's start: its load shows the splash, which prepares the

@@ -1,22 +1,14 @@
 // The program's answer to a request from outside to end: see end_request.h.
 #include "app/main/end_request.h"
 
-#include "app/exit_sequence.h"
 #include "core/program.h"
-#include "core/program_end.h"
-#include "platform/controls/form.h"
 
 namespace app {
 
 void endOnRequest(Program& program, int unloadMode) {
-    controls::Form* main = program.mainWindow();
-    if (!program.startUp.ExitRunning && main != nullptr && main->loaded()) {
-        // Decided before the main window was made, so asking takes no lock.
-        if (program.previousInstance())
-            endRefusedCopy(program);
-        main->unload(unloadMode);
-    }
-    throw ProgramEnd{};
+    // The main window's closing runs the exit sequence (a refused copy's own end); a request
+    // while it runs, or before there is a main window, ends at once.
+    program.closeMainWindowAndEnd(unloadMode);
 }
 
 void answerEndRequests(Program& program) {

@@ -115,7 +115,9 @@ TEST(EndRequest, ARefusedCopyEndsWithoutTouchingTheRunningCopysFiles) {
 
         EXPECT_THROW(second.program->frmMain(), ProgramEnd);
 
-        EXPECT_TRUE(second.closings.empty()) << "the exit sequence did not run";
+        // Its window closes for the request, and its closing ends the refused copy without the
+        // exit sequence's file steps.
+        EXPECT_EQ(second.closings.size(), 1u);
         EXPECT_TRUE(second.program->startUp.ExitRunning);
         EXPECT_TRUE(second.program->startUp.Db.isNothing());
         second.host.verify();
