@@ -8,6 +8,7 @@
 // "ratio_floor" and "ratio_shell" are the exit's time over theirs.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
+#include "bench/support/case_rows.h"
 #include "core/program.h"
 #include "core/program_end.h"
 #include "db/file_names.h"
@@ -49,47 +50,6 @@ const fs::path& benchFolder() {
     return folder;
 }
 
-// Inserts `rows` rows into `table`, every column filled after its kind. Case rows carry their
-// case number in the AutoNumber and "Report ID"; reference rows take the AutoNumber SQLite
-// gives, after the seed rows.
-void fillTable(sqlite3* db, const dao::TableDef& t, int rows, bool caseRows) {
-    std::string columns, marks;
-    for (std::size_t i = 0; i < t.columns.size(); ++i) {
-        columns += (i ? ", \"" : "\"") + t.columns[i].name + "\"";
-        marks += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
-    sqlite3_stmt* insert = nullptr;
-    check(db,
-          sqlite3_prepare_v2(
-              db,
-              ("INSERT INTO \"" + t.name + "\" (" + columns + ") VALUES (" + marks + ")").c_str(),
-              -1, &insert, nullptr),
-          "prepare");
-    for (int id = 1; id <= rows; ++id) {
-        sqlite3_reset(insert);
-        for (std::size_t i = 0; i < t.columns.size(); ++i) {
-            const dao::ColumnDef& c = t.columns[i];
-            const int at = static_cast<int>(i + 1);
-            if (c.autoNumber && !caseRows) {
-                sqlite3_bind_null(insert, at);
-            } else if (c.autoNumber || c.name == "Report ID") {
-                sqlite3_bind_int64(insert, at, id);
-            } else if (c.name == "CAD Number") {
-                sqlite3_bind_text(insert, at, ("CAD" + std::to_string(id)).c_str(), -1,
-                                  SQLITE_TRANSIENT);
-            } else if (c.type == dao::FieldType::Text || c.type == dao::FieldType::Memo) {
-                const std::size_t n = c.type == dao::FieldType::Memo ? 200 : std::min(c.size, 12);
-                const std::string text = std::to_string(id) + std::string(n, 'a' + id % 26);
-                sqlite3_bind_text(insert, at, text.substr(0, n).c_str(), -1, SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(insert, at, id % 7 + 1);
-            }
-        }
-        check(db, sqlite3_step(insert), "insert");
-    }
-    sqlite3_finalize(insert);
-}
-
 // The tables of a case's sections end in "Info"; the others are reference tables.
 bool isCaseSection(const std::string& table) {
     const std::string name = runtime::lcase(table);
@@ -113,9 +73,9 @@ const fs::path& sourceFile(int cases) {
         for (const char* name : kCaseTables)
             caseTable = caseTable || t.name == name;
         if (caseTable)
-            fillTable(db, t, cases, true);
+            benchsupport::fillRows(db, t, cases, true);
         else if (!isCaseSection(t.name))
-            fillTable(db, t, kReferenceRows, false);
+            benchsupport::fillRows(db, t, kReferenceRows, false);
     }
     exec(db, "COMMIT");
     sqlite3_close(db);

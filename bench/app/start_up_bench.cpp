@@ -3,8 +3,10 @@
 // the main window filled (twenty-six fills, most of them sorted) and the captions and lengths
 // bound. The main window is built outside the timed part. Beside it, its floor: the same
 // twenty-six reads of a table's ID and shown column done with plain SQLite into plain vectors of
-// strings, each sorted once. The growth from 500 to 20,000 rows should stay about linear.
+// strings, each sorted once. The growth from 500 to 20,000 rows should stay about linear, and
+// 10,000 to 300,000 cases in the file should change nothing.
 #include "app/start_up.h"
+#include "bench/support/case_rows.h"
 #include "bench/support/reference_file.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -18,23 +20,27 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// One folder per row count, made once per run.
-const benchsupport::ReferenceFolder& folder(int rows) {
-    static std::map<int, std::unique_ptr<benchsupport::ReferenceFolder>> made;
-    auto& f = made[rows];
-    if (!f)
+// One folder per row count and case count, made once per run.
+const benchsupport::ReferenceFolder& folder(int rows, int cases = 0) {
+    static std::map<std::pair<int, int>, std::unique_ptr<benchsupport::ReferenceFolder>> made;
+    auto& f = made[{rows, cases}];
+    if (!f) {
         f = std::make_unique<benchsupport::ReferenceFolder>(rows);
+        if (cases > 0)
+            benchsupport::addCases(f->databaseFile(), cases);
+    }
     return *f;
 }
 
 // With `sorted` false every list and combo is made unsorted first: the difference between the
 // two figures is the time the controls spend placing entries in sorted order.
-void startUp(benchmark::State& state, bool sorted) {
-    const auto& files = folder(static_cast<int>(state.range(0)));
+void startUp(benchmark::State& state, bool sorted, int cases = 0) {
+    const auto& files = folder(static_cast<int>(state.range(0)), cases);
     long entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,6 +78,11 @@ void BM_StartUp(benchmark::State& state) {
 }
 void BM_StartUpUnsortedControls(benchmark::State& state) {
     startUp(state, false);
+}
+// With 5,000 rows in each reference table and 10,000 to 300,000 cases: start-up reads no case,
+// so it should not grow with them.
+void BM_StartUpWithCases(benchmark::State& state) {
+    startUp(state, true, static_cast<int>(state.range(1)));
 }
 
 // The floor: twenty-six fills, each the ID and first text column of a reference table (the
@@ -117,6 +128,11 @@ void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_ReadAndSortOnce)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpUnsortedControls)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWithCases)
+    ->Args({5000, 10000})
+    ->Args({5000, 100000})
+    ->Args({5000, 300000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
