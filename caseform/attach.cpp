@@ -1,11 +1,16 @@
-// The case form part's wiring: see attach.h. It connects the tab control's, the lookup combos'
-// and the long-text boxes' handlers to the main window, and fills the case store's hook for
+// The case form part's wiring: see attach.h. It connects the tab control's, the lookup combos',
+// the text boxes', the calendar's, the check boxes' and the lists' handlers to the main window,
+// makes the text boxes' pastes go through their key handler, and fills the case store's hook for
 // showing a stored lookup ID.
 #include "caseform/attach.h"
 
+#include "caseform/check_pairs.h"
+#include "caseform/date_picking.h"
+#include "caseform/key_filters.h"
 #include "caseform/long_text_focus.h"
 #include "caseform/lookup_combos.h"
 #include "caseform/tab_switching.h"
+#include "caseform/text_checks.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -31,8 +36,23 @@ void attach(app::Program& program) {
         };
         combos.lostFocus = [&main](int index) { FrmMain_Combo1_LostFocus(main, index); };
 
-        main.Text1.on().gotFocus = [&main](int index) { Text1_GotFocus(main, index); };
-        main.Text1.on().lostFocus = [&main](int index) { Text1_LostFocus(main, index); };
+        controls::Events& boxes = main.Text1.on();
+        boxes.gotFocus = [&main](int index) { Text1_GotFocus(main, index); };
+        boxes.lostFocus = [&main](int index) { Text1_LostFocus(main, index); };
+        boxes.keyPress = [&main](int index, int& key) { Text1_KeyPress(main, index, key); };
+        boxes.dblClick = [&main](int index) { Text1_DblClick(main, index); };
+        // A paste goes through the key filters as typing does.
+        for (int i : main.Text1.indexes())
+            main.Text1(i).setPasteTyped(true);
+        main.Calendar1.on().dblClick = [&main](int) { Calendar1_DblClick(main); };
+
+        main.Check1.on().click = [&main](int index) { Check1_Click(main, index); };
+        main.Check1.on().keyPress = [&main](int index, int& key) {
+            Check1_KeyPress(main, index, key);
+        };
+        main.List1.on().keyPress = [&main](int index, int& key) {
+            List1_KeyPress(main, index, key);
+        };
     });
 }
 

@@ -1,6 +1,6 @@
 // The case form part's program-wide state: the lookup combos' add-mode guard and type-ahead
-// memo, the answer to the suspect carry-over question, and the tab stops a long-text box took
-// away while it has the focus.
+// memo, the answer to the suspect carry-over question, the tab stops a long-text box took away
+// while it has the focus, and the date box that opened the calendar.
 #pragma once
 
 #include "core/case_form_layout.h"
@@ -29,6 +29,9 @@ struct CaseFormState {
     // had, given back exactly when the box is left (or, when the box lost the focus without
     // being left, at the next tab change).
     std::vector<std::pair<Ref, bool>> TabStopsTaken;
+    // The Text1 box that the calendar's picked date goes into: the date box double-clicked last.
+    // It keeps its value after the calendar closes.
+    int CalendarTargetField = 0;
 };
 
 inline CaseFormState& state(app::Program& program) {

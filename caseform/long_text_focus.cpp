@@ -79,11 +79,9 @@ void Text1_GotFocus(app::FrmMain& main, int Index) {
         });
 }
 
-void Text1_LostFocus(app::FrmMain& main, int Index) {
-    if (longTextBox(Index) == nullptr)
-        return;
-    app::Procedure p(main.program(), "FrmMain_Text1_LostFocus", app::Tail::Standard);
-    p.step([&] { giveBackTakenTabStops(main); });
+void giveBackOnLeaving(app::Procedure& p, app::FrmMain& main, int Index) {
+    if (longTextBox(Index) != nullptr)
+        p.step([&] { giveBackTakenTabStops(main); });
 }
 
 } // namespace caseform

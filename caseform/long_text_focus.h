@@ -7,14 +7,15 @@
 
 namespace app {
 class FrmMain;
-}
+class Procedure;
+} // namespace app
 
 namespace caseform {
 
-// Text1_GotFocus and the long-text part of Text1's leave handler, for any box of Text1; only the
-// four long-text boxes act.
+// Text1_GotFocus, and the first step of Text1's leave handler (text_checks.h) as a step of its
+// procedure, for any box of Text1; only the four long-text boxes act.
 void Text1_GotFocus(app::FrmMain& main, int Index);
-void Text1_LostFocus(app::FrmMain& main, int Index);
+void giveBackOnLeaving(app::Procedure& p, app::FrmMain& main, int Index);
 
 // Gives back the tab stops a long-text box took, if it lost the focus without being left (a
 // tab change or a hidden form drops the focus without its leave handler).

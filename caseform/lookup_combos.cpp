@@ -1,11 +1,14 @@
 // The lookup combos' handlers: see lookup_combos.h. Which combo lies over which ID box is the
 // case store's fact: the column whose box has the combo over it. The add-mode guards apply to
-// those combos only, never to the canine list or the case picker's list.
+// those combos only, never to the canine list or the case picker's list. The drug's and the
+// paraphernalia's combos recompute their row's value after each change and each choice.
 #include "caseform/lookup_combos.h"
 
 #include "caseform/case_form_state.h"
 #include "caseform/command_bar.h"
+#include "caseform/text_checks.h"
 #include "caseform/type_ahead.h"
+#include "caseform/value_recalculation.h"
 #include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -55,6 +58,14 @@ void selectPartner(app::Procedure& p, app::FrmMain& main, int box, int partner) 
         });
 }
 
+// The drug's and the paraphernalia's combos recompute their row's value through the leave
+// handler of its quantity box, whether or not an entry was found.
+void recomputeValue(app::Procedure& p, app::FrmMain& main, int combo) {
+    const int quantityBox = quantityBoxRecomputedBy(combo);
+    if (quantityBox >= 0)
+        p.step([&] { Text1_LostFocus(main, quantityBox); });
+}
+
 } // namespace
 
 int idBoxOf(int combo) {
@@ -68,6 +79,7 @@ void FrmMain_Combo1_Change(app::FrmMain& main, int Index) {
         p.value<controls::ComboBox*>([&] { return &main.Combo1(Index); }, nullptr);
     if (combo != nullptr)
         typeAhead(p, *combo, state(main.program()).Combo1TypedLength);
+    recomputeValue(p, main, Index);
 }
 
 void Combo1_Click(app::FrmMain& main, int Index) {
@@ -98,6 +110,7 @@ void Combo1_Click(app::FrmMain& main, int Index) {
         selectPartner(p, main, box, kViolationCombo);
     else if (Index == kViolationCombo)
         selectPartner(p, main, box, kStatuteCodeCombo);
+    recomputeValue(p, main, Index);
 }
 
 void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {

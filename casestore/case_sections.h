@@ -84,6 +84,9 @@ enum Trait : unsigned {
     // Written by the case loader straight from the row, without the row display's test that
     // shows an empty (Null) value as an empty box.
     LoadedWithoutNullTest = 1u << 7,
+    // The box's text is trimmed of blanks before the required check and before it is stored,
+    // so that a text of blanks counts as empty and no blank reaches the column.
+    Trimmed = 1u << 8,
 };
 
 struct CaseColumn {
@@ -152,7 +155,7 @@ constexpr std::array<CaseColumn, 3> listShaped(std::string_view name, int list,
 
 inline constexpr auto kGeneralInfo = std::to_array<CaseColumn>({
     key(),
-    {1, "CAD Number", textBox(0), Kind::Text, {}, Required | LoadedWithoutNullTest},
+    {1, "CAD Number", textBox(0), Kind::Text, {}, Required | LoadedWithoutNullTest | Trimmed},
     {2, "Date", textBox(1), Kind::Date, {}, Required | LoadedWithoutNullTest},
     {3, "Start Time", textBox(2), Kind::Time, {}, Required | LoadedWithoutNullTest},
     {4, "End Time", textBox(3), Kind::Time, {}, Required | LoadedWithoutNullTest},

@@ -1,6 +1,8 @@
 // The text box: single or multi-line text with a caret and a selection, Locked, MaxLength
 // (limits typing and pasting only, 0 = no limit) and PasswordChar (display only). Positions
-// and lengths count characters. Assigning Text raises Change when the text changes.
+// and lengths count characters. Assigning Text raises Change when the text changes. A box that
+// filters its keys can have pastes typed: each pasted character then goes through KeyPress as a
+// typed one does, so that a paste puts into the box nothing that typing could not.
 #pragma once
 
 #include "platform/controls/control.h"
@@ -56,6 +58,18 @@ public:
     // Replaces the selection by the text (by code: MaxLength does not apply); raises Change.
     void setSelText(const std::string& v);
 
+    // Whether a paste is typed: each pasted character is offered to KeyPress and, unless
+    // cancelled there, typed (within MaxLength), raising Change as typing does; a line break
+    // starts a new line in a multi-line box and ends the paste in a one-line box; other
+    // control characters are dropped, a paste carrying no keys. The paste ends early when the
+    // box loses the focus or is locked meanwhile. Off: the text is inserted whole, without
+    // KeyPress.
+    bool pasteTyped() const { return pasteTyped_; }
+    void setPasteTyped(bool v) { pasteTyped_ = v; }
+    // While a typed paste offers a character to KeyPress: how many characters it offered
+    // before this one (0 for its first); -1 at any other time.
+    int pasteIndex() const { return pasteIndex_; }
+
     void typeCharacter(int keyAscii) override;
     void pressNavigationKey(int keyCode, int shift) override;
     void pasteText(std::string_view text) override;
@@ -64,6 +78,7 @@ public:
 private:
     // Takes an edit: Change when the text changed, the view told in any case.
     void changeText(const std::optional<EditText::Edit>& edit);
+    void typePasted(std::string_view text);
 
     EditText edit_;
     bool multiLine_ = false;
@@ -72,6 +87,8 @@ private:
     bool locked_ = false;
     int maxLength_ = 0;
     std::string passwordChar_;
+    bool pasteTyped_ = false;
+    int pasteIndex_ = -1;
 };
 
 } // namespace controls

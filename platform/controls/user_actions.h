@@ -39,7 +39,8 @@ public:
     void pressShiftTab() { press(vbKeyTab, kShiftMask); }
     void pressEnter() { press(vbKeyReturn); }
     void pressCtrlEnter() { press(vbKeyReturn, kCtrlMask); }
-    // Paste and cut in the focused text or combo box (no KeyPress; MaxLength limits paste).
+    // Paste and cut in the focused text or combo box (MaxLength limits paste). A paste raises
+    // no KeyPress, except in a text box whose pastes are typed (TextBox::setPasteTyped).
     void paste(std::string_view text);
     void cut();
 

@@ -9,6 +9,7 @@
 #include "search/search_state.h"
 
 #include <set>
+#include <utility>
 
 namespace caseform::testing {
 namespace {
@@ -26,19 +27,24 @@ std::set<int> range(int first, int last) {
 
 class Blanking : public CaseFormFixture {
 protected:
-    // Every input of the case form holds something: a text, a chosen entry, a tick.
+    // Every input of the case form holds something: a text, a chosen entry, a tick. The boxes
+    // are written after the combos, whose choices recompute the drug and paraphernalia values,
+    // and the check boxes are ticked without their click handler, which would untick each
+    // box's partner.
     void fillEverything() {
         app::FrmMain& m = main();
         search::state(program()).SearchEntryMode = true; // no guard while filling
-        for (int i = 0; i <= 59; ++i)
-            m.Text1(i).setText("t" + std::to_string(i));
         // The unit-of-measure combo and the case picker's list have no entries here, and a text
         // assigned to a combo keeps only what an entry completes.
         for (int i = 0; i <= 17; ++i)
             if (m.Combo1(i).listCount() > 0)
                 m.Combo1(i).setListIndex(m.Combo1(i).listCount() - 1);
+        for (int i = 0; i <= 59; ++i)
+            m.Text1(i).setText("t" + std::to_string(i));
+        const auto click = std::exchange(m.Check1.on().click, nullptr);
         for (int i = 0; i <= 11; ++i)
             m.Check1(i).setValue(controls::vbChecked);
+        m.Check1.on().click = click;
         for (int i = 0; i <= 8; ++i) {
             m.List1(i).setSelected(0, true);
             m.List1(i).setListIndex(m.List1(i).listCount() - 1);

@@ -77,5 +77,50 @@ TEST_F(LongTextFocus, TheNarrativeHoldsTheWholeBarAndAChangeOfTabGivesItBack) {
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
+// For each long-text box: entering takes the tab stops of the record buttons up to its last
+// and of its tab's other visible inputs; leaving it by the mouse gives back exactly what entering
+// took, with the values they had, so that no box under a lookup combo and no locked value box
+// becomes a tab stop, and the box's own tab stop is what it was before.
+TEST_F(LongTextFocus, EveryLongTextBoxGivesBackExactlyWhatItTook) {
+    struct Case {
+        int tab, box, lastButton;
+        std::vector<int> boxes;
+        int combo;
+    };
+    const std::vector<Case> cases{
+        {4, 35, 7, {32, 34, 35}, 10},
+        {7, 39, 7, {37, 38, 39}, 12},
+        {8, 43, 7, {41, 42, 43}, 13},
+        {5, 47, 8, {47}, -1},
+    };
+    app::FrmMain& m = startAsHandler();
+    openCase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        user.clickTab(m.SSTab1, c.tab);
+        // The first input has the focus; the narrative's hold starts at once.
+        if (c.box != 47) {
+            const auto before = tabStops();
+            user.click(m.Text1(c.box));
+            const auto held = tabStops();
+            for (int i = 0; i <= 8; ++i)
+                EXPECT_EQ(held.at(label(&m.CmdRecords(i))),
+                          i <= c.lastButton ? false : before.at(label(&m.CmdRecords(i))))
+                    << i;
+            for (int b : c.boxes)
+                EXPECT_FALSE(held.at(label(&m.Text1(b)))) << b;
+            EXPECT_FALSE(held.at(label(&m.Combo1(c.combo))));
+            user.click(m.Combo1(c.combo));
+            EXPECT_EQ(tabStops(), before);
+        } else {
+            EXPECT_EQ(label(focused()), "Text1(47)");
+            for (int i = 0; i <= 8; ++i)
+                EXPECT_FALSE(m.CmdRecords(i).tabStop()) << i;
+            EXPECT_FALSE(m.Text1(47).tabStop());
+        }
+    }
+    EXPECT_TRUE(fx.host.messages().empty());
+}
+
 } // namespace
 } // namespace caseform::testing

@@ -221,5 +221,84 @@ TEST_F(TextEditingTest, OneLineBoxesPasteUpToTheFirstLineBreak) {
     EXPECT_EQ(box.text(), "first\r\nsecond");
 }
 
+// A box whose pastes are typed offers each pasted character to KeyPress, which may refuse or
+// change it; taken ones are typed (Change each), without KeyDown or KeyUp; pasteIndex counts
+// the characters offered in this paste.
+TEST_F(TextEditingTest, ATypedPasteOffersEachCharacterToKeyPress) {
+    box.setPasteTyped(true);
+    std::vector<int> indexes;
+    box.on().keyPress = [&](int, int& k) {
+        log.push_back("KeyPress " + std::to_string(k));
+        indexes.push_back(box.pasteIndex());
+        if (k == '1')
+            k = 0;
+        else if (k == 'b')
+            k = 'B';
+    };
+    box.setText("xy");
+    box.setSelStart(1);
+    box.setSelLength(1);
+    takeLog();
+    user.paste("a1b");
+    EXPECT_EQ(box.text(), "xaB") << "the selection is replaced, as by the first typed key";
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(takeLog(), (Log{"KeyPress 97", "Text1(7).Change", "KeyPress 49", "KeyPress 98",
+                              "Text1(7).Change"}));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(box.pasteIndex(), -1);
+    user.type("c");
+    EXPECT_EQ(indexes.back(), -1) << "a typed key is no paste";
+}
+
+TEST_F(TextEditingTest, ATypedPasteBreaksLinesDropsControlCharactersAndKeepsMaxLength) {
+    struct Case {
+        const char* name;
+        bool multiLine;
+        int maxLength;
+        std::string pasted;
+        std::string expected;
+        int offered;
+    };
+    const std::vector<Case> cases{
+        {"a one-line box ends at the first break", false, 0, "ab\r\ncd", "ab", 2},
+        {"a multi-line box breaks lines", true, 0, "ab\r\ncd\nef", "ab\r\ncd\r\nef", 6},
+        {"control characters are no keys", false, 0,
+         "a\x01\tb\x1B\x7F"
+         "c",
+         "abc", 3},
+        {"MaxLength holds", false, 3, "abcdef", "abc", 6},
+        {"letters beyond ASCII", false, 0, "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", 3},
+    };
+    box.setPasteTyped(true);
+    int offered = 0;
+    box.on().keyPress = [&](int, int&) { ++offered; };
+    for (const Case& c : cases) {
+        box.setMultiLine(c.multiLine);
+        box.setMaxLength(c.maxLength);
+        box.setText("");
+        offered = 0;
+        user.paste(c.pasted);
+        EXPECT_EQ(box.text(), c.expected) << c.name;
+        EXPECT_EQ(offered, c.offered) << c.name;
+    }
+}
+
+TEST_F(TextEditingTest, ATypedPasteEndsWhenTheBoxLosesTheFocusOrIsLocked) {
+    box.setPasteTyped(true);
+    box.on().keyPress = [&](int, int& k) {
+        if (k == '!')
+            next.setFocus();
+        else if (k == '#')
+            box.setLocked(true);
+    };
+    user.paste("ab!cd");
+    EXPECT_EQ(box.text(), "ab!") << "the key that moved the focus was still typed here";
+    EXPECT_TRUE(next.hasFocus());
+    box.setFocus();
+    box.setText("");
+    user.paste("ab#cd");
+    EXPECT_EQ(box.text(), "ab");
+}
+
 } // namespace
 } // namespace controls::testing

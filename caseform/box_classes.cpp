@@ -1,0 +1,105 @@
+// The box classes: see box_classes.h. The class of every box is worked out when compiling,
+// from the columns of the case store's table and the few boxes named below.
+#include "caseform/box_classes.h"
+
+#include "casestore/case_sections.h"
+
+#include <array>
+
+namespace caseform {
+
+namespace {
+
+using casestore::Kind;
+using casestore::Section;
+
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kDigitsAndMinus = "0123456789-";
+constexpr std::string_view kDigitsAndPoint = "0123456789.";
+
+using enum EnterKey;
+using enum LeaveCheck;
+
+// Indexed by BoxClass.
+constexpr auto kKeyRules = std::to_array<KeyRule>({
+    /* Free */ {true, {}, MovesOn, ValueKind::None, None, 0},
+    /* LongText */ {true, {}, NewLine, ValueKind::None, None, 0},
+    /* Time */ {false, kDigits, MovesOn, ValueKind::None, Time, kTimeAndYearLength},
+    /* Year */ {false, kDigits, YearCheck, ValueKind::None, Year, kTimeAndYearLength},
+    /* WholeNumber */ {false, kDigits, MovesOn, ValueKind::None, None, 0},
+    /* ZipCode */ {false, kDigitsAndMinus, MovesOn, ValueKind::None, None, 0},
+    /* DrugQuantity */ {false, kDigitsAndPoint, MovesOn, ValueKind::Drug, None, 0},
+    /* ParaphernaliaQuantity */
+    {false, kDigits, MovesOn, ValueKind::Paraphernalia, None, 0},
+});
+
+static_assert(kKeyRules.size() == static_cast<std::size_t>(BoxClass::ParaphernaliaQuantity) + 1);
+
+constexpr int kBoxCount = 60;
+
+// The boxes whose class is not the one of their column's kind.
+struct NamedBox {
+    int box;
+    BoxClass boxClass;
+};
+
+consteval int boxOf(Section s, std::string_view column) {
+    return casestore::column(s, column).field.index;
+}
+
+constexpr auto kNamedBoxes = std::to_array<NamedBox>({
+    {boxOf(Section::LocationInfo, "Zip Code"), BoxClass::ZipCode},
+    {boxOf(Section::DrugInfo, "Quantity"), BoxClass::DrugQuantity},
+    {boxOf(Section::ParaphernaliaInfo, "Quantity"), BoxClass::ParaphernaliaQuantity},
+    // Computed, and locked so that nobody types into them.
+    {boxOf(Section::DrugInfo, "Value"), BoxClass::Free},
+    {boxOf(Section::ParaphernaliaInfo, "Value"), BoxClass::Free},
+    // A multi-line box that Enter leaves like a one-line box.
+    {boxOf(Section::MissingPersonInfo, "Extra Information"), BoxClass::Free},
+});
+
+constexpr BoxClass classOfKind(const casestore::CaseColumn& c) {
+    if (c.has(casestore::HiddenUnderEmptyCombo))
+        return BoxClass::Free;
+    switch (c.kind) {
+    case Kind::Time:
+        return BoxClass::Time;
+    case Kind::Year:
+        return BoxClass::Year;
+    case Kind::LongText:
+        return BoxClass::LongText;
+    case Kind::Number:
+    case Kind::Money:
+        return BoxClass::WholeNumber;
+    default:
+        return BoxClass::Free;
+    }
+}
+
+constexpr std::array<BoxClass, kBoxCount> boxClasses() {
+    std::array<BoxClass, kBoxCount> r{};
+    r.fill(BoxClass::Free);
+    for (const casestore::SectionDef& s : casestore::kSections)
+        for (const casestore::CaseColumn& c : s.columns)
+            if (c.field.array == casestore::Array::Text1)
+                r[c.field.index] = classOfKind(c);
+    for (const NamedBox& n : kNamedBoxes)
+        r[n.box] = n.boxClass;
+    return r;
+}
+
+constexpr std::array<BoxClass, kBoxCount> kBoxClasses = boxClasses();
+
+} // namespace
+
+BoxClass boxClassOf(int index) {
+    if (index < 0 || index >= kBoxCount)
+        return BoxClass::Free;
+    return kBoxClasses[index];
+}
+
+const KeyRule& keyRuleOf(BoxClass c) {
+    return kKeyRules[static_cast<std::size_t>(c)];
+}
+
+} // namespace caseform

@@ -1,0 +1,91 @@
+// The text boxes' key handler: see key_filters.h. What a box takes, and what Enter does there,
+// is its class's rule (box_classes.h). A paste offers its characters here one by one; the
+// add-mode refusal shows its message once for a whole paste.
+#include "caseform/key_filters.h"
+
+#include "caseform/box_classes.h"
+#include "caseform/command_bar.h"
+#include "caseform/lookup_combos.h"
+#include "caseform/text_checks.h"
+#include "caseform/value_recalculation.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "platform/controls/keys.h"
+#include "platform/controls/utf8.h"
+
+#include <string>
+
+namespace caseform {
+
+namespace {
+
+// The tab offers "&Add", which can be pressed, and no stored row can be updated: nothing may be
+// typed before "&Add" is pressed.
+bool addModeGuardHolds(app::FrmMain& main) {
+    return main.CmdRecords(0).caption() == kAddCaption && main.CmdRecords(0).enabled() &&
+           !main.CmdRecords(1).enabled();
+}
+
+// Whether the rule takes a character other than Enter into the box as it is now.
+bool takes(const KeyRule& rule, const controls::TextBox& box, int key) {
+    if (key == controls::kAsciiBackspace)
+        return true;
+    if (!rule.everyKey &&
+        (key > 127 || rule.taken.find(static_cast<char>(key)) == std::string_view::npos))
+        return false;
+    return rule.maxChars == 0 ||
+           controls::utf8::length(box.text()) - box.selLength() < rule.maxChars;
+}
+
+void moveOn(app::Procedure& p, app::FrmMain& main) {
+    p.step([&] { main.screen().sendKeys("{Tab}", true); });
+}
+
+} // namespace
+
+void Text1_KeyPress(app::FrmMain& main, int Index, int& KeyAscii) {
+    app::Procedure p(main.program(), "FrmMainText1_Keypress", app::Tail::Standard);
+    controls::TextBox& box = main.Text1(Index);
+    if (p.test([&] { return addModeGuardHolds(main); })) {
+        if (box.pasteIndex() <= 0)
+            p.step([&] {
+                main.screen().msgBox(kSelectAddModeText, controls::vbInformation,
+                                     kSelectAddModeTitle);
+            });
+        KeyAscii = 0;
+        return;
+    }
+    const KeyRule& rule = keyRuleOf(Index);
+    if (KeyAscii == controls::kAsciiEnter) {
+        KeyAscii = 0;
+        switch (rule.enter) {
+        case EnterKey::NewLine:
+            p.step([&] { main.screen().sendKeys("^~", false); });
+            return;
+        case EnterKey::YearCheck: {
+            const std::string year = p.value([&] { return box.text(); }, std::string());
+            const int length = controls::utf8::length(year);
+            if (length != 0 && length != kTimeAndYearLength) {
+                p.step([&] {
+                    main.screen().msgBox(kInvalidYearText, controls::vbCritical, kInvalidYearTitle);
+                });
+                return;
+            }
+            moveOn(p, main);
+            break;
+        }
+        case EnterKey::MovesOn:
+            moveOn(p, main);
+            break;
+        }
+    } else if (takes(rule, box, KeyAscii)) {
+        return;
+    } else {
+        KeyAscii = 0;
+    }
+    if (rule.recomputes != ValueKind::None)
+        Value_Recalculation(p, main, rule.recomputes);
+}
+
+} // namespace caseform

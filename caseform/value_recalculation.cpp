@@ -1,0 +1,134 @@
+// The value recalculation: see value_recalculation.h. The boxes, the combo and the reference
+// table of each kind are the columns of its section in the case store's table; only the
+// question is the form's own.
+#include "caseform/value_recalculation.h"
+
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <variant>
+
+namespace caseform {
+
+namespace {
+
+using casestore::Section;
+
+struct ValueSettings {
+    ValueKind kind;
+    int quantityBox;
+    int valueBox;
+    int idBox;
+    int combo;
+    std::string_view table; // the reference table, opened whole under this name
+    const char* title;
+    const char* question;
+};
+
+consteval ValueSettings settingsOf(ValueKind kind, Section s, std::string_view lookup,
+                                   const char* title, const char* question) {
+    const casestore::CaseColumn& type = casestore::column(s, lookup);
+    return {kind,
+            casestore::column(s, "Quantity").field.index,
+            casestore::column(s, "Value").field.index,
+            type.field.index,
+            type.field.combo,
+            type.reference,
+            title,
+            question};
+}
+
+constexpr auto kSettings = std::to_array<ValueSettings>({
+    settingsOf(ValueKind::Drug, Section::DrugInfo, "Name", kNewDrugValueTitle, kNewDrugValueText),
+    settingsOf(ValueKind::Paraphernalia, Section::ParaphernaliaInfo, "Paraphernalia Type",
+               kNewParaphernaliaValueTitle, kNewParaphernaliaValueText),
+});
+
+// The unit value is column 2 of the reference row.
+constexpr int kUnitValueColumn = 2;
+
+const ValueSettings* settingsOf(ValueKind kind) {
+    for (const ValueSettings& s : kSettings)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
+// A stored value as a number: an empty (Null) value, or a text that is none, counts as 0.
+double numberOf(const dao::Value& v) {
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+        return *i;
+    if (const auto* t = std::get_if<std::string>(&v))
+        return runtime::leadingNumber(*t);
+    return 0;
+}
+
+// Only a text of digits that fits a row's ID can name a row: an empty box, or one holding
+// anything else, names none.
+constexpr std::size_t kLongestId = 9;
+bool namesARow(const std::string& key) {
+    return !key.empty() && key.size() <= kLongestId &&
+           std::all_of(key.begin(), key.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+} // namespace
+
+void Value_Recalculation(app::Procedure& p, app::FrmMain& main, ValueKind kind) {
+    const ValueSettings* s = settingsOf(kind);
+    if (s == nullptr)
+        return;
+    app::Program& program = main.program();
+    dao::Recordset& lookup = program.startUp.LookupRs;
+    controls::TextBox& valueBox = main.Text1(s->valueBox);
+    p.step([&] { lookup = program.startUp.Db.openRecordset(s->table, dao::dbOpenTable); });
+    p.step([&] { lookup.setIndex("PrimaryKey"); });
+    const std::string key = p.value([&] { return main.Text1(s->idBox).text(); }, std::string());
+    if (namesARow(key)) {
+        p.step([&] { lookup.seek("=", key); });
+        if (p.test([&] { return !lookup.noMatch(); })) {
+            const double unitValue =
+                p.value([&] { return numberOf(lookup.fields(kUnitValueColumn).value()); }, 0.0);
+            const double product =
+                p.value([&] { return runtime::leadingNumber(main.Text1(s->quantityBox).text()); },
+                        0.0) *
+                unitValue;
+            const bool updating = p.value([&] { return main.CmdRecords(1).enabled(); }, false);
+            int answer = 0;
+            if (updating && p.test([&] {
+                    return !main.Combo1(s->combo).text().empty() &&
+                           runtime::leadingNumber(valueBox.text()) != product;
+                }))
+                answer = p.value(
+                    [&] {
+                        return main.screen().msgBox(
+                            s->question, controls::vbYesNo | controls::vbInformation, s->title);
+                    },
+                    0);
+            if (!updating || answer == controls::vbYes)
+                p.step([&] { valueBox.setText(runtime::formatMoney(product)); });
+        }
+    }
+    if (p.test([&] { return runtime::leadingNumber(valueBox.text()) == 0; }))
+        p.step([&] { valueBox.setText(""); });
+    p.step([&] { lookup.close(); });
+}
+
+int quantityBoxRecomputedBy(int combo) {
+    for (const ValueSettings& s : kSettings)
+        if (s.combo == combo)
+            return s.quantityBox;
+    return -1;
+}
+
+} // namespace caseform

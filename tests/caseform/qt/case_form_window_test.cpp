@@ -1,0 +1,225 @@
+// A handler types a whole main tab into the real (offscreen) Qt window with real key events:
+// the CAD number, the date (rewritten in full when left), the two times (a letter refused), the
+// search flags ticked with the space bar, one activity and one agency ticked in their lists, the
+// location, the state completed in its combo and a zip code pasted with a letter in it; Enter
+// moves from field to field throughout. The typed tab passes the save's checks. Then the date is
+// picked on the calendar with the mouse. Pictures of the filled tab and of the calendar over it
+// are saved in the build folder.
+#include "caseform/required_fields.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "core/program_end.h"
+#include "db/file_names.h"
+#include "db/schema.h"
+#include "logon/log_on_state.h"
+#include "platform/dao/schema_def.h"
+#include "platform/qtview/control_widgets.h"
+#include "platform/qtview/qt_host.h"
+#include "platform/qtview/view.h"
+#include "platform/runtime/dates.h"
+#include "tests/app/program_fixture.h"
+#include "wiring/attach_parts.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Message boxes are noted and answered OK instead of waiting for a person.
+class AnsweringHost : public qtview::QtHost {
+public:
+    using QtHost::QtHost;
+    int msgBox(const std::string& prompt, int flags, const std::string& title) override {
+        messages.push_back(title + ": " + prompt + " (" + std::to_string(flags) + ")");
+        return controls::vbOK;
+    }
+    std::vector<std::string> messages;
+};
+
+bool save(const QPixmap& picture, const char* name) {
+    const QDir dir(TRELMOR_SCREENSHOT_DIR);
+    return dir.mkpath(".") && picture.save(dir.filePath(name));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+std::int32_t addRow(const std::filesystem::path& file, const std::string& table,
+                    const std::vector<dao::Value>& values) {
+    dao::Database db = dao::Workspace{}.openDatabase(file);
+    dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
+    rs.addNew();
+    const auto id = std::get<std::int32_t>(rs.fields(0).value());
+    for (std::size_t c = 0; c < values.size(); ++c)
+        rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
+    rs.update();
+    rs.close();
+    db.close();
+    return id;
+}
+
+// Real key events go to the widget that has Qt's focus, as a keyboard's do.
+QWidget* keyboard() {
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr);
+    return w;
+}
+void typeKeys(const char* text) {
+    QTest::keyClicks(keyboard(), text);
+    settle();
+}
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(keyboard(), key, modifiers);
+    settle();
+}
+
+TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
+    const auto folder = testsupport::newTempFolder("caseform-qt");
+    const auto file = folder / db::kDatabaseFileName;
+    dao::createDatabase(file, db::trelmorSchema());
+    const std::string none;
+    const auto baker =
+        addRow(file, "TblOfficer",
+               {std::int32_t{1}, none, none, std::string("Baker"), std::string("bark")});
+    addRow(file, "TblCanine",
+           {std::string("Rex"), std::string("Shepherd"), none, std::string("01/02/2015"),
+            std::string("Male"), none, none, baker, dao::Value{}});
+    addRow(file, "TblAgency", {std::string("Columbus PD"), std::string("OH0250000")});
+    addRow(file, "TblActivity", {std::string("NAR"), std::string("Narcotics search")});
+    const auto ohio = addRow(file, "TblState", {std::string("Ohio")});
+    addRow(file, "TblState", {std::string("Oregon")});
+
+    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
+    AnsweringHost host(application);
+    {
+        app::Program program(host, folder);
+        wiring::attachParts(program);
+        qtview::View view(program.screen(), host);
+        app::FrmMain& main = program.frmMain();
+        settle();
+        qtview::FormWindow* window = view.window(main);
+        ASSERT_NE(window, nullptr);
+
+        // The log-on: officer, canine, password, Enter.
+        typeKeys("ba");
+        press(Qt::Key_Tab);
+        typeKeys("r");
+        press(Qt::Key_Tab);
+        typeKeys("bark");
+        press(Qt::Key_Return);
+        ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
+        ASSERT_EQ(program.screen().activeControl(), &main.Text1(0));
+        ASSERT_TRUE(view.widget(main.Text1(0))->hasFocus());
+
+        // Case number and date; Enter moves on and the date is written in full.
+        typeKeys("C-2021-001");
+        press(Qt::Key_Return);
+        EXPECT_EQ(program.screen().activeControl(), &main.Text1(1));
+        typeKeys("6/9/21");
+        press(Qt::Key_Return);
+        EXPECT_EQ(main.Text1(1).text(), "06/09/2021");
+
+        // The flags: scheduled, positive indication, positive search; the space bar ticks.
+        for (int i = 0; i <= 5; ++i) {
+            ASSERT_EQ(program.screen().activeControl(), &main.Check1(i)) << i;
+            if (i % 2 == 0)
+                press(Qt::Key_Space);
+            press(Qt::Key_Return);
+        }
+        // The times: a letter is refused.
+        EXPECT_EQ(program.screen().activeControl(), &main.Text1(2));
+        typeKeys("09x30");
+        EXPECT_EQ(main.Text1(2).text(), "0930");
+        press(Qt::Key_Return);
+        typeKeys("1145");
+        press(Qt::Key_Return);
+
+        // One activity and one agency, ticked with the space bar.
+        EXPECT_EQ(program.screen().activeControl(), &main.List1(1));
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        EXPECT_EQ(program.screen().activeControl(), &main.List1(0));
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+
+        // The location; the state completes from its list; the zip code is pasted.
+        EXPECT_EQ(program.screen().activeControl(), &main.Text1(4));
+        typeKeys("Eastland Mall, north lot");
+        press(Qt::Key_Return);
+        typeKeys("2740 Eastland Mall");
+        for (int i = 5; i <= 7; ++i)
+            press(Qt::Key_Return);
+        typeKeys("Columbus");
+        press(Qt::Key_Return);
+        EXPECT_EQ(program.screen().activeControl(), &main.Combo1(14));
+        typeKeys("oh");
+        EXPECT_EQ(main.Combo1(14).text(), "Ohio");
+        press(Qt::Key_Return);
+        EXPECT_EQ(program.screen().activeControl(), &main.Text1(10));
+        QApplication::clipboard()->setText("43232-12ab34");
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(main.Text1(10).text(), "43232-1234");
+
+        // What the tab holds, model and widgets alike.
+        EXPECT_EQ(main.Text1(0).text(), "C-2021-001");
+        EXPECT_EQ(main.Text1(3).text(), "1145");
+        const std::vector<int> ticks{1, 0, 1, 0, 1, 0};
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(main.Check1(i).value(), ticks[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(main.List1(1).selCount(), 1);
+        EXPECT_EQ(main.List1(0).selCount(), 1);
+        EXPECT_EQ(main.Text1(9).text(), std::to_string(ohio));
+        EXPECT_EQ(main.Text1(8).text(), "Columbus");
+        auto* zip = qobject_cast<QLineEdit*>(view.widget(main.Text1(10)));
+        ASSERT_NE(zip, nullptr);
+        EXPECT_EQ(zip->text(), "43232-1234");
+        auto* date = qobject_cast<QLineEdit*>(view.widget(main.Text1(1)));
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->text(), "06/09/2021");
+        EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+
+        // The save's checks pass on what was typed.
+        EXPECT_TRUE(caseform::Check_ListBox(main, 1));
+        EXPECT_TRUE(caseform::Check_ListBox(main, 0));
+        EXPECT_TRUE(caseform::Check_Required_Fields(main, 0, 9));
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_TRUE(save(window->grab(), "typed_main_tab.png"));
+
+        // A double-click on the date box lays the calendar over the tabs on today; a
+        // double-click on today's day writes it into the box.
+        QTest::mouseDClick(view.widget(main.Text1(1)), Qt::LeftButton);
+        settle();
+        auto* calendar = qobject_cast<QCalendarWidget*>(view.widget(main.Calendar1));
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->geometry().topLeft(), view.widget(main.SSTab1)->geometry().topLeft());
+        const runtime::Date today = program.screen().today();
+        EXPECT_EQ(calendar->selectedDate(), QDate(today.year, today.month, today.day));
+        EXPECT_TRUE(save(window->grab(), "calendar_over_tabs.png"));
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        const QPoint day = days->visualRect(days->currentIndex()).center();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, day);
+        QTest::mouseDClick(days->viewport(), Qt::LeftButton, {}, day);
+        settle();
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(main.Text1(1).text(), runtime::formatDate(today));
+        EXPECT_EQ(date->text(), QString::fromStdString(runtime::formatDate(today)));
+        EXPECT_TRUE(host.messages.empty());
+
+        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
