@@ -44,6 +44,9 @@ void attach(app::Program& program) {
         // A paste goes through the key filters as typing does.
         for (int i : main.Text1.indexes())
             main.Text1(i).setPasteTyped(true);
+        for (int i : main.Combo1.indexes())
+            if (idBoxOf(i) >= 0) // the lookup combos
+                main.Combo1(i).setPasteTyped(true);
         main.Calendar1.on().dblClick = [&main](int) { Calendar1_DblClick(main); };
 
         main.Check1.on().click = [&main](int index) { Check1_Click(main, index); };

@@ -121,8 +121,11 @@ void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {
         return;
     }
     if (liesOverIdBox(Index) && p.test([&] { return addModeGuardHolds(main, false); })) {
-        p.step(
-            [&] { main.screen().msgBox(kClickAddText, controls::vbInformation, kClickAddTitle); });
+        // A paste is refused character by character, and said once.
+        if (main.Combo1(Index).pasteIndex() <= 0)
+            p.step([&] {
+                main.screen().msgBox(kClickAddText, controls::vbInformation, kClickAddTitle);
+            });
         KeyAscii = 0;
         return;
     }

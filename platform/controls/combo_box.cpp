@@ -5,6 +5,7 @@
 
 #include "platform/controls/errors.h"
 #include "platform/controls/keys.h"
+#include "platform/controls/typed_paste.h"
 #include "platform/controls/utf8.h"
 #include "platform/runtime/text.h"
 
@@ -128,7 +129,12 @@ void ComboBox::pressNavigationKey(int keyCode, int) {
 }
 
 void ComboBox::pasteText(std::string_view text) {
-    if (editable())
+    if (!editable())
+        return;
+    if (pasteTyped_)
+        typePaste(
+            *this, text, false, [this] { return editable(); }, pasteIndex_);
+    else
         userEdit(edit_.pasting(text, false, 0));
 }
 

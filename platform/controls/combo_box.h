@@ -56,6 +56,12 @@ public:
     void pasteText(std::string_view text) override;
     void cutSelection() override;
 
+    // Whether a paste into the text is typed, each character offered to KeyPress first, as in
+    // a text box (TextBox::setPasteTyped); pasteIndex() as there.
+    bool pasteTyped() const { return pasteTyped_; }
+    void setPasteTyped(bool v) { pasteTyped_ = v; }
+    int pasteIndex() const { return pasteIndex_; }
+
     // The user chooses an entry from the drop-down (Click when it changed).
     void userChoose(int index);
 
@@ -71,6 +77,8 @@ private:
     int style_ = vbComboDropdown;
     bool locked_ = false;
     EditText edit_;
+    bool pasteTyped_ = false;
+    int pasteIndex_ = -1;
 };
 
 } // namespace controls

@@ -4,9 +4,8 @@
 
 #include "platform/controls/errors.h"
 #include "platform/controls/keys.h"
+#include "platform/controls/typed_paste.h"
 #include "platform/controls/utf8.h"
-
-#include <vector>
 
 namespace controls {
 
@@ -129,42 +128,9 @@ void TextBox::pasteText(std::string_view text) {
         changeText(edit_.pasting(text, multiLine_, maxLength_));
 }
 
-namespace {
-// The DEL character, a control character that no key types.
-constexpr int kDeleteCharacter = 127;
-} // namespace
-
 void TextBox::typePasted(std::string_view text) {
-    std::vector<int> cps;
-    utf8::forEach(text, [&](int cp) { cps.push_back(cp); });
-    const bool focused = hasFocus();
-    int offered = 0;
-    for (std::size_t i = 0; i < cps.size(); ++i) {
-        if (locked_ || (focused && !hasFocus()))
-            return;
-        const int cp = cps[i];
-        if (cp == '\r' || cp == '\n') {
-            if (!multiLine_)
-                return;
-            if (cp == '\r' && i + 1 < cps.size() && cps[i + 1] == '\n')
-                ++i; // one line break for a CR LF pair
-            typeCharacter(kAsciiEnter);
-            continue;
-        }
-        if (cp < ' ' || cp == kDeleteCharacter)
-            continue;
-        int key = cp;
-        if (on().keyPress) {
-            struct Offering {
-                int& slot;
-                ~Offering() { slot = -1; }
-            } offering{pasteIndex_};
-            pasteIndex_ = offered++;
-            on().keyPress(index(), key);
-        }
-        if (key != 0)
-            typeCharacter(key);
-    }
+    typePaste(
+        *this, text, multiLine_, [this] { return !locked_; }, pasteIndex_);
 }
 
 void TextBox::cutSelection() {

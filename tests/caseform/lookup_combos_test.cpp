@@ -162,6 +162,14 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         EXPECT_EQ(combo.text(), c.keyRefused ? before : "z");
         EXPECT_EQ(box.text(), c.keyRefused ? boxBefore : "");
         fx.host.verify();
+
+        // A paste goes through the same refusal, with one message for the whole paste.
+        if (c.keyRefused)
+            fx.host.expectMessage(kClickAddText, kClickAddTitle, controls::vbInformation);
+        user.paste("zz");
+        EXPECT_EQ(combo.text(), c.keyRefused ? before : "zzz");
+        EXPECT_EQ(box.text(), c.keyRefused ? boxBefore : "");
+        fx.host.verify();
         search::state(program()).SearchEntryMode = false;
     }
 }

@@ -1,0 +1,20 @@
+// A paste typed character by character, for the text and combo boxes whose keys are filtered:
+// each pasted character is offered to the control's KeyPress and, unless cancelled there, typed,
+// so that a paste puts into the box nothing that typing could not.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace controls {
+
+class Control;
+
+// A line break types Enter in a multi-line box and ends the paste in a one-line box; other
+// control characters are dropped. The paste ends early when the control loses the focus or
+// `canType` turns false meanwhile. While a character is offered to KeyPress, `pasteIndex` holds
+// how many were offered before it (0 for the first); -1 at any other time.
+void typePaste(Control& control, std::string_view text, bool multiLine,
+               const std::function<bool()>& canType, int& pasteIndex);
+
+} // namespace controls
