@@ -1,0 +1,227 @@
+// The case store over a file of 100,000 cases: opening a case whose nineteen sections all hold
+// rows, beside the same nineteen selections run as hand-written SQLite statements; and saving a
+// case with ten rows in every section through the savers, beside the same rows written as plain
+// INSERTs in one transaction.
+#include "bench/support/case_rows.h"
+#include "bench/support/reference_file.h"
+#include "casestore/case_loader.h"
+#include "casestore/case_sections.h"
+#include "casestore/case_store_state.h"
+#include "casestore/savers.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "platform/controls/scripted_host.h"
+#include "platform/runtime/text.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kCases = 100000;
+constexpr int kOpened = 50000; // the case opened: its key and its report ID
+constexpr int kRowsPerSection = 10;
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string text = error ? error : "";
+        sqlite3_free(error);
+        throw std::runtime_error(text + " in " + sql);
+    }
+}
+
+// The file, made once: 100,000 cases, and three rows in every section of the case opened.
+const benchsupport::ReferenceFolder& folder() {
+    static std::unique_ptr<benchsupport::ReferenceFolder> made;
+    if (!made) {
+        made = std::make_unique<benchsupport::ReferenceFolder>(50);
+        benchsupport::addCases(made->databaseFile(), kCases);
+        sqlite3* db = nullptr;
+        sqlite3_open(made->databaseFile().c_str(), &db);
+        exec(db, "BEGIN");
+        for (const casestore::SectionDef& s : casestore::kSections) {
+            if (s.section == casestore::Section::GeneralInfo)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                std::string names = "[Report ID]", values = std::to_string(kOpened);
+                for (const casestore::CaseColumn& c : s.columns)
+                    if (c.position >= 2) {
+                        names += ", [" + std::string(c.name) + "]";
+                        values += ", " + std::to_string(k + 1);
+                    }
+                exec(db, "INSERT INTO " + std::string(s.openName) + " (" + names + ") VALUES (" +
+                             values + ")");
+            }
+        }
+        exec(db, "COMMIT");
+        sqlite3_close(db);
+    }
+    return *made;
+}
+
+struct Store {
+    controls::ScriptedHost host;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<app::FrmMain> main;
+
+    Store() {
+        program = std::make_unique<app::Program>(host, folder().path());
+        main = std::make_unique<app::FrmMain>(*program, program->screen());
+        program->startUp.Db = program->startUp.Ws.openDatabase(folder().databaseFile());
+        // Ten entries in every check-box list, as the reference tables list them.
+        for (int list = 0; list <= 8; ++list)
+            for (int i = 0; i < kRowsPerSection; ++i) {
+                main->List1(list).addItem("Entry " + std::to_string(i));
+                main->List1(list).setItemData(main->List1(list).listCount() - 1, i + 1);
+            }
+    }
+    ~Store() {
+        casestore::state(*program).Rs = {};
+        program->startUp.Db.close();
+    }
+    casestore::CaseStoreState& store() { return casestore::state(*program); }
+    bool open(const std::string& cad) {
+        store().CaseNumberToOpen = runtime::fixedText(cad, 15);
+        return casestore::Command2_Click(*program, *main, 0);
+    }
+};
+
+void BM_OpenCaseWithEverySection(benchmark::State& state) {
+    Store s;
+    const std::string cad = "CAD" + std::to_string(kOpened);
+    for (auto _ : state)
+        if (!s.open(cad))
+            state.SkipWithError("the case was not opened");
+    if (s.store().rs(casestore::Section::MissingPersonInfo).recordCount() != 3)
+        state.SkipWithError("the case's rows were not read");
+}
+BENCHMARK(BM_OpenCaseWithEverySection)->Unit(benchmark::kMillisecond);
+
+// The floor: the nineteen selections prepared, bound, stepped and every column read.
+void BM_FloorOpenCaseSqlite(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string cad = "CAD" + std::to_string(kOpened);
+    long cells = 0;
+    for (auto _ : state) {
+        for (const casestore::SectionDef& s : casestore::kSections) {
+            const bool general = s.section == casestore::Section::GeneralInfo;
+            std::string sql = "SELECT *  FROM " + std::string(s.openName) + " WHERE [" +
+                              (general ? "CAD Number" : "Report ID") + "] = ?";
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+            if (general)
+                sqlite3_bind_text(st, 1, cad.c_str(), -1, SQLITE_STATIC);
+            else
+                sqlite3_bind_int(st, 1, kOpened);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                    ++cells;
+                }
+            sqlite3_finalize(st);
+        }
+    }
+    benchmark::DoNotOptimize(cells);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_FloorOpenCaseSqlite)->Unit(benchmark::kMillisecond);
+
+// A new case typed on the main tab with ten activities and agencies, saved and opened as the
+// record bar does, then ten rows saved in each of the eight row sections and ten ticks in each
+// of the seven condition lists.
+void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
+    Store s;
+    app::FrmMain& m = *s.main;
+    static int n = 0; // new numbers across the runs of the benchmark
+    for (auto _ : state) {
+        const std::string cad = "NEW" + std::to_string(n++);
+        for (int i = 0; i <= 10; ++i)
+            m.Text1(i).setText(i == 0 ? cad : i == 9 ? "1" : "x");
+        for (int list = 0; list <= 8; ++list)
+            for (int i = 0; i < kRowsPerSection; ++i)
+                m.List1(list).setSelected(i, true);
+        if (!casestore::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
+            state.SkipWithError("the case was not saved");
+            break;
+        }
+        for (const casestore::SectionDef& def : casestore::kSections) {
+            if (def.rows != casestore::Rows::Any)
+                continue;
+            for (const casestore::CaseColumn& c : def.columns)
+                if (c.field.array == casestore::Array::Text1)
+                    m.Text1(c.field.index).setText("1");
+            for (int k = 0; k < kRowsPerSection; ++k)
+                casestore::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
+        }
+        for (int list = 2; list <= 8; ++list)
+            for (int i = 0; i < kRowsPerSection; ++i)
+                m.List1(list).setSelected(i, true);
+        if (!casestore::Save_Conditions(*s.program, m))
+            state.SkipWithError("the conditions were not saved");
+    }
+}
+BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)->Unit(benchmark::kMillisecond);
+
+// The floors: the same rows as plain prepared INSERTs, in one transaction, or each committed on
+// its own as a person saves them one row at a time (the main tab and the conditions still one
+// transaction each).
+void floorSave(benchmark::State& state, bool rowByRow) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    static int n = 0; // new numbers across the runs of the benchmark
+    for (auto _ : state) {
+        exec(db, "BEGIN");
+        exec(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) VALUES ('FLOOR" +
+                     std::to_string(n++) + "', '01/01/2020', 1)");
+        const long long report = sqlite3_last_insert_rowid(db);
+        for (const casestore::SectionDef& s : casestore::kSections) {
+            if (s.section == casestore::Section::GeneralInfo)
+                continue;
+            std::string names = "[Report ID]", marks = "?";
+            for (const casestore::CaseColumn& c : s.columns)
+                if (c.position >= 2) {
+                    names += ", [" + std::string(c.name) + "]";
+                    marks += ", ?";
+                }
+            const std::string sql = "INSERT INTO " + std::string(s.openName) + " (" + names +
+                                    ") VALUES (" + marks + ")";
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+            const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
+            if (rowByRow && s.section == casestore::Section::VehicleInfo)
+                exec(db, "COMMIT");
+            if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
+                exec(db, "BEGIN");
+            for (int k = 0; k < rows; ++k) {
+                sqlite3_bind_int64(st, 1, report);
+                for (int c = 2; c <= sqlite3_bind_parameter_count(st); ++c)
+                    sqlite3_bind_int(st, c, k + 1);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            if (rowByRow && s.section == casestore::Section::WindTypeInfo)
+                exec(db, "COMMIT");
+        }
+        if (!rowByRow)
+            exec(db, "COMMIT");
+    }
+    sqlite3_close(db);
+}
+void BM_FloorSaveCaseSqlite(benchmark::State& state) {
+    floorSave(state, false);
+}
+BENCHMARK(BM_FloorSaveCaseSqlite)->Unit(benchmark::kMillisecond);
+void BM_FloorSaveCaseSqliteRowByRow(benchmark::State& state) {
+    floorSave(state, true);
+}
+BENCHMARK(BM_FloorSaveCaseSqliteRowByRow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+// Row navigation and deletion: see row_navigation.h.
+#include "casestore/row_navigation.h"
+
+#include "casestore/case_store_state.h"
+#include "casestore/row_display.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "platform/runtime/text.h"
+
+namespace casestore {
+namespace {
+
+bool usable(const dao::Recordset& rs) {
+    return !rs.isNothing() && rs.isOpen();
+}
+
+std::string tabCaption(app::FrmMain& main) {
+    return runtime::ucase(main.SSTab1.tabCaption(main.SSTab1.tab()));
+}
+
+void resetForm(app::Program& program, app::FrmMain& main) {
+    if (auto& hook = state(program).ResetForm)
+        hook(main);
+}
+
+} // namespace
+
+std::string counterText(const dao::Recordset& rs) {
+    if (!usable(rs) || rs.recordCount() == 0)
+        return "0 of 0";
+    return std::to_string(rs.absolutePosition() + 1) + " of " + std::to_string(rs.recordCount());
+}
+
+void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs, int button) {
+    app::Procedure p(program, "Move_Records", app::Tail::Short);
+    const std::string caption = tabCaption(main);
+    const auto show = [&] { Updaet_Main_Form(program, main, caption); };
+    const bool rows = p.value([&] { return usable(rs) && rs.recordCount() > 0; }, false);
+    switch (button) {
+    case kFirstButton:
+        if (rows)
+            p.step([&] { rs.moveFirst(); });
+        p.step(show);
+        break;
+    case kPreviousButton:
+        if (rows) {
+            p.step([&] { rs.movePrevious(); });
+            if (!p.value([&] { return rs.bof(); }, true)) {
+                p.step(show);
+                break;
+            }
+            p.step([&] { rs.moveFirst(); });
+        }
+        p.step(show);
+        main.screen().msgBox(kBeginningText, controls::vbOKOnly, kBeginningTitle);
+        return;
+    case kNextButton:
+        if (rows) {
+            p.step([&] { rs.moveNext(); });
+            if (!p.value([&] { return rs.eof(); }, true)) {
+                p.step(show);
+                break;
+            }
+            p.step([&] { rs.moveLast(); });
+        }
+        p.step(show);
+        main.screen().msgBox(kEndText, controls::vbOKOnly, kEndTitle);
+        return;
+    case kLastButton:
+        if (rows)
+            p.step([&] { rs.moveLast(); });
+        p.step(show);
+        break;
+    default:
+        break;
+    }
+    p.step([&] { main.Text2.setText(counterText(rs)); });
+}
+
+bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs) {
+    app::Procedure p(program, "Delete_Record", app::Tail::Standard, &state(program).SaveSucceeded);
+    if (!p.value([&] { return usable(rs) && rs.recordCount() > 0 && rs.absolutePosition() >= 0; },
+                 false)) {
+        resetForm(program, main);
+        return false;
+    }
+    bool deleted = false;
+    p.step([&] {
+        rs.deleteRecord();
+        deleted = true;
+    });
+    if (!deleted)
+        return false;
+    p.step([&] { rs.requery(); });
+    // The neighbour is shown on a blanked tab, so nothing of the deleted row is left to be
+    // compared with it.
+    resetForm(program, main);
+    if (p.value([&] { return rs.recordCount() > 0; }, false)) {
+        p.step([&] {
+            rs.moveLast();
+            rs.moveFirst();
+        });
+        p.step([&] { Updaet_Main_Form(program, main, tabCaption(main)); });
+        p.step([&] { main.Text2.setText(counterText(rs)); });
+        if (auto& hook = state(program).InitializeCommandButtons)
+            p.step([&] { hook(main, rs, 3); });
+    }
+    return true;
+}
+
+} // namespace casestore
