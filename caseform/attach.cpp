@@ -1,14 +1,18 @@
 // The case form part's wiring: see attach.h. It connects the tab control's, the lookup combos',
 // the text boxes', the calendar's, the check boxes' and the lists' handlers to the main window,
-// makes the text boxes' pastes go through their key handler, and fills the case store's hook for
-// showing a stored lookup ID.
+// makes the text boxes' pastes go through their key handler, connects the record command bar,
+// and fills the case store's hooks for showing a stored lookup ID, blanking the form and setting
+// the record command bar.
 #include "caseform/attach.h"
 
+#include "caseform/blanking.h"
 #include "caseform/check_pairs.h"
+#include "caseform/command_bar.h"
 #include "caseform/date_picking.h"
 #include "caseform/key_filters.h"
 #include "caseform/long_text_focus.h"
 #include "caseform/lookup_combos.h"
+#include "caseform/record_bar.h"
 #include "caseform/tab_switching.h"
 #include "caseform/text_checks.h"
 #include "casestore/case_store_state.h"
@@ -18,9 +22,14 @@
 namespace caseform {
 
 void attach(app::Program& program) {
-    casestore::state(program).ShowLookupId = [](app::FrmMain& main, int combo,
-                                                const dao::Value& stored) {
+    casestore::CaseStoreState& store = casestore::state(program);
+    store.ShowLookupId = [](app::FrmMain& main, int combo, const dao::Value& stored) {
         Show_Lookup_Id(main, combo, stored);
+    };
+    store.ResetForm = [](app::FrmMain& main) { Reset_Form(main); };
+    store.InitializeCommandButtons = [](app::FrmMain& main, const dao::Recordset& rs,
+                                        int buttonIndex) {
+        Initalize_Command_Buttoms(main, rs, buttonIndex);
     };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {
         main.SSTab1.on().tabClick = [&main](int, int previousTab) {
@@ -56,6 +65,7 @@ void attach(app::Program& program) {
         main.List1.on().keyPress = [&main](int index, int& key) {
             List1_KeyPress(main, index, key);
         };
+        main.CmdRecords.on().click = [&main](int index) { CmdRecords_Click(main, index); };
     });
 }
 

@@ -1,11 +1,13 @@
 // The case form part's program-wide state: the lookup combos' add-mode guard and type-ahead
 // memo, the answer to the suspect carry-over question, the tab stops a long-text box took away
-// while it has the focus, and the date box that opened the calendar.
+// while it has the focus, the date box that opened the calendar, and the log-off that the record
+// bar runs for a viewer.
 #pragma once
 
 #include "core/case_form_layout.h"
 #include "core/program.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct CaseFormState {
     // The Text1 box that the calendar's picked date goes into: the date box double-clicked last.
     // It keeps its value after the calendar closes.
     int CalendarTargetField = 0;
+    // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
+    // "&Cancel"/"&Close" runs for a viewer.
+    std::function<void(app::FrmMain& main)> LogOff;
 };
 
 inline CaseFormState& state(app::Program& program) {

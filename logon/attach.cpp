@@ -1,10 +1,16 @@
 // The log-on part's wiring: see attach.h. It connects the log-on frame's handlers, the log-on
-// button and "&Choose Canine" to the main window. The officer combo's focus handler (the
-// empty-table checks) and the case picker's menu are not connected yet.
+// button, "&Choose Canine" and the case picker (its menu, and its OK and Cancel, the case
+// loader's) to the main window, and fills the hooks through which the case store shows the picker
+// again and the record bar logs a viewer off. The officer combo's focus handler (the empty-table
+// checks) is not connected yet.
 #include "logon/attach.h"
 
+#include "caseform/case_form_state.h"
+#include "casestore/case_loader.h"
+#include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
+#include "logon/case_picker.h"
 #include "logon/log_off.h"
 #include "logon/log_on.h"
 #include "logon/log_on_frame.h"
@@ -12,6 +18,10 @@
 namespace logon {
 
 void attach(app::Program& program) {
+    casestore::state(program).ShowCasePicker = [](app::FrmMain& main) {
+        MnuUpdateCase_Click(main);
+    };
+    caseform::state(program).LogOff = [](app::FrmMain& main) { MnuChooseCanine_Click(main); };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {
         main.Combo2.on().change = [&main](int) { FrmMain_Combo2_Change(main); };
         main.Combo2.on().keyPress = [&main](int, int& key) { Combo2_KeyPress(main, key); };
@@ -21,6 +31,10 @@ void attach(app::Program& program) {
         };
         main.Command1.on().click = [&main](int) { Command1_Click(main); };
         main.MnuChooseCanine.on().click = [&main](int) { MnuChooseCanine_Click(main); };
+        main.MnuUpdateCase.on().click = [&main](int) { MnuUpdateCase_Click(main); };
+        main.Command2.on().click = [&main](int index) {
+            casestore::Command2_Click(main.program(), main, index);
+        };
     });
 }
 

@@ -1,0 +1,69 @@
+// MnuUpdateCase_Click: see case_picker.h. The canine's cases are read into RsGeneralInfo, the
+// record set that otherwise holds the shown case's own row, with the canine's ID bound.
+#include "logon/case_picker.h"
+
+#include "caseform/blanking.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+
+namespace logon {
+
+std::string caseListSql() {
+    return "SELECT tblGeneralInfo.[Record ID], tblGeneralInfo.[CAD Number], tblGeneralInfo.Date, "
+           "tblGeneralInfo.[Start Time], tblGeneralInfo.[End Time], "
+           "tblGeneralInfo.[Scheduled Search], tblGeneralInfo.[Called Out Search], "
+           "tblGeneralInfo.[Positive Indication], tblGeneralInfo.[Negative Indication], "
+           "tblGeneralInfo.[Positive Search], tblGeneralInfo.[Negative Search], "
+           "tblGeneralInfo.[Canine ID]  From tblGeneralInfo "
+           "WHERE (((tblGeneralInfo.[Canine ID])=?));";
+}
+
+void MnuUpdateCase_Click(app::FrmMain& main) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "MnuUpdateCase", app::Tail::RequiredField);
+    controls::ComboBox& list = main.Combo1(kCaseList);
+    dao::Recordset& rs = casestore::state(program).rs(casestore::Section::GeneralInfo);
+
+    p.step([&] { caseform::Reset_Form(main); });
+    p.step([&] { main.Text1(0).setLocked(false); });
+    p.step([&] { list.setTabStop(true); });
+    p.step([&] { main.CmdRecords(0).setEnabled(false); });
+    p.step([&] { main.SSTab1.setVisible(false); });
+    p.step([&] {
+        rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenDynaset,
+                                              {dao::Value{state(program).CurrentCanineID}});
+    });
+    p.step([&] { list.clear(); });
+    // A canine without cases has no row to move to: the list stays empty.
+    const long rows = p.value([&] { return rs.recordCount(); }, 0L);
+    if (rows > 0) {
+        p.step([&] { rs.moveLast(); });
+        p.step([&] { rs.moveFirst(); });
+    }
+    const long count = rows > 0 ? p.value([&] { return rs.recordCount(); }, 0L) : 0L;
+    for (long r = 0; r < count; ++r) {
+        p.step([&] {
+            const dao::Value cad = rs.fields(1).value();
+            const auto* text = std::get_if<std::string>(&cad);
+            list.addItem(text ? *text : std::string());
+            list.setItemData(list.newIndex(), std::get<std::int32_t>(rs.fields(0).value()));
+        });
+        p.step([&] { rs.moveNext(); });
+    }
+    p.step([&] { main.MnuChooseCanine.setEnabled(false); });
+    p.step([&] { main.MnuSecurity.setEnabled(false); });
+    p.step([&] { main.MnuSearch.setEnabled(false); });
+    p.step([&] { main.MnuTables.setEnabled(false); });
+    p.step([&] {
+        main.FraCaseNo.move(main.SSTab1.left(), main.SSTab1.top(), main.SSTab1.width(),
+                            main.SSTab1.height() + kPickerExtraHeight);
+    });
+    p.step([&] { main.FraCaseNo.setVisible(true); });
+    p.step([&] { main.FraCaseNo.zOrder(0); });
+    p.step([&] { list.setFocus(); });
+}
+
+} // namespace logon

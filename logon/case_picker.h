@@ -1,0 +1,25 @@
+// The case picker, MnuUpdateCase_Click ("&Update Case" for a handler, "&View Case" for a
+// viewer): the case form blanked and hidden, and the frame FraCaseNo laid over it with the list
+// Combo1(15) of the current canine's CAD numbers, sorted, each carrying its case's [Record ID].
+// Its "OK" and "Cancel" (Command2) are the case loader's. The case loader also shows the picker
+// again when a CAD number it was asked to open has no case.
+#pragma once
+
+#include <string>
+
+namespace app {
+class FrmMain;
+}
+
+namespace logon {
+
+inline constexpr int kCaseList = 15; // Combo1(15)
+// The picker frame covers the case form and the record command bar below it.
+inline constexpr float kPickerExtraHeight = 660.0f;
+
+// The query of the current canine's cases; the canine's ID is bound to its one parameter.
+std::string caseListSql();
+
+void MnuUpdateCase_Click(app::FrmMain& main);
+
+} // namespace logon
