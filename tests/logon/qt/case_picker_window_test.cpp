@@ -15,6 +15,7 @@
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "tests/app/program_fixture.h"
+#include "tests/app/qt/real_window.h"
 #include "wiring/attach_parts.h"
 
 #include <QApplication>
@@ -25,54 +26,7 @@
 
 namespace {
 
-// Message boxes are noted and answered OK instead of waiting for a person.
-class AnsweringHost : public qtview::QtHost {
-public:
-    using QtHost::QtHost;
-    int msgBox(const std::string& prompt, int flags, const std::string& title) override {
-        messages.push_back(title + ": " + prompt + " (" + std::to_string(flags) + ")");
-        return controls::vbOK;
-    }
-    std::vector<std::string> messages;
-};
-
-bool save(const QPixmap& picture, const char* name) {
-    const QDir dir(TRELMOR_SCREENSHOT_DIR);
-    return dir.mkpath(".") && picture.save(dir.filePath(name));
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-std::int32_t addRow(const std::filesystem::path& file, const std::string& table,
-                    const std::vector<dao::Value>& values) {
-    dao::Database db = dao::Workspace{}.openDatabase(file);
-    dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
-    rs.addNew();
-    const auto id = std::get<std::int32_t>(rs.fields(0).value());
-    for (std::size_t c = 0; c < values.size(); ++c)
-        rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
-    rs.update();
-    rs.close();
-    db.close();
-    return id;
-}
-
-QWidget* keyboard() {
-    QWidget* w = QApplication::focusWidget();
-    EXPECT_NE(w, nullptr);
-    return w;
-}
-void typeKeys(const char* text) {
-    QTest::keyClicks(keyboard(), text);
-    settle();
-}
-void press(Qt::Key key) {
-    QTest::keyClick(keyboard(), key);
-    settle();
-}
+using namespace realwindow;
 
 class Window {
 public:

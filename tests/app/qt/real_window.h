@@ -1,0 +1,76 @@
+// What the tests that drive the program in real (offscreen) Qt windows share: a host that notes
+// message boxes and answers OK instead of waiting for a person, rows added to a table before the
+// program starts, real key events sent to the widget that has Qt's focus, and screenshots saved
+// into the build's screenshots folder (TRELMOR_SCREENSHOT_DIR, set by each test target).
+#pragma once
+
+#include "platform/controls/host.h"
+#include "platform/dao/database.h"
+#include "platform/qtview/qt_host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace realwindow {
+
+// Message boxes are noted and answered OK instead of waiting for a person.
+class AnsweringHost : public qtview::QtHost {
+public:
+    using QtHost::QtHost;
+    int msgBox(const std::string& prompt, int flags, const std::string& title) override {
+        messages.push_back(title + ": " + prompt + " (" + std::to_string(flags) + ")");
+        return controls::vbOK;
+    }
+    std::vector<std::string> messages;
+};
+
+inline bool save(const QPixmap& picture, const char* name) {
+    const QDir dir(TRELMOR_SCREENSHOT_DIR);
+    return dir.mkpath(".") && picture.save(dir.filePath(name));
+}
+
+// Lets the view catch up with what the last event changed.
+inline void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Appends one row to a table; returns its ID.
+inline std::int32_t addRow(const std::filesystem::path& file, const std::string& table,
+                           const std::vector<dao::Value>& values) {
+    dao::Database db = dao::Workspace{}.openDatabase(file);
+    dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
+    rs.addNew();
+    const auto id = std::get<std::int32_t>(rs.fields(0).value());
+    for (std::size_t c = 0; c < values.size(); ++c)
+        rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
+    rs.update();
+    rs.close();
+    db.close();
+    return id;
+}
+
+// Real key events go to the widget that has Qt's focus, as a keyboard's do.
+inline QWidget* keyboard() {
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr);
+    return w;
+}
+inline void typeKeys(const char* text) {
+    QTest::keyClicks(keyboard(), text);
+    settle();
+}
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(keyboard(), key, modifiers);
+    settle();
+}
+
+} // namespace realwindow
