@@ -4,6 +4,8 @@
 // row-section tab; the start or end of add mode there; the viewer's bar; the counter.
 #include "caseform/command_bar.h"
 
+#include "casestore/row_navigation.h"
+
 #include "caseform/blanking.h"
 #include "caseform/case_inputs.h"
 #include "caseform/first_focus.h"
@@ -19,10 +21,6 @@
 namespace caseform {
 
 namespace {
-
-constexpr int kLastMovingButton = 6;
-constexpr int kCancelButton = 7;
-constexpr int kSearchListButton = 8;
 
 // The menus that would leave an entry, switched off while a row is being added.
 constexpr auto kMenusOffWhileAdding = std::to_array<controls::Menu app::FrmMain::*>({
@@ -44,16 +42,16 @@ void mainTab(app::Procedure& p, app::FrmMain& main) {
         p.step([&] { main.CmdRecords(0).setEnabled(false); });
         p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
         setButtons(p, main, 1, 2, true);
-        p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelButton).setCaption(kCloseCaption); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCloseCaption); });
         return;
     }
     p.step([&] { main.CmdRecords(0).setEnabled(true); });
     p.step([&] { Reset_Form(main); });
     if (p.test([&] { return main.CmdRecords(0).caption() == kAddCaption; })) {
         p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
-        p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelButton).setCaption(kCancelCaption); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCancelCaption); });
     }
 }
 
@@ -74,7 +72,7 @@ bool rowSection(app::Procedure& p, app::FrmMain& main, const dao::Recordset& rs)
 void addMode(app::Procedure& p, app::FrmMain& main, bool hadRows) {
     if (p.test([&] { return main.CmdRecords(0).caption() == kSaveCaption; })) {
         p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
-        p.step([&] { main.CmdRecords(kCancelButton).setCaption(kCloseCaption); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCloseCaption); });
         setButtons(p, main, 1, 2, hadRows);
         return;
     }
@@ -92,8 +90,8 @@ void addMode(app::Procedure& p, app::FrmMain& main, bool hadRows) {
     else
         p.step([&] { main.CmdRecords(1).setFocus(); });
     p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
-    p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
-    p.step([&] { main.CmdRecords(kCancelButton).setCaption(kCancelCaption); });
+    p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
+    p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCancelCaption); });
     setButtons(p, main, 1, kLastMovingButton, false);
     p.step([&] { Reset_Form(main); });
 }
@@ -106,11 +104,6 @@ RowCount rowsOf(const dao::Recordset& rs) {
     return {rs.recordCount(), rs.absolutePosition()};
 }
 
-std::string counterText(const dao::Recordset& rs) {
-    const RowCount c = rowsOf(rs);
-    return std::to_string(c.position + 1) + " of " + std::to_string(c.rows);
-}
-
 void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& SectionRs,
                                int ButtonIndex) {
     app::Program& program = main.program();
@@ -119,7 +112,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
     if (ButtonIndex == kAfterUpdate)
         p.step([&] { main.MnuFieldReport.setEnabled(true); });
     if (!p.test([&] { return main.SSTab1.visible(); })) {
-        p.step([&] { main.Text2.setText(counterText(SectionRs)); });
+        p.step([&] { main.Text2.setText(casestore::counterText(SectionRs)); });
         return;
     }
     for (int i = 0; i <= kLastMovingButton; ++i) {
@@ -154,13 +147,13 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
 
     if (p.test([&] { return !logon::state(program).OfficerLoggedOn; })) {
         setButtons(p, main, 0, 2, false);
-        p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelButton).setVisible(true); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setVisible(true); });
         p.step([&] { main.CmdRecords(kSearchListButton).setVisible(true); });
         p.step([&] { main.MnuUpdateCase.setCaption(kViewCaseCaption); });
     }
     if (p.test([&] { return casestore::state(program).CaseLoaded; }))
-        p.step([&] { main.Text2.setText(counterText(SectionRs)); });
+        p.step([&] { main.Text2.setText(casestore::counterText(SectionRs)); });
 }
 
 } // namespace caseform

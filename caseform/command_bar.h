@@ -21,6 +21,19 @@ inline constexpr const char* kCancelCaption = "&Cancel";
 inline constexpr const char* kCloseCaption = "&Close";
 inline constexpr const char* kUpdateCaseCaption = "&Update Case";
 inline constexpr const char* kViewCaseCaption = "&View Case";
+// The search-list button's design caption.
+inline constexpr const char* kShowSearchListCaption = "S&how Search List";
+
+// The bar's buttons, CmdRecords 0..8; 0 to 6 are the ones that wait for a log-on, 3 to 6 the case
+// store's navigation buttons.
+enum RecordButton : int {
+    kAddSaveButton = 0,
+    kUpdateButton = 1,
+    kDeleteButton = 2,
+    kLastMovingButton = 6,
+    kCancelCloseButton = 7,
+    kSearchListButton = 8,
+};
 
 // Which button's action led to the call.
 enum ButtonIndex : int {
@@ -37,10 +50,6 @@ struct RowCount {
     long position = -1;
 };
 RowCount rowsOf(const dao::Recordset& rs);
-
-// The counter text: the current row's place from 1, " of ", the row count ("2 of 5"; "0 of 0"
-// for a record set without rows).
-std::string counterText(const dao::Recordset& rs);
 
 // SectionRs is read only for its row count and current place; ButtonIndex 2, 3 and any other
 // value act alike.

@@ -4,6 +4,8 @@
 // concerns; the bar's captions say whether an add is under way and whether a case is open.
 #pragma once
 
+#include "caseform/command_bar.h"
+
 namespace app {
 class FrmMain;
 }
@@ -26,17 +28,7 @@ inline constexpr const char* kUpdatedText = "Record has been updated.";
 inline constexpr const char* kUpdatedTitle = "RECORD UPDATED";
 inline constexpr const char* kDeletedText = "Record has been deleted.";
 inline constexpr const char* kDeletedTitle = "RECORD DELETED";
-inline constexpr const char* kShowSearchListCaption = "S&how Search List";
 inline constexpr const char* kHideSearchListCaption = "&Hide Search List";
-
-// The bar's buttons; 3 to 6 are the case store's navigation buttons.
-enum RecordButton : int {
-    kAddSaveButton = 0,
-    kUpdateButton = 1,
-    kDeleteButton = 2,
-    kCancelCloseButton = 7,
-    kSearchListButton = 8,
-};
 
 // Runs button Index (0..8) of the bar for the tab shown; any other index does nothing.
 // A save that a check or a writer refuses keeps the form as add mode had it: what was typed, the

@@ -25,7 +25,6 @@ namespace caseform {
 namespace {
 
 constexpr int kMainTabNumber = casestore::kMainTab.number;
-constexpr int kLastMovingButton = 6;
 constexpr int kCancelButton = 7;
 
 // Whether the main tab may be left: a case is loaded and the CAD number in its box has a case

@@ -21,10 +21,6 @@ namespace logon {
 
 namespace {
 
-constexpr int kCancelButton = 7;
-constexpr int kSearchListButton = 8;
-constexpr const char* kShowSearchListCaption = "S&how Search List";
-
 // The search entry ends: as at start-up, nothing is searched and every tab can be chosen.
 void endSearch(app::Procedure& p, app::FrmMain& main) {
     app::Program& program = main.program();
@@ -37,8 +33,10 @@ void endSearch(app::Procedure& p, app::FrmMain& main) {
     const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
     for (int t = 0; t < tabs; ++t)
         p.step([&] { main.SSTab1.setTabEnabled(t, true); });
-    p.step([&] { main.CmdRecords(kSearchListButton).setEnabled(false); });
-    p.step([&] { main.CmdRecords(kSearchListButton).setCaption(kShowSearchListCaption); });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setEnabled(false); });
+    p.step([&] {
+        main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+    });
 }
 
 } // namespace
@@ -59,15 +57,15 @@ void MnuChooseCanine_Click(app::FrmMain& main) {
     p.step([&] { main.MnuFieldReport.setEnabled(false); });
     p.step([&] { s.Administrator = false; });
     p.step([&] { caseform::state(program).SuspectRepeatAnswer = 0; });
-    for (int i = 0; i <= kCancelButton; ++i)
+    for (int i = 0; i <= caseform::kCancelCloseButton; ++i)
         p.step([&] { main.CmdRecords(i).setVisible(false); });
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] { caseform::giveBackTakenTabStops(main); });
     p.step([&] { main.Frame1.setVisible(true); });
     p.step([&] { main.Text2.setVisible(false); });
-    p.step([&] { main.CmdRecords(kCancelButton).setVisible(false); });
-    p.step([&] { main.CmdRecords(kSearchListButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(false); });
     p.step([&] { main.SSTab1.setTab(0); });
     p.step([&] { caseform::Reset_Form(main); });
     p.step([&] { main.MnuTables.setEnabled(false); });

@@ -33,9 +33,6 @@ constexpr int kPrimaryHandler = 8;
 constexpr int kAssistant = 9;
 constexpr int kOfficerPassword = 5;
 
-constexpr int kFirstMovingButton = 0;
-constexpr int kLastMovingButton = 6;
-
 // A stored password as text; none for an empty (Null) value, which matches no typed text.
 std::optional<std::string> storedText(const dao::Value& v) {
     if (const auto* s = std::get_if<std::string>(&v))
@@ -193,7 +190,7 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     p.step([&] { s.OfficerLoggedOn = true; });
     p.step([&] { s.Administrator = false; });
     p.step([&] { s.LogonPassword = logonPassword(typed); });
-    for (int i = kFirstMovingButton; i <= kLastMovingButton; ++i) {
+    for (int i = caseform::kAddSaveButton; i <= caseform::kLastMovingButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
     }

@@ -58,6 +58,23 @@ inline std::int32_t addRow(const std::filesystem::path& file, const std::string&
     return id;
 }
 
+// One officer, Baker (password "bark"), the primary handler of the canine Rex; their IDs.
+struct Handler {
+    std::int32_t officer;
+    std::int32_t canine;
+};
+inline Handler addBakerAndRex(const std::filesystem::path& file) {
+    const std::string none;
+    const std::int32_t baker =
+        addRow(file, "TblOfficer",
+               {std::int32_t{1}, none, none, std::string("Baker"), std::string("bark")});
+    const std::int32_t rex =
+        addRow(file, "TblCanine",
+               {std::string("Rex"), std::string("Shepherd"), none, std::string("01/02/2015"),
+                std::string("Male"), none, none, baker, dao::Value{}});
+    return {baker, rex};
+}
+
 // Real key events go to the widget that has Qt's focus, as a keyboard's do.
 inline QWidget* keyboard() {
     QWidget* w = QApplication::focusWidget();

@@ -63,13 +63,7 @@ TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened
     const auto folder = testsupport::newTempFolder("picker-qt");
     const auto file = folder / db::kDatabaseFileName;
     dao::createDatabase(file, db::trelmorSchema());
-    const std::string none;
-    const auto baker =
-        addRow(file, "TblOfficer",
-               {std::int32_t{1}, none, none, std::string("Baker"), std::string("bark")});
-    addRow(file, "TblCanine",
-           {std::string("Rex"), std::string("Shepherd"), none, std::string("01/02/2015"),
-            std::string("Male"), none, none, baker, dao::Value{}});
+    addBakerAndRex(file);
     addRow(file, "TblAgency", {std::string("Columbus PD"), std::string("OH0250000")});
     addRow(file, "TblActivity", {std::string("NAR"), std::string("Narcotics search")});
     const auto ohio = addRow(file, "TblState", {std::string("Ohio")});

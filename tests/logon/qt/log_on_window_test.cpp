@@ -51,18 +51,11 @@ TEST(LogOnInTheWindow, AHandlerLogsOnChoosesASecondTabAndLogsOff) {
     const auto folder = testsupport::newTempFolder("logon-qt");
     const auto file = folder / db::kDatabaseFileName;
     dao::createDatabase(file, db::trelmorSchema());
-    const std::string none;
-    const auto baker =
-        addRow(file, "TblOfficer",
-               {std::int32_t{1}, none, none, std::string("Baker"), std::string("bark")});
-    const auto rex =
-        addRow(file, "TblCanine",
-               {std::string("Rex"), std::string("Shepherd"), none, std::string("01/02/2015"),
-                std::string("Male"), none, none, baker, dao::Value{}});
+    const Handler handler = addBakerAndRex(file);
     const std::string no("0");
     addRow(file, "TblGeneralInfo",
            {std::string("C-100"), std::string("01/15/2020"), std::string("0600"),
-            std::string("1100"), no, no, no, no, no, no, rex});
+            std::string("1100"), no, no, no, no, no, no, handler.canine});
 
     auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
     AnsweringHost host(application);
@@ -102,7 +95,7 @@ TEST(LogOnInTheWindow, AHandlerLogsOnChoosesASecondTabAndLogsOff) {
         // The handler's case form: the frame gone, the tabs and the bar shown, the CAD number
         // box focused, "&Save" and "&Cancel" on the bar.
         EXPECT_TRUE(logon::state(program).OfficerLoggedOn);
-        EXPECT_EQ(logon::state(program).CurrentCanineID, rex);
+        EXPECT_EQ(logon::state(program).CurrentCanineID, handler.canine);
         EXPECT_FALSE(view.widget(main.Frame1)->isVisible());
         auto* tabs = static_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
         EXPECT_TRUE(tabs->isVisible());
