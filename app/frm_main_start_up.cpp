@@ -14,6 +14,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
+#include "logon/log_on_state.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
@@ -103,6 +104,7 @@ void attachStartUpHandlers(FrmMain& main) {
 namespace app {
 
 void attach(Program& program) {
+    logon::state(program).RunExitSequence = [&program] { MnuExit_Click(program); };
     program.wiring().frmMain.push_back([](FrmMain& main) { attachStartUpHandlers(main); });
     program.wiring().frmSplash.push_back([](FrmSplash& splash) {
         splash.on().activate = [&splash] { FrmSplash_Form_Activate(splash); };

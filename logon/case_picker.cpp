@@ -24,6 +24,9 @@ std::string caseListSql() {
 void MnuUpdateCase_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "MnuUpdateCase", app::Tail::RequiredField);
+    // A failure that ends the program runs the exit sequence itself.
+    if (const auto& exitProgram = state(program).RunExitSequence)
+        p.onEnd(exitProgram);
     controls::ComboBox& list = main.Combo1(kCaseList);
     dao::Recordset& rs = casestore::state(program).rs(casestore::Section::GeneralInfo);
 
@@ -37,13 +40,11 @@ void MnuUpdateCase_Click(app::FrmMain& main) {
                                               {dao::Value{state(program).CurrentCanineID}});
     });
     p.step([&] { list.clear(); });
-    // A canine without cases has no row to move to: the list stays empty.
-    const long rows = p.value([&] { return rs.recordCount(); }, 0L);
-    if (rows > 0) {
-        p.step([&] { rs.moveLast(); });
-        p.step([&] { rs.moveFirst(); });
-    }
-    const long count = rows > 0 ? p.value([&] { return rs.recordCount(); }, 0L) : 0L;
+    // A canine without cases has no row to move to: both moves fail with "no current record",
+    // which the failure convention passes over, and the list stays empty.
+    p.step([&] { rs.moveLast(); });
+    p.step([&] { rs.moveFirst(); });
+    const long count = p.value([&] { return rs.recordCount(); }, 0L);
     for (long r = 0; r < count; ++r) {
         p.step([&] {
             const dao::Value cad = rs.fields(1).value();

@@ -7,6 +7,7 @@
 #include "core/program.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace logon {
@@ -26,6 +27,9 @@ struct LogOnState {
     bool Administrator = false;
     // The typed length the officer combo's type-ahead hands to its own nested run; 0 outside.
     int Combo2TypedLength = 0;
+    // Runs the exit sequence ("E&xit") directly, without closing the main window first: the
+    // case picker's answer to a failure that ends the program. Filled by the start-up part.
+    std::function<void()> RunExitSequence;
 };
 
 inline LogOnState& state(app::Program& program) {

@@ -2,6 +2,7 @@
 // each with its case's [Record ID], laid over the case form; OK opens the chosen case, Cancel and
 // an empty choice return to the case form with "&Tables" and "Sec&urity" back for a handler only.
 // And a whole case entered through the record bar, closed, and opened again from the picker.
+#include "core/program_end.h"
 #include "logon/case_picker.h"
 #include "logon/log_on_state.h"
 #include "tests/caseform/record_bar_fixture.h"
@@ -92,6 +93,26 @@ TEST_F(CasePicker, ACanineWithoutCasesShowsAnEmptyListAndOkAsksForACase) {
     user.click(main().Command2(0));
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_TRUE(main().FraCaseNo.visible());
+}
+
+// A failure that ends the program runs the exit sequence itself: the critical message names the
+// picker, the program ends and its windows are released, without the main window's closing.
+TEST_F(CasePicker, AnUnexpectedFailureRunsTheExitSequenceDirectly) {
+    int closings = 0;
+    auto closing = main().on().queryUnload;
+    main().on().queryUnload = [&](int& cancel, int mode) {
+        ++closings;
+        closing(cancel, mode);
+    };
+    program().startUp.Db.close();
+    const testsupport::Failure failure = testsupport::failureOf(
+        [&] { program().startUp.Db.openRecordset(logon::caseListSql(), dao::dbOpenDynaset); });
+    ASSERT_TRUE(failure.failed);
+    testsupport::expectCritical(fx.host, failure, "MnuUpdateCase");
+    EXPECT_THROW(openPicker(), app::ProgramEnd);
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(program().startUp.ExitRunning);
+    EXPECT_EQ(program().existingFrmMain(), nullptr);
 }
 
 TEST_F(CasePicker, CancelAndAnEmptyChoiceGiveTablesAndSecurityBackToAHandlerOnly) {
