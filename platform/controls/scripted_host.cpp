@@ -35,6 +35,11 @@ void ScriptedHost::queueAction(std::function<void()> action) {
 int ScriptedHost::msgBox(const std::string& prompt, int flags, const std::string& title) {
     Message shown{prompt, title, flags, 0};
     if (expected_.empty()) {
+        if (unscriptedAnswer_) {
+            shown.answer = *unscriptedAnswer_;
+            log_.push_back(shown);
+            return shown.answer;
+        }
         log_.push_back(shown);
         fail("unexpected message box: " + describe(shown));
     }

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     void queueAction(std::function<void()> action);
     // The printer dialog's answer (true: OK).
     void setPrinterAnswer(bool ok) { printerAnswer_ = ok; }
+    // Message boxes shown with nothing scripted are answered with `answer` and logged instead
+    // of failing: for tests that judge every message afterwards from messages().
+    void answerUnscriptedMessages(int answer) { unscriptedAnswer_ = answer; }
 
     // --- Observations --------------------------------------------------------------------
     const std::vector<Message>& messages() const { return log_; }
@@ -101,6 +105,7 @@ private:
     int mousePointer_ = vbDefault;
     bool printerAnswer_ = true;
     int printerDialogs_ = 0;
+    std::optional<int> unscriptedAnswer_;
 };
 
 } // namespace controls
