@@ -4,6 +4,7 @@
 #include "core/frm_about.h"
 #include "core/frm_main.h"
 #include "core/frm_splash.h"
+#include "core/frm_tables.h"
 #include "core/program_end.h"
 #include "platform/controls/form.h"
 #include "platform/runtime/files.h"

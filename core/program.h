@@ -35,6 +35,7 @@ namespace app {
 inline constexpr const char* kProgramTitle = "Trelmor";
 
 class FrmMain;
+class FrmTables;
 class FrmSplash;
 class FrmAbout;
 
@@ -78,10 +79,12 @@ public:
     // the main window is the program's start: its load shows the splash, which prepares the
     // main window and shows it.
     FrmMain& frmMain();
+    FrmTables& frmTables();
     FrmSplash& frmSplash();
     FrmAbout& frmAbout();
     // The instances as they stand: nullptr before the first use and after the release.
     FrmMain* existingFrmMain() const { return frmMain_.get(); }
+    FrmTables* existingFrmTables() const { return frmTables_.get(); }
     FrmSplash* existingFrmSplash() const { return frmSplash_.get(); }
     FrmAbout* existingFrmAbout() const { return frmAbout_.get(); }
     // The exit sequence's release of the windows, in its order. The release runs inside the
@@ -89,6 +92,8 @@ public:
     void releaseWindows();
     // The about window's unload: the next use creates a new instance.
     void releaseFrmAbout();
+    // The reference-table window's unload: the next use creates a new instance.
+    void releaseFrmTables();
 
     // Whether another copy of the program was running in this program folder when this copy
     // started. The first call decides it and takes the folder's lock for the program's life.
@@ -111,6 +116,7 @@ private:
     std::optional<bool> previousInstance_;
     // Declared after the screen, so that the windows go before it.
     std::unique_ptr<FrmMain> frmMain_;
+    std::unique_ptr<FrmTables> frmTables_;
     std::unique_ptr<FrmSplash> frmSplash_;
     std::unique_ptr<FrmAbout> frmAbout_;
     std::vector<std::unique_ptr<controls::Form>> releasedWindows_;

@@ -9,11 +9,13 @@
 namespace app {
 
 class FrmMain;
+class FrmTables;
 class FrmSplash;
 class FrmAbout;
 
 struct WindowWiring {
     std::vector<std::function<void(FrmMain&)>> frmMain;
+    std::vector<std::function<void(FrmTables&)>> frmTables;
     std::vector<std::function<void(FrmSplash&)>> frmSplash;
     std::vector<std::function<void(FrmAbout&)>> frmAbout;
 };

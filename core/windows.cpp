@@ -1,8 +1,10 @@
 // The program's windows and its single-instance lock: each window has one instance, created on
-// first use and released by the exit sequence (the about window also by its own unload).
+// first use and released by the exit sequence (the about and the reference-table windows also
+// by their own unload).
 #include "core/frm_about.h"
 #include "core/frm_main.h"
 #include "core/frm_splash.h"
+#include "core/frm_tables.h"
 #include "core/program.h"
 #include "platform/runtime/folder_lock.h"
 
@@ -34,6 +36,12 @@ FrmMain& Program::frmMain() {
     return *frmMain_;
 }
 
+FrmTables& Program::frmTables() {
+    if (!frmTables_)
+        make(frmTables_, *this, screen_, wiring_.frmTables);
+    return *frmTables_;
+}
+
 FrmSplash& Program::frmSplash() {
     if (!frmSplash_)
         make(frmSplash_, *this, screen_, wiring_.frmSplash);
@@ -50,6 +58,8 @@ void Program::releaseWindows() {
     // FrmMain, then FrmTables, FrmSplash and FrmAbout.
     if (frmMain_)
         releasedWindows_.push_back(std::move(frmMain_));
+    if (frmTables_)
+        releasedWindows_.push_back(std::move(frmTables_));
     if (frmSplash_)
         releasedWindows_.push_back(std::move(frmSplash_));
     if (frmAbout_)
@@ -59,6 +69,11 @@ void Program::releaseWindows() {
 void Program::releaseFrmAbout() {
     if (frmAbout_)
         releasedWindows_.push_back(std::move(frmAbout_));
+}
+
+void Program::releaseFrmTables() {
+    if (frmTables_)
+        releasedWindows_.push_back(std::move(frmTables_));
 }
 
 bool Program::previousInstance() {

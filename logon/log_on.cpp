@@ -190,6 +190,7 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     p.step([&] { s.OfficerLoggedOn = true; });
     p.step([&] { s.Administrator = false; });
     p.step([&] { s.LogonPassword = logonPassword(typed); });
+    p.step([&] { s.LoggedOnOfficerID = *officer; });
     for (int i = caseform::kAddSaveButton; i <= caseform::kLastMovingButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
@@ -209,6 +210,9 @@ void Command1_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "Command1_Click", app::Tail::RequiredField);
     p.step([&] { search::state(program).SearchEntryMode = false; });
+    p.step([&] { search::state(program).SearchPending = false; });
+    // The officer's own row in the reference tables is known again only by a handler's log-on.
+    p.step([&] { state(program).LoggedOnOfficerID = 0; });
     const std::string typed = p.value([&] { return main.TxtPassword.text(); }, std::string());
 
     if (p.value([&] { return runtime::ucase(typed) == kAccessWord; }, false)) {

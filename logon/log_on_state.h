@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace logon {
 
@@ -30,6 +31,13 @@ struct LogOnState {
     // Runs the exit sequence ("E&xit") directly, without closing the main window first: the
     // case picker's answer to a failure that ends the program. Filled by the start-up part.
     std::function<void()> RunExitSequence;
+    // The officer ID of the handler logged on last (0 for a viewer, the administrator or before
+    // any log-on): the reference-table window knows the officer's own row by it.
+    std::int32_t LoggedOnOfficerID = 0;
+    // Opens a table in the reference-table window, as its "&Tables" entry does, and returns when
+    // the window is closed: the empty-table wizards' way there. Filled by the reference-table
+    // part, which lies above the log-on.
+    std::function<void(app::Program& program, std::string_view table)> OpenReferenceTable;
 };
 
 inline LogOnState& state(app::Program& program) {

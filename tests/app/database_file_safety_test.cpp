@@ -178,6 +178,7 @@ const fs::path& fileWithSlack() {
         const fs::path folder = newTempFolder("safety-source");
         const fs::path p = folder / db::kDatabaseFileName;
         dao::createDatabase(p, db::trelmorSchema());
+        setUpUnit(p);
         addCases(p, 1, 30);
         addCases(p, 100, 40, 3000);
         dao::Database db = dao::Workspace{}.openDatabase(p);

@@ -8,6 +8,7 @@
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/controls/scripted_host.h"
+#include "platform/dao/database.h"
 #include "platform/dao/schema_def.h"
 #include "platform/runtime/error.h"
 #include "wiring/attach_parts.h"
@@ -19,6 +20,7 @@
 #include <string>
 #include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -84,6 +86,32 @@ private:
 };
 
 using ProgramFixture = BasicProgramFixture<>;
+
+// The least a unit's file holds before anyone works with it: one agency, one officer and one
+// canine besides the system rows, so the log-on's empty-table wizards stay quiet. A test that
+// starts the program on a fresh file and is not about the wizards sets its file up so.
+inline constexpr const char* kUnitAgency = "Zanesville Police";
+inline void setUpUnit(const std::filesystem::path& file) {
+    dao::Database db = dao::Workspace{}.openDatabase(file);
+    const auto add = [&db](const char* table, const std::vector<dao::Value>& values) {
+        dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
+        rs.addNew();
+        const auto id = std::get<std::int32_t>(rs.fields(0).value());
+        for (std::size_t c = 0; c < values.size(); ++c)
+            rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
+        rs.update();
+        rs.close();
+        return id;
+    };
+    const std::string none;
+    const std::int32_t agency = add("TblAgency", {std::string(kUnitAgency), std::string("OH0600")});
+    const std::int32_t officer =
+        add("TblOfficer", {agency, none, none, std::string("Unit Handler"), std::string("unit")});
+    add("TblCanine",
+        {std::string("Unit Dog"), std::string("Shepherd"), none, std::string("01/02/2015"),
+         std::string("Male"), none, none, officer, dao::Value{}});
+    db.close();
+}
 
 // What a call fails with: whether it threw the runtime's error, its number and description.
 struct Failure {

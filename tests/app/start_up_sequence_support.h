@@ -25,7 +25,13 @@ public:
 
 // A program over a folder, with the user-action API over its screen.
 struct StartFixture : BasicProgramFixture<StartWatchingHost> {
-    using BasicProgramFixture::BasicProgramFixture;
+    // A new file is set up as a unit's (its agency, officer and canine), so that the log-on's
+    // empty-table wizards stay quiet; a shared folder is taken as it stands.
+    explicit StartFixture(bool withDatabase = true) : BasicProgramFixture(withDatabase) {
+        if (withDatabase)
+            setUpUnit(databaseFile());
+    }
+    explicit StartFixture(const std::filesystem::path& shared) : BasicProgramFixture(shared) {}
 
     // The program's start: the main window is created and everything follows from its load.
     app::FrmMain& start() { return program->frmMain(); }

@@ -82,6 +82,7 @@ TEST_F(CheckPairs, NotArrestedChoosesNotApplicableAndEmptiesTheCitation) {
 
 TEST_F(CheckPairs, WithoutANotApplicableEntryTheCombosKeepTheirChoice) {
     sql("DELETE FROM TblOfficer WHERE [Officer Name] = 'N / A'");
+    addOfficer("Carter", std::string("cart")); // two officers still, so no wizard speaks
     sql("DELETE FROM TblViolations WHERE [Statute Code] = 'N / A'");
     app::FrmMain& m = startAsHandler();
     openCase();

@@ -31,6 +31,9 @@ public:
     ProgramToLogOn() {
         startIdsAt("TblOfficer", kFirstOfficerId);
         startIdsAt("TblCanine", kFirstCanineId);
+        // The unit's agency, so the agency wizard stays quiet; the tests write their officers
+        // and canines.
+        addRows("TblAgency", {{std::string(testsupport::kUnitAgency), std::string("OH0600")}});
     }
     ~ProgramToLogOn() { EXPECT_NO_THROW(fx.host.verify()); }
     ProgramToLogOn(const ProgramToLogOn&) = delete;

@@ -44,7 +44,10 @@ public:
 // A program answering requests to end, whose main window notes the unload reason of each
 // closing.
 struct RequestFixture : BasicProgramFixture<RequestingHost> {
-    explicit RequestFixture() { wire(); }
+    explicit RequestFixture() {
+        setUpUnit(databaseFile());
+        wire();
+    }
     explicit RequestFixture(const fs::path& shared) : BasicProgramFixture(shared) { wire(); }
 
     std::vector<int> closings;

@@ -55,6 +55,7 @@ bool save(const QPixmap& picture, const char* name) {
 TEST(ProgramOnScreen, StartsShowsTheMainWindowAndEndsThroughTheExitSequence) {
     const auto folder = testsupport::newTempFolder("qt");
     dao::createDatabase(folder / db::kDatabaseFileName, db::trelmorSchema());
+    testsupport::setUpUnit(folder / db::kDatabaseFileName);
     auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
     PictureTakingHost host(application);
     {

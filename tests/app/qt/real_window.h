@@ -7,6 +7,7 @@
 #include "platform/controls/host.h"
 #include "platform/dao/database.h"
 #include "platform/qtview/qt_host.h"
+#include "tests/app/program_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,13 +59,15 @@ inline std::int32_t addRow(const std::filesystem::path& file, const std::string&
     return id;
 }
 
-// One officer, Baker (password "bark"), the primary handler of the canine Rex; their IDs.
+// The unit's agency and one officer, Baker (password "bark"), the primary handler of the canine
+// Rex; their IDs.
 struct Handler {
     std::int32_t officer;
     std::int32_t canine;
 };
 inline Handler addBakerAndRex(const std::filesystem::path& file) {
     const std::string none;
+    addRow(file, "TblAgency", {std::string(testsupport::kUnitAgency), std::string("OH0600")});
     const std::int32_t baker =
         addRow(file, "TblOfficer",
                {std::int32_t{1}, none, none, std::string("Baker"), std::string("bark")});

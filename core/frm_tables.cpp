@@ -1,0 +1,12 @@
+// The reference-table window: see frm_tables.h. The window is built by the one builder of
+// windows from its design table.
+#include "core/frm_tables.h"
+
+namespace app {
+
+FrmTables::FrmTables(Program& program, controls::Screen& screen)
+    : Form(screen, "FrmTables"), program_(program) {
+    controls::applyDesign(*this, frmTablesDesign());
+}
+
+} // namespace app

@@ -1,0 +1,88 @@
+// The main window's lists of a reference table: see main_lists.h. An entry shows the table's
+// column 1, except where the control shows another: an officer's name (column 4), the activity's
+// code and name joined by a tab, the violation's text (column 2).
+#include "reftables/main_lists.h"
+
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "reftables/table_rules.h"
+#include "reftables/window_state.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace reftables {
+
+namespace {
+
+constexpr int kListCount = 9;   // List1 0..8
+constexpr int kComboCount = 18; // Combo1 0..17
+constexpr int kCanineList = 0;  // Combo1(0), the log-on frame's canines
+constexpr int kOfficerNameColumn = 4;
+constexpr int kViolationCombo = 9;
+constexpr std::string_view kActivityTable = "TblActivity";
+constexpr std::string_view kViolationsTable = "TblViolations";
+
+struct Shown {
+    int first = 1;
+    int second = -1; // -1: none; else joined to the first by a tab
+};
+
+Shown shownBy(std::string_view table, int combo) {
+    if (table == kOfficerTable)
+        return {kOfficerNameColumn};
+    if (table == kActivityTable)
+        return {1, 2};
+    if (table == kViolationsTable && combo == kViolationCombo)
+        return {2};
+    return {1};
+}
+
+void fill(app::Procedure& p, app::Program& program, controls::ItemsControl& box,
+          std::string_view table, Shown shown) {
+    app::StartUpState& s = program.startUp;
+    dao::Recordset& rs = s.LookupRs;
+    p.step([&] { rs = s.Db.openRecordset(table, dao::dbOpenTable); });
+    p.step([&] { box.clear(); });
+    p.step([&] { rs.moveLast(); });
+    p.step([&] { rs.moveFirst(); });
+    const long rows = p.value<long>([&] { return rs.recordCount(); }, 0);
+    for (long i = 0; i < rows && !p.left(); ++i) {
+        p.step([&] {
+            std::string text = valueText(rs.fields(shown.first).value());
+            if (shown.second >= 0)
+                text += '\t' + valueText(rs.fields(shown.second).value());
+            box.addItem(text);
+            const dao::Value id = rs.fields(0).value();
+            box.setItemData(box.newIndex(), std::get<std::int32_t>(id));
+        });
+        p.step([&] { rs.moveNext(); });
+    }
+    p.step([&] { rs.close(); });
+}
+
+std::string_view listed(casestore::ColumnAt at) {
+    return at ? at.column->reference : std::string_view();
+}
+
+} // namespace
+
+void rebuildMainLists(app::Procedure& p, app::FrmMain& main, std::string_view table) {
+    app::Program& program = main.program();
+    for (int k = 0; k < kListCount; ++k)
+        if (listed(casestore::columnOfList1(k)) == table)
+            fill(p, program, main.List1(k), table, shownBy(table, -1));
+    if (table == kOfficerTable)
+        fill(p, program, main.Combo2, table, shownBy(table, -1));
+    for (int k = 0; k < kComboCount; ++k)
+        if (k != kCanineList && listed(casestore::columnOfCombo1(k)) == table)
+            fill(p, program, main.Combo1(k), table, shownBy(table, k));
+    // The log-on frame's canines, which an officer's change may concern too.
+    if (table == kCanineTable || table == kOfficerTable)
+        fill(p, program, main.Combo1(kCanineList), kCanineTable, {1});
+}
+
+} // namespace reftables

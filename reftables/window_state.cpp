@@ -1,0 +1,74 @@
+// The window's readings: see window_state.h.
+#include "reftables/window_state.h"
+
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace reftables {
+
+std::string openTable(const app::FrmTables& w) {
+    const std::string& caption = w.caption();
+    const std::string_view prefix = app::tables_layout::kCaptionPrefix;
+    if (caption.size() < prefix.size())
+        return {};
+    return caption.substr(prefix.size());
+}
+
+const TableRules& openRules(const app::FrmTables& w) {
+    return rulesFor(openTable(w));
+}
+
+int columnCount(app::Program& program) {
+    try {
+        return program.startUp.Rs.fieldCount();
+    } catch (const runtime::Error&) {
+        return 0;
+    }
+}
+
+bool isAdministrator(app::Program& program) {
+    return logon::state(program).Administrator;
+}
+
+bool adding(const app::FrmTables& w) {
+    return w.CmdRecordControls(kAddSave).caption() != kAddCaption;
+}
+
+std::string valueText(const dao::Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        return *s;
+    if (const auto* n = std::get_if<std::int32_t>(&v))
+        return std::to_string(*n);
+    if (const auto* d = std::get_if<double>(&v))
+        return runtime::numberText(*d);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? "1" : "0";
+    return {};
+}
+
+std::optional<std::int32_t> shownKey(const app::FrmTables& w) {
+    return keyOf(w.TxtTable(0).text());
+}
+
+std::optional<std::int32_t> keyOf(std::string_view shown) {
+    const std::string text = runtime::trim(shown);
+    if (text.empty())
+        return std::nullopt;
+    const double n = runtime::leadingNumber(text);
+    if (!std::isfinite(n) || n != std::floor(n) || n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(n);
+}
+
+bool hasSystemMark(std::string_view text) {
+    return text.starts_with(kSystemMark);
+}
+
+} // namespace reftables
