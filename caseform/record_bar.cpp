@@ -210,6 +210,11 @@ void addSaveOrUpdate(app::FrmMain& main, int Index) {
         !casestore::state(program).CaseLoaded)
         return;
     const bool saving = main.CmdRecords(kAddSaveButton).caption() == kSaveCaption;
+    // A new case started on the main tab ends search entry, so the add runs as any add does.
+    search::SearchState& search = search::state(program);
+    if (Index == kAddSaveButton && use.role == TabRole::Main && !saving && search.SearchEntryMode &&
+        search.EndSearchEntry)
+        search.EndSearchEntry(main);
     const AddModeLimits limits = AddModeLimits::of(main);
     entryStep(main);
     bool done = false;
@@ -319,6 +324,7 @@ void cancelOrClose(app::FrmMain& main) {
             main.MnuHitMiss.setEnabled(false);
             main.MnuClearSearch.setEnabled(true);
             search.SearchEntryMode = false;
+            search.SearchPending = false;
             for (int i = 0; i <= 6; ++i) {
                 main.CmdRecords(i).setVisible(true);
                 main.CmdRecords(i).setEnabled(false);
@@ -330,6 +336,9 @@ void cancelOrClose(app::FrmMain& main) {
             main.MnuHitMiss.setEnabled(false);
             main.MnuClearSearch.setEnabled(true);
             main.MnuUpdateCase.setEnabled(false);
+            // The main tab of a fresh log-on reads "&Save"; search entry ends here all the same.
+            search.SearchEntryMode = false;
+            search.SearchPending = false;
         }
     } else {
         main.MnuUpdateCase.setEnabled(false);

@@ -35,7 +35,8 @@ public:
     void execute(std::string_view sql, std::initializer_list<Value> params);
     // type 0 chooses as the original did: table-type for a table name, else a dynaset. A
     // dynaset keeps its values: Requery runs its text again with the same ones. A table name
-    // takes no values (3001).
+    // takes no values (3001). A snapshot opens as a dynaset does but reads its rows at once and
+    // refuses every change.
     Recordset openRecordset(std::string_view nameOrSql, int type = 0,
                             std::span<const Value> params = {});
     Recordset openRecordset(std::string_view nameOrSql, int type,

@@ -85,7 +85,8 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connecti
 
 std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connection> c,
                                                           std::string_view text,
-                                                          std::span<const Value> params) {
+                                                          std::span<const Value> params,
+                                                          bool snapshot) {
     auto rs = std::make_shared<RecordsetImpl>();
     rs->conn_ = std::move(c);
     rs->name_ = std::string(text.substr(0, 256)); // with its placeholders, as written
@@ -101,7 +102,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
     }
     SelectShape shape = analyseSelect(sql);
     const TableInfo* base = nullptr;
-    bool keyset = shape.singleTable;
+    bool keyset = shape.singleTable && !snapshot;
     {
         Statement full = rs->conn_->prepare(sql);
         if (full.columnCount() == 0)

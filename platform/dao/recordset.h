@@ -17,7 +17,9 @@ namespace dao {
 
 class RecordsetImpl;
 
-enum RecordsetType : int { dbOpenTable = 1, dbOpenDynaset = 2 };
+// A snapshot is a read-only copy of its rows, read whole in one pass when it opens: the cheap
+// way to read a large result once from start to end.
+enum RecordsetType : int { dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4 };
 enum class EditMode : int { None = 0, InProgress = 1, Add = 2 };
 
 // Names one row of one record set.

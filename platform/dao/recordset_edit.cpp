@@ -12,7 +12,8 @@ namespace dao {
 
 void RecordsetImpl::requireWritable() const {
     if (!table_)
-        fail(kReadOnly, "This record set cannot be updated: it is not based on one table.");
+        fail(kReadOnly,
+             "This record set cannot be updated: it is a snapshot or not based on one table.");
 }
 
 void RecordsetImpl::addNew() {

@@ -29,7 +29,8 @@ public:
                                                     std::string_view name);
     static std::shared_ptr<RecordsetImpl> openDynaset(std::shared_ptr<Connection> c,
                                                       std::string_view text,
-                                                      std::span<const Value> params);
+                                                      std::span<const Value> params,
+                                                      bool snapshot = false);
 
     struct FieldInfo {
         std::string name;

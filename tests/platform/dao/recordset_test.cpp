@@ -180,6 +180,28 @@ TEST_F(DaoTest, DynasetNameIsTheFirst256CharactersOfItsText) {
               "SELECT [Record ID], [CAD Number], [Canine ID], Notes FROM tblCase;");
 }
 
+// A snapshot reads its rows at open, bound values and all: later changes of the table stay
+// out until Requery, and no change goes through it.
+TEST_F(DaoTest, ASnapshotIsAReadOnlyCopyTakenAtOpen) {
+    const std::int32_t first = addCase("O'Brien", 7);
+    addCase("21-0002", 8);
+    const std::int32_t third = addCase("21-0003", 7);
+    dao::Recordset rs =
+        db.openRecordset("SELECT [Record ID], [CAD Number] FROM tblCase WHERE [Canine ID] = ?;",
+                         dao::dbOpenSnapshot, {dao::Value{std::int32_t{7}}});
+    addCase("21-0004", 7);
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.fields(0).value(), dao::Value(first));
+    EXPECT_EQ(rs.fields(1).value(), dao::Value(std::string("O'Brien")));
+    rs.moveNext();
+    EXPECT_EQ(rs.fields(0).value(), dao::Value(third));
+    EXPECT_EQ(errorOf([&] { rs.edit(); }), dao::kReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.addNew(); }), dao::kReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.deleteRecord(); }), dao::kReadOnly);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 3);
+}
+
 TEST_F(DaoTest, BookmarksAndLastModifiedNameRows) {
     addSection(1, "a");
     addSection(1, "b");

@@ -1,0 +1,281 @@
+// The search over files of 10,000 and 100,000 cases of 20 canines, every section of every case
+// filled: Search Now by the canine alone, with three sections filled, and with a common and a
+// rare condition; and the hit/miss ratio over half the cases listed. Each beside one
+// hand-written SQLite query returning the same cases, so the ratio shows what the search adds
+// and the two sizes show how it grows.
+#include "bench/support/reference_file.h"
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/program.h"
+#include "db/schema.h"
+#include "logon/log_on_state.h"
+#include "platform/controls/scripted_host.h"
+#include "search/hit_miss.h"
+#include "search/search_now.h"
+#include "search/search_state.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCanines = 20;
+constexpr int kCanine = 3;         // the canine searched
+constexpr int kCommonActivity = 1; // ticked on two cases in three
+// A make and an area type that cases of the canine searched have (one case in a hundred).
+constexpr int kMake = 33;
+constexpr int kAreaType = 11;
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string text = error ? error : "";
+        sqlite3_free(error);
+        throw std::runtime_error(text + " in " + sql);
+    }
+}
+
+// A value for a column of a case's row, by the column's type: IDs cycle through small ranges,
+// texts carry the case number.
+std::string valueFor(const dao::ColumnDef& c, int position) {
+    switch (c.type) {
+    case dao::FieldType::Long:
+    case dao::FieldType::Integer:
+    case dao::FieldType::Byte:
+        return "(i * " + std::to_string(position + 3) + ") % 50 + 1";
+    case dao::FieldType::Double:
+        return "(i % 1000) / 4.0";
+    default:
+        return c.size > 0 ? "substr('T' || i, 1, " + std::to_string(c.size) + ")" : "'T' || i";
+    }
+}
+
+// A file of `cases` cases: their own rows spread over the canines, one row in every section.
+std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases) {
+    auto folder = std::make_unique<benchsupport::ReferenceFolder>(5);
+    sqlite3* db = nullptr;
+    sqlite3_open(folder->databaseFile().c_str(), &db);
+    exec(db, "BEGIN");
+    const std::string seq = "WITH RECURSIVE seq(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM seq "
+                            "WHERE i < " +
+                            std::to_string(cases) + ") ";
+    exec(db, seq +
+                 "INSERT INTO TblGeneralInfo ([Record ID], [CAD Number], Date, [Start Time], "
+                 "[End Time], [Scheduled Search], [Called Out Search], [Positive Indication], "
+                 "[Negative Indication], [Positive Search], [Negative Search], [Canine ID]) "
+                 "SELECT i, 'CAD' || i, '01/01/2020', '0800', '0900', '0', '1', "
+                 "CASE WHEN i % 3 = 0 THEN '0' ELSE '1' END, CASE WHEN i % 3 = 0 THEN '1' ELSE "
+                 "'0' END, CASE WHEN i % 4 = 0 THEN '0' ELSE '1' END, '0', i % " +
+                 std::to_string(kCanines) + " + 1 FROM seq");
+    for (const dao::TableDef& t : db::trelmorSchema()) {
+        const casestore::SectionDef* s = casestore::findSection(t.name);
+        if (s == nullptr || s->section == casestore::Section::GeneralInfo)
+            continue;
+        std::string names = "[Report ID]", values = "i";
+        for (std::size_t p = 2; p < t.columns.size(); ++p) {
+            names += ", [" + t.columns[p].name + "]";
+            values += ", " + valueFor(t.columns[p], static_cast<int>(p));
+        }
+        // Activity 1 on two cases in three, so that it is common.
+        if (s->section == casestore::Section::ActivityInfo)
+            values = "i, CASE WHEN i % 3 = 0 THEN 2 ELSE 1 END";
+        exec(db, seq + "INSERT INTO " + t.name + " (" + names + ") SELECT " + values + " FROM seq");
+    }
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    return folder;
+}
+
+const benchsupport::ReferenceFolder& fileOf(int cases) {
+    static std::map<int, std::unique_ptr<benchsupport::ReferenceFolder>> files;
+    auto& f = files[cases];
+    if (!f)
+        f = makeFile(cases);
+    return *f;
+}
+
+struct Searcher {
+    controls::ScriptedHost host;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<app::FrmMain> main;
+
+    explicit Searcher(int cases) {
+        program = std::make_unique<app::Program>(host, fileOf(cases).path());
+        main = std::make_unique<app::FrmMain>(*program, program->screen());
+        main->show();
+        program->startUp.Db = program->startUp.Ws.openDatabase(fileOf(cases).databaseFile());
+        logon::state(*program).CurrentCanineID = kCanine;
+        for (int list = 0; list <= 8; ++list)
+            for (int id = 1; id <= 50; ++id) {
+                main->List1(list).addItem("Entry " + std::to_string(id));
+                main->List1(list).setItemData(main->List1(list).newIndex(), id);
+            }
+    }
+    ~Searcher() {
+        search::state(*program).SectionResults.clear();
+        search::state(*program).HitMissRs = {};
+        program->startUp.Db.close();
+    }
+    void tick(int list, int id) {
+        controls::ListBox& l = main->List1(list);
+        for (int n = 0; n < l.listCount(); ++n)
+            if (l.itemData(n) == id)
+                l.setSelected(n, true);
+    }
+    int search() {
+        search::MnuSearchNow_Click(*main);
+        return main->List3.listCount();
+    }
+};
+
+// The floor: one prepared query, stepped, every CAD number read into a vector.
+long floorQuery(int cases, const std::string& sql, const std::vector<int>& values) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(fileOf(cases).databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_int(st, static_cast<int>(i + 1), values[i]);
+    std::vector<std::string> cads;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        cads.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return static_cast<long>(cads.size());
+}
+
+const std::string kSelectCases =
+    "SELECT g.[CAD Number] FROM TblGeneralInfo g WHERE g.[Canine ID] = ?1";
+std::string exists(const std::string& table, const std::string& column, int param) {
+    return " AND EXISTS (SELECT 1 FROM " + table +
+           " s WHERE s.[Report ID] = g.[Record ID] AND "
+           "s.[" +
+           column + "] = ?" + std::to_string(param) + ")";
+}
+
+void report(benchmark::State& state, long found) {
+    state.counters["cases_found"] = static_cast<double>(found);
+}
+
+void BM_SearchNowCanineAlone(benchmark::State& state) {
+    Searcher s(static_cast<int>(state.range(0)));
+    long found = 0;
+    for (auto _ : state)
+        found = s.search();
+    report(state, found);
+}
+void BM_FloorCanineAlone(benchmark::State& state) {
+    long found = 0;
+    for (auto _ : state)
+        found = floorQuery(static_cast<int>(state.range(0)), kSelectCases, {kCanine});
+    report(state, found);
+}
+
+void BM_SearchNowThreeSections(benchmark::State& state) {
+    Searcher s(static_cast<int>(state.range(0)));
+    s.tick(1, kCommonActivity);
+    s.main->Text1(12).setText(std::to_string(kMake));
+    s.tick(2, kAreaType);
+    long found = 0;
+    for (auto _ : state)
+        found = s.search();
+    report(state, found);
+}
+void BM_FloorThreeSections(benchmark::State& state) {
+    const std::string sql = kSelectCases + exists("TblActivityInfo", "Activity ID", 2) +
+                            exists("TblVehicleInfo", "Make", 3) +
+                            exists("TblAreaTypeInfo", "Area Type ID", 4);
+    long found = 0;
+    for (auto _ : state)
+        found = floorQuery(static_cast<int>(state.range(0)), sql,
+                           {kCanine, kCommonActivity, kMake, kAreaType});
+    report(state, found);
+}
+
+// A common activity and one licence number only a single case has.
+void BM_SearchNowCommonAndRare(benchmark::State& state) {
+    const int cases = static_cast<int>(state.range(0));
+    Searcher s(cases);
+    s.tick(1, kCommonActivity);
+    const int rare = cases / 2 + kCanine - 1; // a case of the canine searched, not a third
+    s.main->Text1(16).setText("T" + std::to_string(rare));
+    long found = 0;
+    for (auto _ : state)
+        found = s.search();
+    report(state, found);
+}
+void BM_FloorCommonAndRare(benchmark::State& state) {
+    const int cases = static_cast<int>(state.range(0));
+    const std::string sql = kSelectCases + exists("TblActivityInfo", "Activity ID", 2) +
+                            " AND EXISTS (SELECT 1 FROM TblVehicleInfo s WHERE s.[Report ID] = "
+                            "g.[Record ID] AND s.[License Number] = 'T' || ?3)";
+    long found = 0;
+    for (auto _ : state)
+        found = floorQuery(cases, sql, {kCanine, kCommonActivity, cases / 2 + kCanine - 1});
+    report(state, found);
+}
+
+// Every other case listed: 50,000 of 100,000.
+void BM_HitMissHalfListed(benchmark::State& state) {
+    const int cases = static_cast<int>(state.range(0));
+    Searcher s(cases);
+    for (int i = 2; i <= cases; i += 2)
+        s.main->List3.addItem("CAD" + std::to_string(i));
+    search::state(*s.program).CanineOnlySearch = false;
+    std::int64_t counted = 0;
+    for (auto _ : state) {
+        search::HitMissCounts c;
+        counted = search::countListedCases(*s.main, c);
+        benchmark::DoNotOptimize(c);
+    }
+    report(state, static_cast<long>(counted));
+}
+// The floor: the same cases' flags by one query, counted as they come.
+void BM_FloorHitMissHalfListed(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(fileOf(static_cast<int>(state.range(0))).databaseFile().c_str(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    long counted = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT [CAD Number], [Positive Indication], [Negative Indication], "
+                           "[Positive Search], [Canine ID] FROM TblGeneralInfo WHERE "
+                           "[Record ID] % 2 = 0",
+                           -1, &st, nullptr);
+        search::HitMissCounts c;
+        counted = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++counted;
+            auto text = [&](int col) {
+                const unsigned char* t = sqlite3_column_text(st, col);
+                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+            };
+            search::countCase(c, text(1), text(2), text(3));
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(c);
+    }
+    sqlite3_close(db);
+    report(state, counted);
+}
+
+} // namespace
+
+BENCHMARK(BM_SearchNowCanineAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorCanineAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNowThreeSections)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorThreeSections)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNowCommonAndRare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorCommonAndRare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitMissHalfListed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorHitMissHalfListed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+// List3_DblClick and List3_KeyPress: see found_case.h. Both take one road, each under its own
+// routine name.
+#include "search/found_case.h"
+
+#include "caseform/command_bar.h"
+#include "caseform/record_bar.h"
+#include "casestore/case_loader.h"
+#include "casestore/case_store_state.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "db/schema.h"
+#include "platform/controls/keys.h"
+#include "platform/runtime/text.h"
+#include "search/search_state.h"
+
+namespace search {
+namespace {
+
+void openFoundCase(app::FrmMain& main, const char* routine) {
+    app::Program& program = main.program();
+    app::Procedure p(program, routine, app::Tail::Standard);
+    p.step([&] {
+        casestore::state(program).CaseNumberToOpen =
+            runtime::fixedText(main.List3.text(), db::kCadNumberSize);
+    });
+    p.step([&] { state(program).SearchEntryMode = false; });
+    p.step([&] { state(program).SearchPending = false; });
+    const bool loaded = p.value([&] { return casestore::Command2_Click(program, main, 0); }, false);
+    const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
+    for (int t = 0; t < tabs; ++t)
+        p.step([&] { main.SSTab1.setTabEnabled(t, true); });
+    p.step([&] { main.MnuFieldReport.setEnabled(loaded && casestore::state(program).CaseLoaded); });
+    p.step([&] { caseform::CmdRecords_Click(main, caseform::kSearchListButton); });
+}
+
+} // namespace
+
+void List3_DblClick(app::FrmMain& main) {
+    openFoundCase(main, "FrmMain_List3_DblClick");
+}
+
+void List3_KeyPress(app::FrmMain& main, int KeyAscii) {
+    if (KeyAscii == controls::vbKeyReturn)
+        openFoundCase(main, "FrmMain_List3_KeyPress");
+}
+
+} // namespace search

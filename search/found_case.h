@@ -1,0 +1,18 @@
+// Opening a found case from the search list: a double-click on an entry, or Enter while the list
+// has the focus, hands the selected CAD number to the case loader, ends search entry, makes
+// every tab available again and hides the list (its button then reads "S&how Search List", and
+// the list can be shown again to open another case). "01  Print This Report" is enabled only
+// when a case was actually loaded.
+#pragma once
+
+namespace app {
+class FrmMain;
+}
+
+namespace search {
+
+void List3_DblClick(app::FrmMain& main);
+// Acts on Enter (13) only; the key goes on to the list unchanged.
+void List3_KeyPress(app::FrmMain& main, int KeyAscii);
+
+} // namespace search

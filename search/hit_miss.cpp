@@ -1,0 +1,144 @@
+// The hit/miss ratio: see hit_miss.h. The query selects the cases between the smallest and the
+// largest listed CAD number (bound, so any character in them is harmless); each row counts when
+// its CAD number is listed, compared as the database compares texts, without regard to case.
+#include "search/hit_miss.h"
+
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+#include "search/search_now.h"
+#include "search/search_state.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace search {
+namespace {
+
+constexpr const char* kSelect =
+    "SELECT  tblGeneralInfo.[CAD Number], tblGeneralInfo.[Positive Indication],"
+    "tblGeneralInfo.[Negative Indication], tblGeneralInfo.[Positive Search], "
+    "tblGeneralInfo.[Canine ID] From tblGeneralInfo ";
+
+std::string textOf(const dao::Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        return *s;
+    return {};
+}
+
+void release(dao::Recordset& rs) {
+    if (!rs.isNothing())
+        rs.close();
+    rs = dao::Recordset{};
+}
+
+} // namespace
+
+void countCase(HitMissCounts& counts, const std::string& positiveIndication,
+               const std::string& negativeIndication, const std::string& positiveSearch) {
+    if (positiveIndication == "1" || negativeIndication == "1")
+        ++counts.searches;
+    if (positiveIndication == "1" && positiveSearch == "1") {
+        ++counts.findsWithIndication;
+        ++counts.positiveIndications;
+    } else if (positiveIndication == "1" && positiveSearch == "0") {
+        ++counts.negativeFinds;
+        ++counts.positiveIndications;
+    } else if (positiveIndication == "0" && positiveSearch == "1") {
+        ++counts.findsWithoutIndication;
+    }
+}
+
+std::string hitPercent(const HitMissCounts& counts) {
+    if (counts.findsWithIndication < 1)
+        return "0";
+    const double share = static_cast<double>(counts.findsWithIndication) /
+                         static_cast<double>(counts.findsWithIndication + counts.negativeFinds);
+    return runtime::formatTwoPlaces(share * 100.0);
+}
+
+std::string hitMissMessage(const HitMissCounts& counts) {
+    return std::string("The Hit / Miss ratio is based upon the search criteria you were ") +
+           "searching for AND is also based ONLY when the canine " +
+           "gave a positive indication for the search." + "\n\n" +
+           "Total Searchs = " + std::to_string(counts.searches) + "\n" +
+           "Total Positive Indications = " + std::to_string(counts.positiveIndications) + "\n" +
+           "Total Finds (w/Indications) = " + std::to_string(counts.findsWithIndication) + "\n" +
+           "Total Finds (No/Indication) = " + std::to_string(counts.findsWithoutIndication) + "\n" +
+           "Total Negative Finds = " + std::to_string(counts.negativeFinds) + "\n" +
+           "Percent Hits = " + hitPercent(counts) + " " + "%";
+}
+
+std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
+    app::Program& program = main.program();
+    SearchState& s = state(program);
+    const int listed = main.List3.listCount();
+    const bool byCanine = s.CanineOnlySearch;
+    // The listed CAD numbers, as the database compares them, and the range they span.
+    std::unordered_set<std::string> wanted;
+    std::string low, high;
+    if (!byCanine)
+        wanted.reserve(static_cast<std::size_t>(listed));
+    for (int i = 0; i < listed; ++i) {
+        const std::string& cad = main.List3.list(i);
+        if (i == 0 || runtime::compareNoCase(cad, low) < 0)
+            low = cad;
+        if (i == 0 || runtime::compareNoCase(cad, high) > 0)
+            high = cad;
+        if (!byCanine)
+            wanted.insert(runtime::ucase(cad));
+    }
+    if (byCanine) {
+        s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
+        s.HitMissRs = program.startUp.Db.openRecordset(
+            s.SqlString, dao::dbOpenSnapshot, {dao::Value{logon::state(program).CurrentCanineID}});
+    } else {
+        s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[CAD Number])>=?) AND "
+                                             "((tblGeneralInfo.[CAD Number])<=?));";
+        s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot,
+                                                       {dao::Value{low}, dao::Value{high}});
+    }
+    std::int64_t matched = 0;
+    dao::Recordset& rs = s.HitMissRs;
+    if (rs.recordCount() < 1)
+        return 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!byCanine && !wanted.contains(runtime::ucase(textOf(rs.fields(0).value()))))
+            continue;
+        ++matched;
+        countCase(counts, textOf(rs.fields(1).value()), textOf(rs.fields(2).value()),
+                  textOf(rs.fields(3).value()));
+    }
+    return matched;
+}
+
+void MnuHitMiss_Click(app::FrmMain& main) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "MnuHitMiss", app::Tail::Standard);
+    SearchState& s = state(program);
+    HitMissCounts counts;
+
+    if (p.value([&] { return main.List3.listCount() > 0; }, false)) {
+        const std::int64_t matched =
+            p.value([&] { return countListedCases(main, counts); }, std::int64_t{0});
+        if (p.left())
+            return;
+        if (matched < 1) {
+            p.step([&] {
+                main.screen().msgBox(kNoMatchingSearchText, controls::vbCritical,
+                                     kNoMatchingRecordsTitle);
+            });
+            p.step([&] { release(s.HitMissRs); });
+            return;
+        }
+    }
+    p.step([&] {
+        main.screen().msgBox(hitMissMessage(counts), controls::vbInformation, kHitMissTitle);
+    });
+    p.step([&] { release(s.HitMissRs); });
+}
+
+} // namespace search

@@ -1,0 +1,240 @@
+// The query builder: see query_builder.h. A condition is "(([T].[F])= ?)" with its value bound;
+// a money column's is a range one cent wide around the typed amount; a list's ticked entries
+// are "(((T.[F])=?))" joined by OR.
+#include "search/query_builder.h"
+
+#include "casestore/case_sections.h"
+#include "platform/dao/quoted.h"
+#include "platform/runtime/text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace search {
+namespace {
+
+using casestore::Array;
+using casestore::CaseColumn;
+using casestore::Kind;
+
+const CaseColumn* columnAt(const casestore::SectionDef* section, int position) {
+    if (section == nullptr)
+        return nullptr;
+    for (const CaseColumn& c : section->columns)
+        if (c.position == position)
+            return &c;
+    return nullptr;
+}
+
+std::string qualified(const std::string& table, const std::string& column) {
+    return "[" + table + "].[" + column + "]";
+}
+
+// The number a box's text begins with, bound as a whole number when it is one.
+dao::Value numberOf(const std::string& text) {
+    const double v = runtime::leadingNumber(text);
+    if (std::floor(v) == v && v >= std::numeric_limits<std::int32_t>::min() &&
+        v <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(v);
+    return v;
+}
+
+class Conditions {
+public:
+    explicit Conditions(const std::string& table) : table_(table) {}
+
+    void equals(const std::string& column, dao::Value value) {
+        add("((" + qualified(table_, column) + ")= ?)");
+        values_.push_back(std::move(value));
+    }
+    // The stored amount rounds to the same cent as the typed one.
+    void sameCent(const std::string& column, double amount) {
+        const double cents = std::round(amount * 100.0);
+        const std::string name = qualified(table_, column);
+        add("(((" + name + ")>= ?) AND ((" + name + ")< ?))");
+        values_.emplace_back((cents - 0.5) / 100.0);
+        values_.emplace_back((cents + 0.5) / 100.0);
+    }
+    int count() const { return count_; }
+
+    void finish(SectionQuery& q) {
+        if (count_ == 0)
+            return;
+        q.where = "WHERE (" + text_ + ")";
+        q.values = std::move(values_);
+    }
+
+private:
+    void add(const std::string& condition) {
+        if (count_++ > 0)
+            text_ += " AND ";
+        text_ += condition;
+    }
+    const std::string& table_;
+    std::string text_;
+    std::vector<dao::Value> values_;
+    int count_ = 0;
+};
+
+// The condition a filled control gives its column.
+void addCriterion(Conditions& where, const TemplateColumn& column, const CaseColumn& shown,
+                  const Criteria& criteria, bool asTyped) {
+    const TypeClass cls = typeClass(column.type, shown.kind == Kind::Money);
+    if (shown.field.array == Array::Text1) {
+        const auto box = criteria.boxes.find(shown.field.index);
+        if (box == criteria.boxes.end())
+            return;
+        const std::string& text = box->second;
+        switch (cls) {
+        case TypeClass::Text:
+            where.equals(column.name, asTyped ? text : runtime::ucase(text));
+            return;
+        case TypeClass::Number:
+            where.equals(column.name, numberOf(text));
+            return;
+        case TypeClass::Money:
+            where.sameCent(column.name, runtime::leadingNumber(text));
+            return;
+        case TypeClass::YesNo:
+            where.equals(column.name, runtime::leadingNumber(text) != 0);
+            return;
+        }
+        return;
+    }
+    if (shown.field.array == Array::Check1 && criteria.ticks.contains(shown.field.index)) {
+        switch (cls) {
+        case TypeClass::Text:
+            where.equals(column.name, std::string("1"));
+            return;
+        case TypeClass::Number:
+        case TypeClass::Money:
+            where.equals(column.name, std::int32_t{1});
+            return;
+        case TypeClass::YesNo:
+            where.equals(column.name, true);
+            return;
+        }
+    }
+}
+
+void listWalk(const TemplateTable& table, const casestore::SectionDef* section,
+              const Criteria& criteria, SectionQuery& q) {
+    if (section == nullptr || section->list() < 0 || table.columns.size() < 3)
+        return;
+    const auto ticked = criteria.lists.find(section->list());
+    if (ticked == criteria.lists.end() || ticked->second.empty())
+        return;
+    const std::string item = "(((" + table.name + ".[" + table.columns[2].name + "])=?))";
+    q.where = "WHERE (";
+    for (std::size_t n = 0; n < ticked->second.size(); ++n) {
+        q.where += (n == 0 ? "" : " OR ") + item;
+        q.values.emplace_back(ticked->second[n]);
+    }
+    q.where += ")";
+}
+
+std::string valueText(const dao::Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        return dao::quoted(*s);
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+        return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&v))
+        return runtime::numberText(*d);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? "True" : "False";
+    return "Null";
+}
+
+} // namespace
+
+TemplateTable templateOf(const dao::Recordset& table) {
+    TemplateTable t{table.name(), {}};
+    for (int i = 0; i < table.fieldCount(); ++i) {
+        const dao::Field f = table.fields(i);
+        t.columns.push_back({f.name(), f.type()});
+    }
+    return t;
+}
+
+SectionKind sectionKind(std::string_view tableName) {
+    const std::string name = runtime::ucase(tableName);
+    if (name == "TBLGENERALINFO")
+        return SectionKind::GeneralInformation;
+    if (name == "TBLVEHICLEINFO" || name == "TBLDRUGINFO" || name == "TBLPARAPHERNALIAINFO" ||
+        name == "TBLCURRENCYINFO" || name == "TBLCONFISCATEDINFO" || name == "TBLLOCATIONINFO")
+        return SectionKind::Plain;
+    if (name == "TBLMISSINGPERSONINFO")
+        return SectionKind::MissingPerson;
+    if (name == "TBLSUSPECTINFO")
+        return SectionKind::Suspect;
+    return SectionKind::List;
+}
+
+TypeClass typeClass(dao::FieldType type, bool money) {
+    switch (type) {
+    case dao::FieldType::Boolean:
+        return TypeClass::YesNo;
+    case dao::FieldType::Currency:
+        return TypeClass::Money;
+    case dao::FieldType::Byte:
+    case dao::FieldType::Integer:
+    case dao::FieldType::Long:
+    case dao::FieldType::Single:
+    case dao::FieldType::Double:
+        return money ? TypeClass::Money : TypeClass::Number;
+    default:
+        return TypeClass::Text;
+    }
+}
+
+SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine) {
+    SectionQuery q;
+    q.select = "SELECT ";
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        q.select += (i == 0 ? "" : ", ") + qualified(table.name, table.columns[i].name);
+    q.select += " From [" + table.name + "] ";
+
+    const casestore::SectionDef* section = casestore::findSection(table.name);
+    const SectionKind kind = sectionKind(table.name);
+    if (kind == SectionKind::List) {
+        listWalk(table, section, criteria, q);
+        return q;
+    }
+
+    const bool general = kind == SectionKind::GeneralInformation;
+    Conditions where(table.name);
+    const CaseColumn* canineColumn = nullptr;
+    int caninePosition = -1;
+    for (int i = 2; i < static_cast<int>(table.columns.size()); ++i) {
+        const CaseColumn* shown = columnAt(section, i);
+        if (shown == nullptr)
+            continue;
+        if (shown->kind == Kind::CanineId) {
+            canineColumn = shown;
+            caninePosition = i;
+            continue;
+        }
+        addCriterion(where, table.columns[static_cast<std::size_t>(i)], *shown, criteria, general);
+    }
+    if (general && canineColumn != nullptr) {
+        q.canineOnly = where.count() == 0;
+        where.equals(table.columns[static_cast<std::size_t>(caninePosition)].name, canine);
+    }
+    where.finish(q);
+    return q;
+}
+
+std::string displayText(const SectionQuery& query) {
+    const std::string text = query.text();
+    std::string shown;
+    std::size_t next = 0;
+    for (char c : text) {
+        if (c == '?' && next < query.values.size())
+            shown += valueText(query.values[next++]);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace search

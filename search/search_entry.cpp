@@ -1,0 +1,66 @@
+// MnuClearSearch_Click and the end of search entry: see search_entry.h.
+#include "search/search_entry.h"
+
+#include "caseform/blanking.h"
+#include "caseform/command_bar.h"
+#include "caseform/tab_switching.h"
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "search/search_state.h"
+
+namespace search {
+
+void MnuClearSearch_Click(app::FrmMain& main) {
+    app::Program& program = main.program();
+    app::Procedure p(program, "MnuClearSearch", app::Tail::Standard);
+    SearchState& s = state(program);
+
+    p.step([&] { main.MnuHitMiss.setEnabled(false); });
+    p.step([&] { main.MnuSearchNow.setEnabled(true); });
+    for (controls::Menu app::FrmMain::*menu :
+         {&app::FrmMain::MnuUpdateCase, &app::FrmMain::MnuChooseCanine, &app::FrmMain::MnuTables,
+          &app::FrmMain::MnuSecurity, &app::FrmMain::MnuFieldReport})
+        p.step([&] { (main.*menu).setEnabled(false); });
+    p.step([&] {
+        main.CmdRecords(caseform::kCancelCloseButton).setCaption(caseform::kCancelCaption);
+    });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setEnabled(false); });
+    p.step([&] {
+        main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+    });
+    p.step([&] { main.List3.setVisible(false); });
+    p.step([&] { s.SearchEntryMode = true; });
+    p.step([&] { s.SearchPending = true; });
+    p.step([&] { main.SSTab1.setTab(0); });
+    p.step([&] { caseform::Reset_Form(main); });
+    p.step([&] { main.List2.clear(); });
+    p.step([&] { main.List3.clear(); });
+    // The free-text boxes take no typing, so they give no criterion.
+    for (const casestore::SectionDef& section : casestore::kSections)
+        for (const casestore::CaseColumn& c : section.columns)
+            if (c.kind == casestore::Kind::LongText)
+                p.step([&] { main.Text1(c.field.index).setLocked(true); });
+    for (int i = 0; i <= caseform::kLastMovingButton; ++i) {
+        p.step([&] { main.CmdRecords(i).setVisible(true); });
+        p.step([&] { main.CmdRecords(i).setEnabled(false); });
+        p.step([&] { main.CmdRecords(i).zOrder(0); });
+    }
+    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setEnabled(true); });
+}
+
+void endSearchEntry(app::FrmMain& main) {
+    SearchState& s = state(main.program());
+    s.SearchEntryMode = false;
+    s.SearchPending = false;
+    main.MnuClearSearch.setEnabled(true);
+    main.MnuSearchNow.setEnabled(false);
+    main.MnuHitMiss.setEnabled(false);
+    caseform::unlockFreeTextBoxes(main);
+    main.List3.setVisible(false);
+    main.CmdRecords(caseform::kSearchListButton).setEnabled(false);
+    main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+}
+
+} // namespace search

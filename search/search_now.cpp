@@ -1,0 +1,290 @@
+// MnuSearchNow_Click: see search_now.h. The running set and each section's finds are kept as
+// sorted lists of record IDs in memory and narrowed by one merge walk; the CAD numbers of the
+// cases left are taken from the general-information result, which holds every candidate case,
+// so no query ever names the cases one by one.
+#include "search/search_now.h"
+
+#include "caseform/command_bar.h"
+#include "caseform/record_bar.h"
+#include "casestore/case_sections.h"
+#include "core/frm_main.h"
+#include "core/procedure.h"
+#include "core/program.h"
+#include "logon/log_on_state.h"
+#include "platform/runtime/text.h"
+#include "search/criteria.h"
+#include "search/narrowing.h"
+#include "search/query_builder.h"
+#include "search/search_state.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace search {
+
+using casestore::Section;
+
+const std::array<SearchSection, 18> kSearchSections{{
+    {Section::GeneralInfo, SectionRole::GeneralInformation, kNoCanineRecordsText},
+    {Section::ActivityInfo, SectionRole::ActivityOrAgency,
+     "No records found matching your ACTIVITY criteria."},
+    {Section::AgencyInfo, SectionRole::ActivityOrAgency,
+     "No records found matching your AGENCY criteria."},
+    {Section::LocationInfo, SectionRole::Detail,
+     "No records found matching your LOCATION criteria. Change the criteria in the LOCATION "
+     "section then search again."},
+    {Section::VehicleInfo, SectionRole::Detail,
+     "No records found matching your VEHICLE criteria. Change the criteria in the VEHICLE section "
+     "then search again."},
+    {Section::SuspectInfo, SectionRole::Detail,
+     "No records found matching your SUSPECT criteria. Change the criteria in the SUSPECT section "
+     "then search again."},
+    {Section::AreaTypeInfo, SectionRole::Condition, nullptr},
+    {Section::DirectionsInfo, SectionRole::Condition, nullptr},
+    {Section::GeneralConditionsInfo, SectionRole::Condition, nullptr},
+    {Section::LightingConditionsInfo, SectionRole::Condition, nullptr},
+    {Section::TemperatureInfo, SectionRole::Condition, nullptr},
+    {Section::TerrainInfo, SectionRole::Condition, nullptr},
+    {Section::WindTypeInfo, SectionRole::Condition, nullptr},
+    {Section::DrugInfo, SectionRole::Detail,
+     "No records found matching your DRUG criteria. Change the criteria in the DRUG section then "
+     "search again."},
+    {Section::CurrencyInfo, SectionRole::Detail,
+     "No records found matching your CURRENCY criteria. Change the criteria in the CURRENCY "
+     "section then search again."},
+    {Section::ParaphernaliaInfo, SectionRole::Detail,
+     "No records found matching your PARAPHERNALIA criteria. Change the criteria in the "
+     "PARAPHERNALIA section then search again."},
+    {Section::ConfiscatedInfo, SectionRole::Detail,
+     "No records found matching your CONFISCATION criteria. Change the criteria in the "
+     "CONFISCATION section then search again."},
+    {Section::MissingPersonInfo, SectionRole::Detail,
+     "No records found matching your MISSING PERSON criteria. Change the criteria in the MISSING "
+     "PERSON section then search again."},
+}};
+
+std::string conditionListMessage(const std::string& shownQuery) {
+    // A record set opened from a query text is named by the text's first 256 characters.
+    return "No records found matching your " + runtime::ucase(shownQuery.substr(0, 256)) +
+           " criteria.";
+}
+
+namespace {
+
+// Which of the ways of ending without a result: they differ in when search entry is cleared.
+enum class Ending { A, B, C };
+
+std::string textOf(const dao::Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        return *s;
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+        return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&v))
+        return runtime::numberText(*d);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? "True" : "False";
+    return {};
+}
+
+class SearchRun {
+public:
+    explicit SearchRun(app::FrmMain& main)
+        : main_(main), program_(main.program()), s_(state(program_)),
+          p_(program_, "MnuSearchNow", app::Tail::RequiredField) {}
+
+    void run() {
+        p_.step([&] { main_.MnuSearchNow.setEnabled(false); });
+        p_.step([&] { main_.MnuClearSearch.setEnabled(false); });
+        p_.step([&] { main_.MnuHitMiss.setEnabled(true); });
+        p_.step([&] { s_.SearchPending = false; });
+        p_.step([&] { main_.List2.clear(); });
+        p_.step([&] { main_.List3.clear(); });
+        p_.step([&] { s_.CanineOnlySearch = true; });
+        p_.step([&] { releaseResults(); });
+        criteria_ = p_.value([&] { return readCriteria(main_); }, Criteria{});
+        canine_ = logon::state(program_).CurrentCanineID;
+
+        for (const SearchSection& section : kSearchSections) {
+            if (!runSection(section) || p_.left())
+                return;
+        }
+        finish();
+    }
+
+private:
+    void releaseResults() {
+        for (dao::Recordset& rs : s_.SectionResults)
+            if (!rs.isNothing())
+                rs.close();
+        s_.SectionResults.assign(casestore::kSectionCount, dao::Recordset{});
+    }
+
+    // One section; false when the search ended.
+    bool runSection(const SearchSection& section) {
+        const casestore::SectionDef& def = casestore::sectionDef(section.section);
+        TemplateTable table;
+        p_.step([&] { table = templateFor(std::string(def.openName)); });
+        SectionQuery query;
+        p_.step([&] {
+            query = UserQry(table, criteria_, canine_);
+            s_.SqlString = query.text();
+            s_.WhereString = query.where;
+            if (!query.empty() && !query.canineOnly)
+                s_.CanineOnlySearch = false;
+        });
+        if (p_.left())
+            return false;
+        if (query.empty())
+            return true;
+
+        dao::Recordset& result = s_.SectionResults[casestore::indexOf(section.section)];
+        const bool general = section.role == SectionRole::GeneralInformation;
+        p_.step([&] {
+            result = program_.startUp.Db.openRecordset(collectingText(table, query, general),
+                                                       dao::dbOpenSnapshot, query.values);
+        });
+        std::vector<std::string> found;
+        p_.step([&] { found = collect(result, general); });
+        if (p_.left())
+            return false;
+
+        if (found.empty()) {
+            if (section.role == SectionRole::Condition) {
+                message(conditionListMessage(displayText(query)), kNoRecordsFoundTitle);
+                message(kNoCriteriaMatchText, kNoRecordsFoundTitle);
+                end(Ending::B);
+            } else {
+                message(section.noRowsText, kNoRecordsFoundTitle);
+                end(Ending::A);
+            }
+            return false;
+        }
+        sortAsText(found);
+        if (general) {
+            running_ = std::move(found);
+            return true;
+        }
+        running_ = narrow(running_, found);
+        if (running_.empty()) {
+            message(kNoCriteriaMatchText, kNoRecordsFoundTitle);
+            end(Ending::B);
+            return false;
+        }
+        return true;
+    }
+
+    // The layout of a section's table, read once from the table opened whole: it does not
+    // change while the program runs.
+    TemplateTable templateFor(const std::string& name) {
+        auto known = s_.Templates.find(name);
+        if (known == s_.Templates.end()) {
+            dao::Recordset whole = program_.startUp.Db.openRecordset(name, dao::dbOpenTable);
+            known = s_.Templates.emplace(name, templateOf(whole)).first;
+            whole.close();
+        }
+        return known->second;
+    }
+
+    // The section's query reading only what the search collects: the record ID and the CAD
+    // number of a case, or the ID of the case a section row belongs to.
+    static std::string collectingText(const TemplateTable& table, const SectionQuery& query,
+                                      bool general) {
+        const auto column = [&](std::size_t i) {
+            return "[" + table.name + "].[" + table.columns.at(i).name + "]";
+        };
+        const std::string columns = general ? column(0) + ", " + column(1) : column(1);
+        return "SELECT " + columns + " From [" + table.name + "] " + query.where;
+    }
+
+    // The IDs a section's rows give: general information its own record IDs (and, beside
+    // them, the CAD numbers), any other section the IDs of the cases its rows belong to.
+    std::vector<std::string> collect(dao::Recordset& rs, bool general) {
+        std::vector<std::string> ids;
+        if (rs.recordCount() < 1)
+            return ids;
+        ids.reserve(static_cast<std::size_t>(rs.recordCount()));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ids.push_back(textOf(rs.fields(0).value()));
+            if (general)
+                cadOf_.emplace(ids.back(), textOf(rs.fields(1).value()));
+        }
+        return ids;
+    }
+
+    void finish() {
+        if (running_.empty()) {
+            message(kNoMatchingRecordsText, kNoMatchingRecordsTitle);
+            end(Ending::C);
+            return;
+        }
+        std::vector<std::string> cads;
+        p_.step([&] {
+            cads.reserve(running_.size());
+            for (const std::string& id : running_)
+                cads.push_back(cadOf_.at(id));
+            // In the order the search list keeps, so that each entry goes in at its end.
+            std::stable_sort(cads.begin(), cads.end(),
+                             [](const std::string& a, const std::string& b) {
+                                 return runtime::compareNoCase(a, b) < 0;
+                             });
+            for (const std::string& cad : cads)
+                main_.List3.addItem(cad);
+        });
+        p_.step([&] { main_.List2.clear(); });
+        const int tabs = p_.value([&] { return main_.SSTab1.tabs(); }, 0);
+        for (int t = 0; t < tabs; ++t)
+            p_.step([&] { main_.SSTab1.setTabEnabled(t, false); });
+        p_.step([&] { main_.CmdRecords(caseform::kSearchListButton).setEnabled(true); });
+        p_.step([&] {
+            main_.CmdRecords(caseform::kSearchListButton)
+                .setCaption(caseform::kHideSearchListCaption);
+        });
+        p_.step([&] { main_.List3.setVisible(true); });
+        p_.step([&] { main_.List3.setFocus(); });
+    }
+
+    void message(const std::string& text, const char* title) {
+        p_.step([&] { main_.screen().msgBox(text, controls::vbInformation, title); });
+    }
+
+    // The ways a search ends without a result; the running set stays in the hidden list as
+    // it stood.
+    void end(Ending ending) {
+        p_.step([&] {
+            main_.List2.clear();
+            for (const std::string& id : running_)
+                main_.List2.addItem(id);
+        });
+        const auto clearEntry = [&] {
+            p_.step([&] { s_.SearchEntryMode = false; });
+            p_.step([&] { s_.SearchPending = false; });
+        };
+        if (ending == Ending::A)
+            clearEntry();
+        p_.step([&] { main_.SSTab1.setTab(0); });
+        if (ending == Ending::C)
+            clearEntry();
+        p_.step([&] { main_.MnuHitMiss.setEnabled(false); });
+        p_.step([&] { main_.MnuClearSearch.setEnabled(true); });
+        if (ending == Ending::B)
+            clearEntry();
+        p_.step([&] { caseform::CmdRecords_Click(main_, caseform::kCancelCloseButton); });
+    }
+
+    app::FrmMain& main_;
+    app::Program& program_;
+    SearchState& s_;
+    app::Procedure p_;
+    Criteria criteria_;
+    std::int32_t canine_ = 0;
+    std::vector<std::string> running_;
+    std::unordered_map<std::string, std::string> cadOf_;
+};
+
+} // namespace
+
+void MnuSearchNow_Click(app::FrmMain& main) {
+    SearchRun(main).run();
+}
+
+} // namespace search
