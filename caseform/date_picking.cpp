@@ -9,22 +9,40 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/runtime/dates.h"
+#include "reports/reports_state.h"
 
 namespace caseform {
+
+namespace {
+
+// The calendar laid over the tab control and the strip below it, on today, in front; each
+// assignment run by `step`.
+template <class Step> void showCalendarOnToday(Step&& step, app::FrmMain& main) {
+    controls::Calendar& calendar = main.Calendar1;
+    step([&] { calendar.setTop(main.SSTab1.top()); });
+    step([&] { calendar.setLeft(main.SSTab1.left()); });
+    step([&] { calendar.setHeight(main.SSTab1.height() + kCalendarExtraHeight); });
+    step([&] { calendar.setWidth(main.SSTab1.width()); });
+    step([&] { calendar.setValue(main.screen().today()); });
+    step([&] { calendar.setVisible(true); });
+    step([&] { calendar.zOrder(0); });
+}
+
+} // namespace
 
 void Text1_DblClick(app::FrmMain& main, int Index) {
     app::Procedure p(main.program(), "FrmMainText1_DblClick", app::Tail::Standard);
     if (!isDateBox(p, main, Index))
         return;
-    controls::Calendar& calendar = main.Calendar1;
     p.step([&] { state(main.program()).CalendarTargetField = Index; });
-    p.step([&] { calendar.setTop(main.SSTab1.top()); });
-    p.step([&] { calendar.setLeft(main.SSTab1.left()); });
-    p.step([&] { calendar.setHeight(main.SSTab1.height() + kCalendarExtraHeight); });
-    p.step([&] { calendar.setWidth(main.SSTab1.width()); });
-    p.step([&] { calendar.setValue(main.screen().today()); });
-    p.step([&] { calendar.setVisible(true); });
-    p.step([&] { calendar.zOrder(0); });
+    showCalendarOnToday([&](auto&& assignment) { p.step(assignment); }, main);
+}
+
+void Ask_Start_Date(app::FrmMain& main) {
+    // No handler of its own: a failure goes to whoever called it.
+    showCalendarOnToday([](auto&& assignment) { assignment(); }, main);
+    main.screen().msgBox(kStartDateText, controls::vbInformation, kStartDateTitle);
+    reports::state(main.program()).StartDatePending = true;
 }
 
 void writePickedDate(app::Procedure& p, app::FrmMain& main) {
@@ -37,7 +55,26 @@ void writePickedDate(app::Procedure& p, app::FrmMain& main) {
 
 void Calendar1_DblClick(app::FrmMain& main) {
     app::Procedure p(main.program(), "Calendar1_DblClick", app::Tail::Standard);
-    writePickedDate(p, main);
+    reports::ReportsState& reports = reports::state(main.program());
+    controls::Screen& screen = main.screen();
+    if (reports.StartDatePending) {
+        if (reports.RunPending)
+            return;
+        p.step([&] { screen.msgBox(kEndDateText, controls::vbInformation, kEndDateTitle); });
+        p.step([&] { reports.ReportStartDate = runtime::formatDate(main.Calendar1.value()); });
+        p.step([&] { reports.EndDatePending = true; });
+        p.step([&] { reports.StartDatePending = false; });
+    } else if (reports.EndDatePending) {
+        if (reports.RunPending)
+            return;
+        p.step([&] { reports.ReportEndDate = runtime::formatDate(main.Calendar1.value()); });
+        p.step([&] { reports.EndDatePending = false; });
+        p.step([&] { main.Calendar1.setVisible(false); });
+        if (reports.RunDateRange && !p.left())
+            reports.RunDateRange(p, main);
+    } else {
+        writePickedDate(p, main);
+    }
 }
 
 } // namespace caseform

@@ -1,11 +1,12 @@
-// Date picking on the case form. A double-click on a date box (a box whose caption begins with
-// "DATE") lays the main window's calendar over the tabs on today's date and remembers the box;
-// a double-click on a day of the calendar writes that date "mm/dd/yyyy" into the box and hides
-// the calendar. The focus is not moved by either.
-//
-// The calendar is shared with the report date range, whose double-click handler takes the
-// picked day as a report date while one is asked for and otherwise does what writePickedDate
-// does; until the reports attach theirs, Calendar1_DblClick here serves the case form alone.
+// Date picking on the main window's calendar, which the case form's date boxes and the report
+// date range share. A double-click on a date box (a box whose caption begins with "DATE") lays
+// the calendar over the tabs on today's date and remembers the box; a report menu does the same
+// and asks for the report's start date. A double-click on a day of the calendar then serves, in
+// this order: a pending start date (asks for the end date and keeps the calendar up), a pending
+// end date (hides the calendar and hands the range to the reports' end-date step), or else the
+// box that opened it (the date "mm/dd/yyyy" written into it, the calendar hidden). The focus is
+// not moved by any of them. While a report run is pending, a double-click that would take a
+// report date is ignored, so that the run's hand-off tables are not rewritten under it.
 #pragma once
 
 namespace app {
@@ -18,13 +19,23 @@ namespace caseform {
 // The calendar covers the tab control and this much more below it.
 inline constexpr float kCalendarExtraHeight = 660;
 
+inline constexpr const char* kStartDateTitle = "ENTER STARTING DATE";
+inline constexpr const char* kStartDateText =
+    "Double click on the date you want the report to start from.";
+inline constexpr const char* kEndDateTitle = "ENTER ENDING DATE";
+inline constexpr const char* kEndDateText =
+    "Double click on the date you want the report to end with.";
+
 void Text1_DblClick(app::FrmMain& main, int Index);
+
+// Shows the calendar over the tabs on today's date and asks for the report's start date.
+void Ask_Start_Date(app::FrmMain& main);
 
 // The case form's part of the calendar's double-click, as steps of `p`: the picked date into
 // the box that opened the calendar, and the calendar hidden.
 void writePickedDate(app::Procedure& p, app::FrmMain& main);
 
-// The calendar's double-click while no report date is asked for.
+// The calendar's double-click on a day: its three branches.
 void Calendar1_DblClick(app::FrmMain& main);
 
 } // namespace caseform

@@ -1,6 +1,7 @@
 // The Qt host: see qt_host.h.
 #include "platform/qtview/qt_host.h"
 
+#include "platform/controls/common_dialog.h"
 #include "platform/controls/events.h"
 #include "platform/controls/form.h"
 #include "platform/qtview/look.h"
@@ -12,6 +13,8 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -265,14 +268,52 @@ float QtHost::textWidth(const controls::Font& font, std::string_view text) {
     return static_cast<float>(metrics.horizontalAdvance(qt(text))) * kTwipsPerPixel;
 }
 
-bool QtHost::showPrinterDialog(controls::CommonDialog&) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        return false;
+namespace {
+
+// The page size the platform names `key` ("A4", "Letter"); an invalid size for an unknown name.
+QPageSize pageSizeNamed(const std::string& key) {
+    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (QPageSize::key(sizeId) == QString::fromStdString(key))
+            return QPageSize(sizeId);
+    }
+    return QPageSize();
+}
+
+} // namespace
+
+bool QtHost::showPrinterDialog(controls::CommonDialog& dialog) {
+    // The dialog starts from the setup chosen last.
+    const controls::PrinterChoice& last = dialog.printerChoice();
     QPrinter printer;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    const int result = barrier_.runDialog(dialog);
+    if (!last.printer.empty())
+        printer.setPrinterName(QString::fromStdString(last.printer));
+    if (const QPageSize size = pageSizeNamed(last.paper); size.isValid())
+        printer.setPageSize(size);
+    printer.setPageOrientation(last.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    int result = QDialog::Rejected;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // No printer installed: the paper and its orientation are still chosen, for the pages
+        // the report program's preview saves as PDF.
+        QPageSetupDialog setup(&printer, QApplication::activeWindow());
+        result = barrier_.runDialog(setup);
+    } else {
+        // Setup only: the printer and its properties, nothing of a print job.
+        QPrintDialog setup(&printer, QApplication::activeWindow());
+        setup.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+        setup.setWindowTitle(QStringLiteral("Printer Setup"));
+        result = barrier_.runDialog(setup);
+    }
     barrier_.rethrowPending();
-    return result == QDialog::Accepted;
+    if (result != QDialog::Accepted)
+        return false;
+    controls::PrinterChoice chosen;
+    chosen.printer = printer.printerName().toStdString();
+    chosen.paper = printer.pageLayout().pageSize().key().toStdString();
+    chosen.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    dialog.setPrinterChoice(std::move(chosen));
+    return true;
 }
 
 } // namespace qtview

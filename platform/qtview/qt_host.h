@@ -1,6 +1,6 @@
 // The host the program runs with: real message boxes, a nested event loop per modal window,
 // Qt's event processing for DoEvents, a timed wait on a Qt timer, the local clock, the primary
-// screen, the override cursor, real font metrics and the system's printer dialog. exec() runs
+// screen, the override cursor, real font metrics and Qt's printer-setup dialogs. exec() runs
 // the main loop and rethrows whatever the model threw inside it (the program's end), so main()
 // can catch it; every loop and dialog opened here ends as soon as such an exception is on its
 // way out.
@@ -60,7 +60,9 @@ public:
     float screenHeight() override;
     void mousePointerChanged(int pointer) override;
     float textWidth(const controls::Font& font, std::string_view text) override;
-    // With no printer installed the dialog is not shown and counts as cancelled.
+    // Printer setup only: Qt's printer dialog, or with no printer installed its page setup
+    // dialog (paper and orientation); started from the dialog control's last choice, and an
+    // accepted choice written back to it.
     bool showPrinterDialog(controls::CommonDialog& dialog) override;
 
 private:

@@ -1,0 +1,551 @@
+// Reading a report run's data: see report_data.h. Every read is one set query (a table joined
+// with the CAD numbers handed over), never one query per case; the reads of a run share one
+// read transaction, so they see the file as it stood when the run began.
+#include "reportapp/report_data.h"
+
+#include "platform/dao/connection.h"
+#include "platform/dao/errors.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sqlite3.h>
+
+namespace reportapp {
+
+namespace {
+
+// The cases handed over: their general-info rows joined with tblPrintReport.
+constexpr const char* kHandedCases =
+    "SELECT DISTINCT g.\"Record ID\" FROM \"TblGeneralInfo\" g JOIN \"tblPrintReport\" p "
+    "ON p.\"CAD Number\" = g.\"CAD Number\"";
+
+std::string money(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    return buffer;
+}
+
+std::string number(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+}
+
+// A row's columns read as texts, numbers or IDs.
+struct Row {
+    const dao::Statement& st;
+    std::string text(int i) const { return st.columnIsNull(i) ? std::string() : st.columnText(i); }
+    double real(int i) const { return sqlite3_column_double(st.handle(), i); }
+    std::optional<std::int64_t> id(int i) const {
+        if (st.columnIsNull(i))
+            return std::nullopt;
+        return st.columnInt64(i);
+    }
+};
+
+template <class F> void each(dao::Connection& c, const std::string& sql, F&& f) {
+    dao::Statement st(c.handle(), sql);
+    while (st.step())
+        f(Row{st});
+}
+
+template <class F>
+void eachBound(dao::Connection& c, const std::string& sql, std::int64_t key, F&& f) {
+    dao::Statement st(c.handle(), sql);
+    st.bindInt64(1, key);
+    while (st.step())
+        f(Row{st});
+}
+
+bool ticked(const std::string& flag) {
+    return flag == "1";
+}
+
+std::string yesNo(const std::string& flag) {
+    return ticked(flag) ? "Yes" : "No";
+}
+
+} // namespace
+
+bool DateRange::contains(const std::optional<runtime::Date>& day) const {
+    if (!day || !start || !end)
+        return false;
+    const long long d = runtime::dayNumber(*day);
+    return d >= runtime::dayNumber(*start) && d <= runtime::dayNumber(*end);
+}
+
+ReportData::ReportData(const std::filesystem::path& database)
+    : connection_(dao::Connection::open(database, dao::Connection::Mode::ReadOnly)) {
+    connection_->exec("BEGIN");
+}
+
+ReportData::~ReportData() {
+    try {
+        connection_->exec("COMMIT");
+    } catch (const runtime::Error&) {
+        // Nothing was written: the end of the read transaction cannot lose anything.
+    }
+}
+
+const std::map<std::int64_t, std::string>& ReportData::names(const std::string& table,
+                                                             const std::string& nameColumn) {
+    auto it = names_.find(table + "." + nameColumn);
+    if (it != names_.end())
+        return it->second;
+    std::map<std::int64_t, std::string>& m = names_[table + "." + nameColumn];
+    dao::Statement st(connection_->handle(), "SELECT * FROM \"" + table + "\"");
+    int column = -1;
+    for (int i = 0; i < sqlite3_column_count(st.handle()); ++i)
+        if (nameColumn == sqlite3_column_name(st.handle(), i))
+            column = i;
+    if (column < 0)
+        throw runtime::Error(dao::kNotADatabase,
+                             "The table " + table + " has no column " + nameColumn + ".");
+    while (st.step())
+        m[st.columnInt64(0)] = Row{st}.text(column);
+    return m;
+}
+
+std::string ReportData::nameOf(const std::string& table, const std::string& nameColumn,
+                               std::optional<std::int64_t> id) {
+    if (!id)
+        return {};
+    const auto& m = names(table, nameColumn);
+    const auto it = m.find(*id);
+    return it == m.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> ReportData::casesToPrint() {
+    std::vector<std::string> cads;
+    each(*connection_, "SELECT \"CAD Number\" FROM \"tblPrintReport\" ORDER BY rowid",
+         [&](const Row& r) { cads.push_back(r.text(0)); });
+    return cads;
+}
+
+DateRange ReportData::searchDates() {
+    DateRange range;
+    bool found = false;
+    each(*connection_, "SELECT \"Start Date\", \"End Date\" FROM \"tblSearchDates\" LIMIT 1",
+         [&](const Row& r) {
+             range.startText = r.text(0);
+             range.endText = r.text(1);
+             found = true;
+         });
+    if (!found)
+        throw runtime::Error(dao::kNoCurrentRecord, "tblSearchDates holds no date range.");
+    range.start = runtime::parseDate(range.startText);
+    range.end = runtime::parseDate(range.endText);
+    return range;
+}
+
+std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
+    std::optional<FieldCase> result;
+    std::int64_t reportId = 0;
+    std::optional<std::int64_t> canine;
+    {
+        dao::Statement st(connection_->handle(),
+                          "SELECT \"Record ID\", \"CAD Number\", \"Date\", \"Start Time\", "
+                          "\"End Time\", \"Scheduled Search\", \"Called Out Search\", "
+                          "\"Positive Indication\", \"Negative Indication\", \"Positive Search\", "
+                          "\"Negative Search\", \"Canine ID\" FROM \"TblGeneralInfo\" "
+                          "WHERE \"CAD Number\" = ?1");
+        st.bindText(1, cad);
+        if (!st.step())
+            return result;
+        const Row r{st};
+        reportId = st.columnInt64(0);
+        canine = r.id(11);
+        result.emplace();
+        result->cad = r.text(1);
+        result->header = {{"Date", r.text(2)},
+                          {"Start Time", r.text(3)},
+                          {"End Time", r.text(4)},
+                          {"Scheduled Search", yesNo(r.text(5))},
+                          {"Called Out Search", yesNo(r.text(6))},
+                          {"Positive Indication", yesNo(r.text(7))},
+                          {"Negative Indication", yesNo(r.text(8))},
+                          {"Positive Search", yesNo(r.text(9))},
+                          {"Negative Search", yesNo(r.text(10))}};
+    }
+    FieldCase& c = *result;
+    // The canine and its handlers.
+    if (canine) {
+        eachBound(*connection_,
+                  "SELECT \"Canine Name\", \"Primary Handler Name\", \"Assistant's Name\" FROM "
+                  "\"TblCanine\" WHERE \"Canine ID\" = ?1",
+                  *canine, [&](const Row& r) {
+                      c.header.insert(
+                          c.header.begin() + 3,
+                          {{"Canine", r.text(0)},
+                           {"Handler", nameOf("TblOfficer", "Officer Name", r.id(1))},
+                           {"Assistant", nameOf("TblOfficer", "Officer Name", r.id(2))}});
+                  });
+    }
+    const auto list = [&](const char* title, const char* heading, const char* table,
+                          const char* column, const char* reference, const char* nameColumn) {
+        Section s{title, {heading}, {}, {}};
+        eachBound(*connection_,
+                  std::string("SELECT \"") + column + "\" FROM \"" + table +
+                      "\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      s.rows.push_back({nameOf(reference, nameColumn, r.id(0))});
+                  });
+        return s;
+    };
+    std::vector<Section> all;
+    {
+        Section s{"Activities", {"Code", "Activity"}, {}, {}};
+        eachBound(*connection_,
+                  "SELECT \"Activity ID\" FROM \"TblActivityInfo\" WHERE \"Report ID\" = ?1 "
+                  "ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      s.rows.push_back({nameOf("TblActivity", "Activity Code", r.id(0)),
+                                        nameOf("TblActivity", "Activity", r.id(0))});
+                  });
+        all.push_back(std::move(s));
+    }
+    all.push_back(list("Assisting Agencies", "Agency", "TblAgencyInfo", "Agency ID", "TblAgency",
+                       "Agency Name"));
+    {
+        Section s{"Location", {"Common Name", "Address", "City", "State", "Zip Code"}, {}, {}};
+        eachBound(*connection_,
+                  "SELECT \"Common Name\", \"Address 1\", \"Address 2\", \"Address 3\", \"City\", "
+                  "\"State\", \"Zip Code\" FROM \"TblLocationInfo\" WHERE \"Report ID\" = ?1 "
+                  "ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      std::string address;
+                      for (int i = 1; i <= 3; ++i)
+                          if (!runtime::trim(r.text(i)).empty())
+                              address += (address.empty() ? "" : ", ") + r.text(i);
+                      s.rows.push_back({r.text(0), address, r.text(4),
+                                        nameOf("TblState", "State", r.id(5)), r.text(6)});
+                  });
+        all.push_back(std::move(s));
+    }
+    {
+        Section s{"Vehicles",
+                  {"Year", "Make", "Model", "Color", "Body Style", "License", "State", "Plate Year",
+                   "VIN"},
+                  {},
+                  {}};
+        eachBound(*connection_,
+                  "SELECT \"Vehicle Year\", \"Make\", \"Model\", \"Color\", \"Body Style\", "
+                  "\"License Number\", \"State\", \"License Plate Year\", \"VIN\" FROM "
+                  "\"TblVehicleInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      s.rows.push_back({r.text(0), nameOf("TblMake", "Make", r.id(1)),
+                                        nameOf("TblModel", "Model", r.id(2)),
+                                        nameOf("TblColors", "Color", r.id(3)),
+                                        nameOf("TblBodyStyle", "Body Style", r.id(4)), r.text(5),
+                                        nameOf("TblState", "State", r.id(6)), r.text(7),
+                                        r.text(8)});
+                  });
+        all.push_back(std::move(s));
+    }
+    {
+        Section s{"Suspects",
+                  {"Name", "Date of Birth", "Sex", "Drivers License", "Soc Sec", "Arrested",
+                   "Arresting Officer", "Statute Code", "Violation", "Citation"},
+                  {},
+                  {}};
+        eachBound(*connection_,
+                  "SELECT \"Last Name\", \"First Name\", \"Middle Initial / Name\", "
+                  "\"Date of Birth\", \"Drivers License Number\", \"State Licensed\", "
+                  "\"Soc Sec\", \"Male\", \"Female\", \"Arrested / Yes\", \"Arrested / No\", "
+                  "\"Arresting Officer\", \"Statute Code\", \"Violation\", \"Citation Number\" "
+                  "FROM \"TblSuspectInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      std::string name = r.text(0);
+                      if (!r.text(1).empty())
+                          name += ", " + r.text(1);
+                      if (!r.text(2).empty())
+                          name += " " + r.text(2);
+                      std::string license = r.text(4);
+                      const std::string state = nameOf("TblState", "State", r.id(5));
+                      if (!state.empty())
+                          license += (license.empty() ? "" : " ") + ("(" + state + ")");
+                      const std::string sex =
+                          ticked(r.text(7)) ? "Male" : (ticked(r.text(8)) ? "Female" : "");
+                      const std::string arrested =
+                          ticked(r.text(9)) ? "Yes" : (ticked(r.text(10)) ? "No" : "");
+                      s.rows.push_back({name, r.text(3), sex, license, r.text(6), arrested,
+                                        nameOf("TblOfficer", "Officer Name", r.id(11)),
+                                        nameOf("TblViolations", "Statute Code", r.id(12)),
+                                        nameOf("TblViolations", "Violation", r.id(13)),
+                                        r.text(14)});
+                  });
+        all.push_back(std::move(s));
+    }
+    {
+        Section s{"Drugs", {"Drug", "Quantity", "Unit", "Value", "Location Found"}, {}, {}};
+        double value = 0;
+        std::map<std::string, double> quantities; // by unit
+        eachBound(*connection_,
+                  "SELECT \"Name\", \"Quantity\", \"Value\", \"Location Found\" FROM "
+                  "\"TblDrugInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(0));
+                      s.rows.push_back({nameOf("TblDrugs", "Drug", r.id(0)), number(r.real(1)),
+                                        unit, money(r.real(2)), r.text(3)});
+                      value += r.real(2);
+                      quantities[unit] += r.real(1);
+                  });
+        std::string quantity;
+        for (const auto& [unit, q] : quantities)
+            quantity +=
+                (quantity.empty() ? "" : "; ") + number(q) + (unit.empty() ? "" : " ") + unit;
+        s.totals = {"Total", quantity, "", money(value), ""};
+        all.push_back(std::move(s));
+    }
+    const auto valued = [&](const char* title, const char* table, const char* typeColumn,
+                            const char* reference, const char* nameColumn, bool withLocation) {
+        Section s{title, {"Type", "Quantity", "Value"}, {}, {}};
+        if (withLocation)
+            s.columns.push_back("Location Found");
+        double quantity = 0, value = 0;
+        eachBound(*connection_,
+                  std::string("SELECT \"") + typeColumn + "\", \"Quantity\", \"Value\"" +
+                      (withLocation ? ", \"Location Found\"" : "") + " FROM \"" + table +
+                      "\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      std::vector<std::string> row{
+                          reference ? nameOf(reference, nameColumn, r.id(0)) : r.text(0),
+                          number(r.real(1)), money(r.real(2))};
+                      if (withLocation)
+                          row.push_back(r.text(3));
+                      s.rows.push_back(std::move(row));
+                      quantity += r.real(1);
+                      value += r.real(2);
+                  });
+        s.totals = {"Total", number(quantity), money(value)};
+        if (withLocation)
+            s.totals.push_back("");
+        return s;
+    };
+    all.push_back(valued("Paraphernalia", "TblParaphernaliaInfo", "Paraphernalia Type",
+                         "TblParaphernalia", "Paraphernalia Type", true));
+    all.push_back(valued("Currency", "TblCurrencyInfo", "Currency Type", "TblCurrencyType",
+                         "Currency Type", true));
+    all.push_back(valued("Confiscated Items", "TblConfiscatedInfo", "Item Confiscated", nullptr,
+                         nullptr, false));
+    all.back().columns[0] = "Item";
+    {
+        // The seven conditions, one line each.
+        struct Condition {
+            const char *title, *table, *column, *reference, *nameColumn;
+        };
+        const Condition conditions[] = {
+            {"Area Type", "TblAreaTypeInfo", "Area Type ID", "TblAreaType", "Area Type"},
+            {"General Conditions", "TblGeneralConditionsInfo", "General Conditions ID",
+             "TblGeneralConditions", "General Conditions"},
+            {"Wind Direction", "TblDirectionsInfo", "Direction ID", "TblDirections", "Direction"},
+            {"Lighting", "TblLightingConditionsInfo", "Lighting Condition ID",
+             "TblLightingConditions", "Lighting Condition"},
+            {"Temperature", "TblTemperatureInfo", "Temperature ID", "TblTemperature",
+             "Temperature"},
+            {"Terrain", "TblTerrainInfo", "Terrain ID", "TblTerrain", "Terrain"},
+            {"Wind Type", "TblWindTypeInfo", "Wind Type ID", "TblWindType", "Wind Type"},
+        };
+        Section s{"Conditions", {"Condition", "Noted"}, {}, {}};
+        for (const Condition& k : conditions) {
+            const Section one =
+                list(k.title, k.title, k.table, k.column, k.reference, k.nameColumn);
+            std::string noted;
+            for (const auto& row : one.rows)
+                noted += (noted.empty() ? "" : ", ") + row[0];
+            if (!one.rows.empty())
+                s.rows.push_back({k.title, noted});
+        }
+        all.push_back(std::move(s));
+    }
+    {
+        Section s{"Missing Person",
+                  {"Name", "Date of Birth", "Sex", "Race", "Height", "Weight", "Hair", "Eyes",
+                   "Last Seen", "Where", "Information"},
+                  {},
+                  {}};
+        eachBound(*connection_,
+                  "SELECT \"Last Name\", \"First Name\", \"Middle Initial/Name\", "
+                  "\"Date of Birth\", \"Sex / Male\", \"Sex / Female\", \"Race\", \"Height\", "
+                  "\"Weight in Pounds\", \"Hair Color\", \"Eye Color\", \"Date Last Seen\", "
+                  "\"Location Last Seen\", \"Extra Information\" FROM \"TblMissingPersonInfo\" "
+                  "WHERE \"Report ID\" = ?1 ORDER BY rowid",
+                  reportId, [&](const Row& r) {
+                      std::string name = r.text(0);
+                      if (!r.text(1).empty())
+                          name += ", " + r.text(1);
+                      if (!r.text(2).empty())
+                          name += " " + r.text(2);
+                      const std::string sex =
+                          ticked(r.text(4)) ? "Male" : (ticked(r.text(5)) ? "Female" : "");
+                      s.rows.push_back({name, r.text(3), sex, r.text(6), r.text(7), r.text(8),
+                                        nameOf("TblColors", "Color", r.id(9)),
+                                        nameOf("TblColors", "Color", r.id(10)), r.text(11),
+                                        r.text(12), r.text(13)});
+                  });
+        all.push_back(std::move(s));
+    }
+    for (Section& s : all)
+        if (!s.rows.empty())
+            c.sections.push_back(std::move(s));
+    eachBound(*connection_,
+              "SELECT \"Narrative\" FROM \"tblNarrativeInfo\" WHERE \"Report ID\" = ?1 "
+              "ORDER BY rowid",
+              reportId, [&](const Row& r) {
+                  if (!runtime::trim(r.text(0)).empty())
+                      c.narratives.push_back(r.text(0));
+              });
+    return result;
+}
+
+std::vector<RangeCase> ReportData::casesOfRange(const DateRange& range) {
+    std::map<std::int64_t, RangeCase> byId;
+    each(*connection_,
+         std::string("SELECT \"Record ID\", \"CAD Number\", \"Date\", \"Positive Indication\", "
+                     "\"Negative Indication\", \"Positive Search\", \"Negative Search\" FROM "
+                     "\"TblGeneralInfo\" WHERE \"Record ID\" IN (") +
+             kHandedCases + ")",
+         [&](const Row& r) {
+             RangeCase c;
+             c.recordId = static_cast<std::int32_t>(r.id(0).value_or(0));
+             c.cad = r.text(1);
+             c.date = r.text(2);
+             c.day = runtime::parseDate(c.date);
+             if (!range.contains(c.day))
+                 return;
+             c.positiveIndication = r.text(3);
+             c.negativeIndication = r.text(4);
+             c.positiveSearch = r.text(5);
+             c.indication = ticked(r.text(3)) ? "Positive" : (ticked(r.text(4)) ? "Negative" : "");
+             c.result = ticked(r.text(5)) ? "Positive" : (ticked(r.text(6)) ? "Negative" : "");
+             byId.emplace(c.recordId, std::move(c));
+         });
+    const auto join = [&](const std::string& sql, auto&& add) {
+        each(*connection_, sql, [&](const Row& r) {
+            const auto it = byId.find(r.id(0).value_or(0));
+            if (it != byId.end())
+                add(it->second, r);
+        });
+    };
+    const std::string handed = std::string(" WHERE \"Report ID\" IN (") + kHandedCases + ")";
+    join("SELECT \"Report ID\", \"Activity ID\" FROM \"TblActivityInfo\"" + handed +
+             " ORDER BY rowid",
+         [&](RangeCase& c, const Row& r) {
+             const std::string name = nameOf("TblActivity", "Activity", r.id(1));
+             c.activity += (c.activity.empty() ? "" : ", ") + name;
+         });
+    join("SELECT \"Report ID\", \"Common Name\", \"City\" FROM \"TblLocationInfo\"" + handed +
+             " ORDER BY rowid",
+         [&](RangeCase& c, const Row& r) {
+             if (!c.location.empty())
+                 return;
+             c.location = r.text(1);
+             if (!r.text(2).empty())
+                 c.location += (c.location.empty() ? "" : ", ") + r.text(2);
+         });
+    std::vector<RangeCase> cases;
+    cases.reserve(byId.size());
+    for (auto& [id, c] : byId)
+        cases.push_back(std::move(c));
+    std::sort(cases.begin(), cases.end(), [](const RangeCase& a, const RangeCase& b) {
+        const long long da = runtime::dayNumber(*a.day), db = runtime::dayNumber(*b.day);
+        return da != db ? da < db : a.cad < b.cad;
+    });
+    return cases;
+}
+
+std::string ReportData::canineOfCases(const std::vector<RangeCase>& cases) {
+    if (cases.empty())
+        return {};
+    std::string name;
+    dao::Statement st(connection_->handle(),
+                      "SELECT c.\"Canine Name\" FROM \"TblCanine\" c JOIN \"TblGeneralInfo\" g "
+                      "ON g.\"Canine ID\" = c.\"Canine ID\" WHERE g.\"Record ID\" = ?1");
+    st.bindInt64(1, cases.front().recordId);
+    if (st.step())
+        name = Row{st}.text(0);
+    return name;
+}
+
+namespace {
+
+std::vector<Bar> sorted(std::map<std::string, Bar>& bars) {
+    std::vector<Bar> out;
+    for (auto& [name, bar] : bars)
+        out.push_back(std::move(bar));
+    return out;
+}
+
+std::set<std::int64_t> idsOf(const std::vector<RangeCase>& cases) {
+    std::set<std::int64_t> ids;
+    for (const RangeCase& c : cases)
+        ids.insert(c.recordId);
+    return ids;
+}
+
+} // namespace
+
+std::vector<Bar> ReportData::activitiesByAgency(const std::vector<RangeCase>& cases) {
+    const std::set<std::int64_t> ids = idsOf(cases);
+    std::map<std::string, Bar> bars;
+    each(*connection_,
+         std::string("SELECT \"Report ID\", \"Agency ID\" FROM \"TblAgencyInfo\" WHERE "
+                     "\"Report ID\" IN (") +
+             kHandedCases + ")",
+         [&](const Row& r) {
+             if (!ids.contains(r.id(0).value_or(0)))
+                 return;
+             const std::string name = nameOf("TblAgency", "Agency Name", r.id(1));
+             Bar& b = bars[name];
+             b.name = name;
+             b.value += 1;
+         });
+    return sorted(bars);
+}
+
+std::vector<Bar> ReportData::arrestsByOfficer(const std::vector<RangeCase>& cases) {
+    const std::set<std::int64_t> ids = idsOf(cases);
+    std::map<std::string, Bar> bars;
+    each(*connection_,
+         std::string("SELECT \"Report ID\", \"Arresting Officer\" FROM \"TblSuspectInfo\" WHERE "
+                     "\"Arrested / Yes\" = '1' AND \"Report ID\" IN (") +
+             kHandedCases + ")",
+         [&](const Row& r) {
+             if (!ids.contains(r.id(0).value_or(0)))
+                 return;
+             std::string name = nameOf("TblOfficer", "Officer Name", r.id(1));
+             if (name.empty())
+                 name = "(no officer)";
+             Bar& b = bars[name];
+             b.name = name;
+             b.value += 1;
+         });
+    return sorted(bars);
+}
+
+std::vector<Bar> ReportData::drugsSeized(const std::vector<RangeCase>& cases) {
+    const std::set<std::int64_t> ids = idsOf(cases);
+    std::map<std::string, Bar> bars;
+    each(*connection_,
+         std::string("SELECT \"Report ID\", \"Name\", \"Quantity\", \"Value\" FROM "
+                     "\"TblDrugInfo\" WHERE \"Report ID\" IN (") +
+             kHandedCases + ")",
+         [&](const Row& r) {
+             if (!ids.contains(r.id(0).value_or(0)))
+                 return;
+             std::string name = nameOf("TblDrugs", "Drug", r.id(1));
+             const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(1));
+             if (!unit.empty())
+                 name += " (" + unit + ")";
+             Bar& b = bars[name];
+             b.name = name;
+             b.value += r.real(2);
+             b.amount += r.real(3);
+         });
+    return sorted(bars);
+}
+
+} // namespace reportapp

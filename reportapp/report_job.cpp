@@ -1,0 +1,165 @@
+// One run of the report program: see report_job.h.
+#include "reportapp/report_job.h"
+
+#include "platform/runtime/error.h"
+#include "reportapp/report_pages.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <iostream>
+
+namespace reportapp {
+
+namespace {
+
+constexpr const char* kProgramName = "trelmor-reports";
+
+QPageSize pageSizeNamed(const std::string& key) {
+    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (QPageSize::key(sizeId) == QString::fromStdString(key))
+            return QPageSize(sizeId);
+    }
+    return QPageSize();
+}
+
+void complain(const std::string& message) {
+    std::cerr << kProgramName << ": " << message << std::endl;
+}
+
+} // namespace
+
+std::string usage() {
+    return std::string("usage: ") + kProgramName +
+           " <database file> <macro name> [--printer NAME] [--paper NAME] "
+           "[--orientation portrait|landscape] [--pdf FILE]";
+}
+
+std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
+                                      std::string& error) {
+    Options o;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a.rfind("--", 0) != 0) {
+            positional.push_back(a);
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = "the option " + a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (a == "--printer") {
+            o.printer = value;
+        } else if (a == "--paper") {
+            if (!pageSizeNamed(value).isValid()) {
+                error = "unknown paper \"" + value + "\"";
+                return std::nullopt;
+            }
+            o.paper = value;
+        } else if (a == "--orientation") {
+            if (value != "portrait" && value != "landscape") {
+                error = "the orientation is portrait or landscape, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            o.landscape = value == "landscape";
+        } else if (a == "--pdf") {
+            o.pdf = value;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (positional.size() != 2) {
+        error = "a database file and a macro name are needed";
+        return std::nullopt;
+    }
+    o.database = positional[0];
+    o.macroName = positional[1];
+    return o;
+}
+
+void setUpPrinter(QPrinter& printer, const Options& options) {
+    if (!options.printer.empty() && options.pdf.empty()) {
+        const QPrinterInfo info =
+            QPrinterInfo::printerInfo(QString::fromStdString(options.printer));
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
+    if (const QPageSize size = pageSizeNamed(options.paper); size.isValid())
+        printer.setPageSize(size);
+    printer.setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setDocName(QString::fromStdString(options.macroName));
+}
+
+Loaded load(const Options& options) {
+    Loaded result;
+    const std::optional<Macro> macro = macroNamed(options.macroName);
+    if (!macro) {
+        result.status = kUnknownMacro;
+        result.message = "there is no report macro \"" + options.macroName +
+                         "\" (known: \"Run Field Report\", \"Run Summary Report\", \"Run Activity "
+                         "Chart\", \"Run Arrests Chart\", \"Run Drugs Seized Chart\")";
+        return result;
+    }
+    try {
+        result.content = loadContent(options.database, *macro);
+    } catch (const runtime::Error& e) {
+        result.status = kWrongDatabase;
+        result.message = "cannot print from " + options.database.string() + ": " + e.description() +
+                         " (error " + std::to_string(e.number()) + ")";
+    }
+    return result;
+}
+
+int runHeadless(const Options& options) {
+    const Loaded loaded = load(options);
+    if (!loaded.content) {
+        complain(loaded.message);
+        return loaded.status;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(options.pdf.string()));
+    setUpPrinter(printer, options);
+    drawReport(*loaded.content, printer);
+    const QFileInfo written(QString::fromStdString(options.pdf.string()));
+    if (!written.exists() || written.size() == 0) {
+        complain("cannot write the PDF file " + options.pdf.string());
+        return kCannotWritePdf;
+    }
+    return kDone;
+}
+
+std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer) {
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer);
+    preview->setWindowTitle(QString::fromStdString(titleOf(content.macro)));
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [&content](QPrinter* target) { drawReport(content, *target); });
+    preview->setWindowState(Qt::WindowMaximized);
+    return preview;
+}
+
+int runPreview(const Options& options) {
+    const Loaded loaded = load(options);
+    if (!loaded.content) {
+        complain(loaded.message);
+        QMessageBox::critical(
+            nullptr, QStringLiteral("REPORT NOT PRINTED"),
+            QString::fromStdString("The report could not be printed:\n" + loaded.message));
+        return loaded.status;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, options);
+    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(*loaded.content, printer);
+    preview->exec();
+    return kDone;
+}
+
+} // namespace reportapp
