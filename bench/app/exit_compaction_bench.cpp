@@ -1,27 +1,22 @@
-// The whole exit sequence on files of 10,000, 100,000 and 300,000 cases (the case header and
-// four section rows per case, 5,000 rows in each reference table, written with the program's
-// schema), beside the fastest plain SQLite way to do the same work: SQLite's online backup from
-// a plain connection into the kept file, then VACUUM of the file, in this process ("floor");
-// and, when the sqlite3 shell is installed, the shell's ".backup" of the kept file then "VACUUM"
-// on a copy of the same file ("shell", its start included). Every run starts from a fresh copy
-// of the file, not timed; the three are timed in turn in each iteration. The counters
-// "ratio_floor" and "ratio_shell" are the exit's time over theirs.
+// The whole exit sequence on generated files of 10,000, 100,000 and 300,000 realistic cases
+// (5,000 rows in each reference table), beside the fastest plain SQLite way to do the same work:
+// SQLite's online backup from a plain connection into the kept file, then VACUUM of the file, in
+// this process ("floor_plain"); and, when the sqlite3 shell is installed, the shell's ".backup"
+// of the kept file then "VACUUM" on a copy of the same file (its start included), which is the
+// floor the goal is set against: at most 1.3 times its time. Every run starts from a fresh copy
+// of the file, not timed; the three are timed in turn in each iteration.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
-#include "bench/support/case_rows.h"
+#include "bench/support/generated_file.h"
 #include "core/program.h"
 #include "core/program_end.h"
 #include "db/file_names.h"
-#include "db/schema.h"
 #include "platform/controls/scripted_host.h"
-#include "platform/dao/schema_def.h"
-#include "platform/runtime/text.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -30,10 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kReferenceRows = 5000;
-const char* const kCaseTables[] = {"TblGeneralInfo", "TblActivityInfo", "TblAgencyInfo",
-                                   "TblLocationInfo", "tblNarrativeInfo"};
 
 void check(sqlite3* db, int rc, const char* what) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
@@ -48,38 +39,6 @@ const fs::path& benchFolder() {
     static const fs::path folder =
         fs::temp_directory_path() / ("trelmor-exit-bench-" + std::to_string(::getpid()));
     return folder;
-}
-
-// The tables of a case's sections end in "Info"; the others are reference tables.
-bool isCaseSection(const std::string& table) {
-    const std::string name = runtime::lcase(table);
-    return name.size() > 4 && name.compare(name.size() - 4, 4, "info") == 0;
-}
-
-// The file of `cases` cases, written once per run.
-const fs::path& sourceFile(int cases) {
-    static std::map<int, fs::path> files;
-    if (auto it = files.find(cases); it != files.end())
-        return it->second;
-    const fs::path p = benchFolder() / ("source-" + std::to_string(cases) + ".mdb");
-    fs::create_directories(benchFolder());
-    fs::remove(p);
-    dao::createDatabase(p, db::trelmorSchema());
-    sqlite3* db = nullptr;
-    check(db, sqlite3_open(p.c_str(), &db), "open");
-    exec(db, "BEGIN");
-    for (const dao::TableDef& t : db::trelmorSchema()) {
-        bool caseTable = false;
-        for (const char* name : kCaseTables)
-            caseTable = caseTable || t.name == name;
-        if (caseTable)
-            benchsupport::fillRows(db, t, cases, true);
-        else if (!isCaseSection(t.name))
-            benchsupport::fillRows(db, t, kReferenceRows, false);
-    }
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-    return files[cases] = p;
 }
 
 // A fresh copy of the source as `folder`/`name`, in a folder holding nothing else.
@@ -152,7 +111,7 @@ double shellBackupAndVacuum(const fs::path& source) {
 
 void BM_ExitSequence(benchmark::State& state) {
     const int cases = static_cast<int>(state.range(0));
-    const fs::path& source = sourceFile(cases);
+    const fs::path& source = benchsupport::generatedFile(cases);
     double exitTotal = 0, floorTotal = 0, shellTotal = 0;
     for (auto _ : state) {
         const double exitSeconds = exitSequence(source);
@@ -162,20 +121,19 @@ void BM_ExitSequence(benchmark::State& state) {
         if (shellInstalled())
             shellTotal += shellBackupAndVacuum(source);
     }
-    state.counters["floor_ms"] =
+    state.counters["floor_plain"] =
         benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio_floor"] = exitTotal / floorTotal;
-    if (shellInstalled()) {
-        state.counters["shell_ms"] =
-            benchmark::Counter(shellTotal * 1000, benchmark::Counter::kAvgIterations);
-        state.counters["ratio_shell"] = exitTotal / shellTotal;
-    }
+    state.counters["ratio_plain"] = exitTotal / floorTotal;
+    if (shellInstalled())
+        benchsupport::reportAgainstFloor(state, exitTotal, shellTotal, 0, 1.3);
+    else
+        state.SetLabel("no sqlite3 shell: no floor");
     state.counters["file_MB"] = static_cast<double>(fs::file_size(source)) / (1024 * 1024);
 }
 BENCHMARK(BM_ExitSequence)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(3)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(300000);

@@ -4,9 +4,12 @@
 // bound. The main window is built outside the timed part. Beside it, its floor: the same
 // twenty-six reads of a table's ID and shown column done with plain SQLite into plain vectors of
 // strings, each sorted once. The growth from 500 to 20,000 rows should stay about linear, and
-// 10,000 to 300,000 cases in the file should change nothing.
+// 10,000 to 300,000 cases in the file should change nothing. Over the generated file (100,000
+// realistic cases, 5,000 rows per reference table) the start-up and its floor are timed in the
+// same iteration, against the goal of under 100 ms.
 #include "app/start_up.h"
 #include "bench/support/case_rows.h"
+#include "bench/support/generated_file.h"
 #include "bench/support/reference_file.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -15,7 +18,9 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -88,41 +93,73 @@ void BM_StartUpWithCases(benchmark::State& state) {
 // The floor: twenty-six fills, each the ID and first text column of a reference table (the
 // twenty tables in turn) read with one prepared SELECT into a vector, then sorted once, stably,
 // in the order the lists keep (each text's upper-case form made once, compared byte by byte).
-void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
+// Returns the entries read.
+long readAndSortOnce(const std::filesystem::path& file) {
     constexpr int kFills = 26;
-    const auto& files = folder(static_cast<int>(state.range(0)));
-    const std::vector<std::string> tables = benchsupport::referenceTableNames();
+    static const std::vector<std::string> tables = benchsupport::referenceTableNames();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     long entries = 0;
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(files.databaseFile().c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        entries = 0;
-        for (int fill = 0; fill < kFills; ++fill) {
-            const std::string& table = tables[static_cast<std::size_t>(fill) % tables.size()];
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
-            struct Entry {
-                std::string key;
-                std::string text;
-                std::int32_t id;
-            };
-            std::vector<Entry> list;
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-                Entry e{runtime::ucase(text ? text : ""), text ? text : "",
-                        sqlite3_column_int(s, 0)};
-                list.push_back(std::move(e));
-            }
-            sqlite3_finalize(s);
-            std::stable_sort(list.begin(), list.end(),
-                             [](const Entry& a, const Entry& b) { return a.key < b.key; });
-            entries += static_cast<long>(list.size());
-            benchmark::DoNotOptimize(list.data());
+    for (int fill = 0; fill < kFills; ++fill) {
+        const std::string& table = tables[static_cast<std::size_t>(fill) % tables.size()];
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
+        struct Entry {
+            std::string key;
+            std::string text;
+            std::int32_t id;
+        };
+        std::vector<Entry> list;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            Entry e{runtime::ucase(text ? text : ""), text ? text : "", sqlite3_column_int(s, 0)};
+            list.push_back(std::move(e));
         }
-        sqlite3_close(db);
+        sqlite3_finalize(s);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        entries += static_cast<long>(list.size());
+        benchmark::DoNotOptimize(list.data());
     }
+    sqlite3_close(db);
+    return entries;
+}
+
+void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
+    const auto& files = folder(static_cast<int>(state.range(0)));
+    long entries = 0;
+    for (auto _ : state)
+        entries = readAndSortOnce(files.databaseFile());
     state.counters["entries"] = static_cast<double>(entries);
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Start_Up over a copy of the generated file, and its floor over the same file, in turn.
+void BM_StartUpGeneratedFile(benchmark::State& state) {
+    const benchsupport::GeneratedFolder files;
+    double total = 0, floorTotal = 0;
+    for (auto _ : state) {
+        controls::ScriptedHost host;
+        auto program = std::make_unique<app::Program>(host, files.path());
+        auto main = std::make_unique<app::FrmMain>(*program, program->screen());
+        auto start = std::chrono::steady_clock::now();
+        app::Start_Up(*program, *main);
+        const double figure = seconds(start);
+        state.SetIterationTime(figure);
+        total += figure;
+        if (!host.messages().empty())
+            state.SkipWithError("Start_Up showed a message");
+        program->startUp.Db.close();
+        main.reset();
+        program.reset();
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(readAndSortOnce(files.databaseFile()));
+        floorTotal += seconds(start);
+    }
+    benchsupport::reportAgainstFloor(state, total, floorTotal, 100);
 }
 
 BENCHMARK(BM_StartUp)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -133,6 +170,7 @@ BENCHMARK(BM_StartUpWithCases)
     ->Args({5000, 100000})
     ->Args({5000, 300000})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpGeneratedFile)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

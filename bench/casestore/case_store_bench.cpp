@@ -1,9 +1,9 @@
-// The case store over a file of 100,000 cases: opening a case whose nineteen sections all hold
-// rows, beside the same nineteen selections run as hand-written SQLite statements; and saving a
-// case with ten rows in every section through the savers, beside the same rows written as plain
-// INSERTs in one transaction.
-#include "bench/support/case_rows.h"
-#include "bench/support/reference_file.h"
+// The case store over the generated file of 100,000 cases (a copy of it): opening a case whose
+// nineteen sections all hold rows, beside the same nineteen selections run as hand-written
+// SQLite statements in the same iteration (goal: under 5 ms, at most twice the floor); and
+// saving a case with ten rows in every section through the savers, row by row as a person saves
+// them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
+#include "bench/support/generated_file.h"
 #include "casestore/case_loader.h"
 #include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
@@ -13,15 +13,17 @@
 #include "platform/controls/scripted_host.h"
 #include "platform/runtime/text.h"
 
+#include "tools/database_generator.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kCases = 100000;
 constexpr int kOpened = 50000; // the case opened: its key and its report ID
 constexpr int kRowsPerSection = 10;
 
@@ -34,12 +36,16 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-// The file, made once: 100,000 cases, and three rows in every section of the case opened.
-const benchsupport::ReferenceFolder& folder() {
-    static std::unique_ptr<benchsupport::ReferenceFolder> made;
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The file, copied once: the generated 100,000 cases, and three more rows in every section of
+// the case opened, whatever it held.
+const benchsupport::GeneratedFolder& folder() {
+    static std::unique_ptr<benchsupport::GeneratedFolder> made;
     if (!made) {
-        made = std::make_unique<benchsupport::ReferenceFolder>(50);
-        benchsupport::addCases(made->databaseFile(), kCases);
+        made = std::make_unique<benchsupport::GeneratedFolder>();
         sqlite3* db = nullptr;
         sqlite3_open(made->databaseFile().c_str(), &db);
         exec(db, "BEGIN");
@@ -90,24 +96,10 @@ struct Store {
     }
 };
 
-void BM_OpenCaseWithEverySection(benchmark::State& state) {
-    Store s;
-    const std::string cad = "CAD" + std::to_string(kOpened);
-    for (auto _ : state)
-        if (!s.open(cad))
-            state.SkipWithError("the case was not opened");
-    if (s.store().rs(casestore::Section::MissingPersonInfo).recordCount() != 3)
-        state.SkipWithError("the case's rows were not read");
-}
-BENCHMARK(BM_OpenCaseWithEverySection)->Unit(benchmark::kMillisecond);
-
 // The floor: the nineteen selections prepared, bound, stepped and every column read.
-void BM_FloorOpenCaseSqlite(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const std::string cad = "CAD" + std::to_string(kOpened);
+long floorOpenCase(sqlite3* db, const std::string& cad) {
     long cells = 0;
-    for (auto _ : state) {
+    {
         for (const casestore::SectionDef& s : casestore::kSections) {
             const bool general = s.section == casestore::Section::GeneralInfo;
             std::string sql = "SELECT *  FROM " + std::string(s.openName) + " WHERE [" +
@@ -126,20 +118,89 @@ void BM_FloorOpenCaseSqlite(benchmark::State& state) {
             sqlite3_finalize(st);
         }
     }
-    benchmark::DoNotOptimize(cells);
-    sqlite3_close(db);
+    return cells;
 }
-BENCHMARK(BM_FloorOpenCaseSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCaseWithEverySection(benchmark::State& state) {
+    Store s;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string cad = tools::cadNumber(kOpened);
+    double total = 0, floorTotal = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!s.open(cad))
+            state.SkipWithError("the case was not opened");
+        const double figure = seconds(start);
+        state.SetIterationTime(figure);
+        total += figure;
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(floorOpenCase(db, cad));
+        floorTotal += seconds(start);
+    }
+    sqlite3_close(db);
+    if (s.store().rs(casestore::Section::MissingPersonInfo).recordCount() < 3)
+        state.SkipWithError("the case's rows were not read");
+    benchsupport::reportAgainstFloor(state, total, floorTotal, 5, 2);
+}
+BENCHMARK(BM_OpenCaseWithEverySection)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The floors: the same rows as plain prepared INSERTs, in one transaction, or each committed on
+// its own as a person saves them one row at a time (the main tab and the conditions still one
+// transaction each). Returns the seconds taken.
+double floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
+    const auto start = std::chrono::steady_clock::now();
+    exec(db, "BEGIN");
+    exec(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) VALUES ('" + cad +
+                 "', '01/01/2020', 1)");
+    const long long report = sqlite3_last_insert_rowid(db);
+    for (const casestore::SectionDef& s : casestore::kSections) {
+        if (s.section == casestore::Section::GeneralInfo)
+            continue;
+        std::string names = "[Report ID]", marks = "?";
+        for (const casestore::CaseColumn& c : s.columns)
+            if (c.position >= 2) {
+                names += ", [" + std::string(c.name) + "]";
+                marks += ", ?";
+            }
+        const std::string sql =
+            "INSERT INTO " + std::string(s.openName) + " (" + names + ") VALUES (" + marks + ")";
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
+        if (rowByRow && s.section == casestore::Section::VehicleInfo)
+            exec(db, "COMMIT");
+        if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
+            exec(db, "BEGIN");
+        for (int k = 0; k < rows; ++k) {
+            sqlite3_bind_int64(st, 1, report);
+            for (int c = 2; c <= sqlite3_bind_parameter_count(st); ++c)
+                sqlite3_bind_int(st, c, k + 1);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        if (rowByRow && s.section == casestore::Section::WindTypeInfo)
+            exec(db, "COMMIT");
+    }
+    if (!rowByRow)
+        exec(db, "COMMIT");
+    return seconds(start);
+}
 
 // A new case typed on the main tab with ten activities and agencies, saved and opened as the
 // record bar does, then ten rows saved in each of the eight row sections and ten ticks in each
-// of the seven condition lists.
+// of the seven condition lists. In each iteration the floors write the same rows too.
 void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
     Store s;
     app::FrmMain& m = *s.main;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     static int n = 0; // new numbers across the runs of the benchmark
+    double total = 0, floorTotal = 0, rowByRowTotal = 0;
     for (auto _ : state) {
         const std::string cad = "NEW" + std::to_string(n++);
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i <= 10; ++i)
             m.Text1(i).setText(i == 0 ? cad : i == 9 ? "1" : "x");
         for (int list = 0; list <= 8; ++list)
@@ -163,64 +224,18 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
                 m.List1(list).setSelected(i, true);
         if (!casestore::Save_Conditions(*s.program, m))
             state.SkipWithError("the conditions were not saved");
-    }
-}
-BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)->Unit(benchmark::kMillisecond);
-
-// The floors: the same rows as plain prepared INSERTs, in one transaction, or each committed on
-// its own as a person saves them one row at a time (the main tab and the conditions still one
-// transaction each).
-void floorSave(benchmark::State& state, bool rowByRow) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    static int n = 0; // new numbers across the runs of the benchmark
-    for (auto _ : state) {
-        exec(db, "BEGIN");
-        exec(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) VALUES ('FLOOR" +
-                     std::to_string(n++) + "', '01/01/2020', 1)");
-        const long long report = sqlite3_last_insert_rowid(db);
-        for (const casestore::SectionDef& s : casestore::kSections) {
-            if (s.section == casestore::Section::GeneralInfo)
-                continue;
-            std::string names = "[Report ID]", marks = "?";
-            for (const casestore::CaseColumn& c : s.columns)
-                if (c.position >= 2) {
-                    names += ", [" + std::string(c.name) + "]";
-                    marks += ", ?";
-                }
-            const std::string sql = "INSERT INTO " + std::string(s.openName) + " (" + names +
-                                    ") VALUES (" + marks + ")";
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
-            if (rowByRow && s.section == casestore::Section::VehicleInfo)
-                exec(db, "COMMIT");
-            if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
-                exec(db, "BEGIN");
-            for (int k = 0; k < rows; ++k) {
-                sqlite3_bind_int64(st, 1, report);
-                for (int c = 2; c <= sqlite3_bind_parameter_count(st); ++c)
-                    sqlite3_bind_int(st, c, k + 1);
-                sqlite3_step(st);
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
-            if (rowByRow && s.section == casestore::Section::WindTypeInfo)
-                exec(db, "COMMIT");
-        }
-        if (!rowByRow)
-            exec(db, "COMMIT");
+        const double figure = seconds(start);
+        state.SetIterationTime(figure);
+        total += figure;
+        floorTotal += floorSave(db, false, "FLOOR" + std::to_string(n));
+        rowByRowTotal += floorSave(db, true, "ROWS" + std::to_string(n));
     }
     sqlite3_close(db);
+    benchsupport::reportAgainstFloor(state, total, floorTotal, 50);
+    state.counters["floor_row_by_row"] =
+        benchmark::Counter(rowByRowTotal * 1000, benchmark::Counter::kAvgIterations);
 }
-void BM_FloorSaveCaseSqlite(benchmark::State& state) {
-    floorSave(state, false);
-}
-BENCHMARK(BM_FloorSaveCaseSqlite)->Unit(benchmark::kMillisecond);
-void BM_FloorSaveCaseSqliteRowByRow(benchmark::State& state) {
-    floorSave(state, true);
-}
-BENCHMARK(BM_FloorSaveCaseSqliteRowByRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
