@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -65,6 +66,25 @@ inline std::vector<std::string> changedTables(const FileRows& before, const File
         if (!after.count(table))
             out.push_back(table);
     return out;
+}
+
+// How many rows of `before` are missing from `after`: rows changed or deleted.
+inline long long rowsLost(const FileRows& before, const FileRows& after) {
+    long long lost = 0;
+    for (const auto& [table, rows] : before) {
+        const auto it = after.find(table);
+        std::multiset<std::string> left;
+        if (it != after.end())
+            left.insert(it->second.begin(), it->second.end());
+        for (const std::string& r : rows) {
+            const auto found = left.find(r);
+            if (found == left.end())
+                ++lost;
+            else
+                left.erase(found);
+        }
+    }
+    return lost;
 }
 
 } // namespace hostile
