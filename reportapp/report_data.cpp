@@ -472,80 +472,69 @@ std::string ReportData::canineOfCases(const std::vector<RangeCase>& cases) {
 
 namespace {
 
-std::vector<Bar> sorted(std::map<std::string, Bar>& bars) {
-    std::vector<Bar> out;
-    for (auto& [name, bar] : bars)
-        out.push_back(std::move(bar));
-    return out;
-}
-
-std::set<std::int64_t> idsOf(const std::vector<RangeCase>& cases) {
+// One bar per name, in the order of the names: each row of `sql` (its first column the case's
+// record ID) that belongs to one of the cases adds to the bar that `name` gives it, as `add` says.
+template <class Name, class Add>
+std::vector<Bar> barsOf(dao::Connection& connection, const std::vector<RangeCase>& cases,
+                        const std::string& sql, Name&& name, Add&& add) {
     std::set<std::int64_t> ids;
     for (const RangeCase& c : cases)
         ids.insert(c.recordId);
-    return ids;
+    std::map<std::string, Bar> bars;
+    each(connection, sql, [&](const Row& r) {
+        if (!ids.contains(r.id(0).value_or(0)))
+            return;
+        const std::string named = name(r);
+        Bar& b = bars[named];
+        b.name = named;
+        add(r, b);
+    });
+    std::vector<Bar> out;
+    for (auto& [key, bar] : bars)
+        out.push_back(std::move(bar));
+    return out;
 }
 
 } // namespace
 
 std::vector<Bar> ReportData::activitiesByAgency(const std::vector<RangeCase>& cases) {
-    const std::set<std::int64_t> ids = idsOf(cases);
-    std::map<std::string, Bar> bars;
-    each(*connection_,
-         std::string("SELECT \"Report ID\", \"Agency ID\" FROM \"TblAgencyInfo\" WHERE "
-                     "\"Report ID\" IN (") +
-             kHandedCases + ")",
-         [&](const Row& r) {
-             if (!ids.contains(r.id(0).value_or(0)))
-                 return;
-             const std::string name = nameOf("TblAgency", "Agency Name", r.id(1));
-             Bar& b = bars[name];
-             b.name = name;
-             b.value += 1;
-         });
-    return sorted(bars);
+    return barsOf(
+        *connection_, cases,
+        std::string("SELECT \"Report ID\", \"Agency ID\" FROM \"TblAgencyInfo\" WHERE "
+                    "\"Report ID\" IN (") +
+            kHandedCases + ")",
+        [&](const Row& r) { return nameOf("TblAgency", "Agency Name", r.id(1)); },
+        [](const Row&, Bar& b) { b.value += 1; });
 }
 
 std::vector<Bar> ReportData::arrestsByOfficer(const std::vector<RangeCase>& cases) {
-    const std::set<std::int64_t> ids = idsOf(cases);
-    std::map<std::string, Bar> bars;
-    each(*connection_,
-         std::string("SELECT \"Report ID\", \"Arresting Officer\" FROM \"TblSuspectInfo\" WHERE "
-                     "\"Arrested / Yes\" = '1' AND \"Report ID\" IN (") +
-             kHandedCases + ")",
-         [&](const Row& r) {
-             if (!ids.contains(r.id(0).value_or(0)))
-                 return;
-             std::string name = nameOf("TblOfficer", "Officer Name", r.id(1));
-             if (name.empty())
-                 name = "(no officer)";
-             Bar& b = bars[name];
-             b.name = name;
-             b.value += 1;
-         });
-    return sorted(bars);
+    return barsOf(
+        *connection_, cases,
+        std::string("SELECT \"Report ID\", \"Arresting Officer\" FROM \"TblSuspectInfo\" WHERE "
+                    "\"Arrested / Yes\" = '1' AND \"Report ID\" IN (") +
+            kHandedCases + ")",
+        [&](const Row& r) {
+            const std::string name = nameOf("TblOfficer", "Officer Name", r.id(1));
+            return name.empty() ? std::string("(no officer)") : name;
+        },
+        [](const Row&, Bar& b) { b.value += 1; });
 }
 
 std::vector<Bar> ReportData::drugsSeized(const std::vector<RangeCase>& cases) {
-    const std::set<std::int64_t> ids = idsOf(cases);
-    std::map<std::string, Bar> bars;
-    each(*connection_,
-         std::string("SELECT \"Report ID\", \"Name\", \"Quantity\", \"Value\" FROM "
-                     "\"TblDrugInfo\" WHERE \"Report ID\" IN (") +
-             kHandedCases + ")",
-         [&](const Row& r) {
-             if (!ids.contains(r.id(0).value_or(0)))
-                 return;
-             std::string name = nameOf("TblDrugs", "Drug", r.id(1));
-             const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(1));
-             if (!unit.empty())
-                 name += " (" + unit + ")";
-             Bar& b = bars[name];
-             b.name = name;
-             b.value += r.real(2);
-             b.amount += r.real(3);
-         });
-    return sorted(bars);
+    return barsOf(
+        *connection_, cases,
+        std::string("SELECT \"Report ID\", \"Name\", \"Quantity\", \"Value\" FROM "
+                    "\"TblDrugInfo\" WHERE \"Report ID\" IN (") +
+            kHandedCases + ")",
+        [&](const Row& r) {
+            const std::string name = nameOf("TblDrugs", "Drug", r.id(1));
+            const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(1));
+            return unit.empty() ? name : name + " (" + unit + ")";
+        },
+        [](const Row& r, Bar& b) {
+            b.value += r.real(2);
+            b.amount += r.real(3);
+        });
 }
 
 } // namespace reportapp

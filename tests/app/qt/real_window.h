@@ -93,4 +93,15 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     settle();
 }
 
+// Baker logs on with Rex the way a person does on the log-on frame: the first letters of the
+// officer and of the canine, the password, Enter.
+inline void logOnBakerWithRex() {
+    typeKeys("ba");
+    press(Qt::Key_Tab);
+    typeKeys("r");
+    press(Qt::Key_Tab);
+    typeKeys("bark");
+    press(Qt::Key_Return);
+}
+
 } // namespace realwindow

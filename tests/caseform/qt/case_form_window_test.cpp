@@ -58,12 +58,7 @@ TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
         ASSERT_NE(window, nullptr);
 
         // The log-on: officer, canine, password, Enter.
-        typeKeys("ba");
-        press(Qt::Key_Tab);
-        typeKeys("r");
-        press(Qt::Key_Tab);
-        typeKeys("bark");
-        press(Qt::Key_Return);
+        logOnBakerWithRex();
         ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
         ASSERT_EQ(program.screen().activeControl(), &main.Text1(0));
         ASSERT_TRUE(view.widget(main.Text1(0))->hasFocus());

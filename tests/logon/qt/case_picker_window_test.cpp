@@ -85,12 +85,7 @@ TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened
         ASSERT_NE(window, nullptr);
         Window w(view, main);
 
-        typeKeys("ba");
-        press(Qt::Key_Tab);
-        typeKeys("r");
-        press(Qt::Key_Tab);
-        typeKeys("bark");
-        press(Qt::Key_Return);
+        logOnBakerWithRex();
         ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
 
         // The main tab.

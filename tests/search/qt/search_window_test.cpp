@@ -92,12 +92,7 @@ TEST(SearchInTheWindow, AHandlerSearchesByMakeOpensTheSecondCaseAndReadsTheRatio
         qtview::FormWindow* window = view.window(main);
         ASSERT_NE(window, nullptr);
 
-        typeKeys("ba");
-        press(Qt::Key_Tab);
-        typeKeys("r");
-        press(Qt::Key_Tab);
-        typeKeys("bark");
-        press(Qt::Key_Return);
+        logOnBakerWithRex();
         ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
 
         chooseSearchMenu(view, *window, main, main.MnuClearSearch);
