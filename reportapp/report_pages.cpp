@@ -1,5 +1,7 @@
-// Drawing a macro's pages: see report_pages.h. Text is laid out line by line on the page with
-// word wrap inside table cells, so that long reports lay out in one pass, page after page.
+// Drawing a macro's pages: see report_pages.h. Every text, in a paragraph or a table cell, is laid
+// out into lines first and drawn line by line, so that a long narrative or a tall row goes on
+// onto the next page and a word wider than its column breaks inside it: nothing stored is lost
+// on paper. Long reports lay out in one pass, page after page.
 #include "reportapp/report_pages.h"
 
 #include <QBarCategoryAxis>
@@ -11,6 +13,9 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -86,14 +91,14 @@ public:
     }
     void skip(double height) { y_ += height; }
 
+    // A text over the full width, line by line, each line on the page it fits on.
     void text(const std::string& s, const QFont& font) {
-        painter_.setFont(font);
-        const QRectF box = painter_.boundingRect(QRectF(0, 0, width(), 1e6),
-                                                 Qt::TextWordWrap | Qt::AlignLeft, q(s));
-        ensure(box.height());
-        painter_.drawText(QRectF(0, y_, width(), box.height()), Qt::TextWordWrap | Qt::AlignLeft,
-                          q(s));
-        y_ += box.height();
+        const double h = lineHeight(font);
+        for (const QString& l : linesOf(q(s), font, width())) {
+            ensure(h);
+            drawLine(0, width(), l, font);
+            y_ += h;
+        }
     }
     void heading(const std::string& s, double points) {
         QFont f = bold_;
@@ -126,6 +131,7 @@ public:
         widths_.clear();
         for (double w : weights)
             widths_.push_back(width() * w / sum);
+        widenToLongestWords(columns, rows, totals);
         columns_ = columns;
         headingRow();
         for (const auto& r : rows)
@@ -181,45 +187,122 @@ private:
             onNewPage();
     }
 
-    double rowHeight(const std::vector<std::string>& cells, const QFont& font) {
-        painter_.setFont(font);
-        double h = lineHeight(font);
-        for (std::size_t i = 0; i < cells.size() && i < widths_.size(); ++i) {
-            const QRectF box = painter_.boundingRect(QRectF(0, 0, widths_[i] - pad(), 1e6),
-                                                     Qt::TextWordWrap | Qt::AlignLeft, q(cells[i]));
-            h = std::max(h, box.height());
+    // The lines of `s` in `lineWidth`: its own line breaks kept, broken at word boundaries, and
+    // inside a word only where the word alone is wider than the line. At least one line.
+    std::vector<QString> linesOf(const QString& s, const QFont& font, double lineWidth) {
+        std::vector<QString> lines;
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QString text = s;
+        text.remove(QChar('\r'));
+        for (const QString& paragraph : text.split(QChar('\n'))) {
+            QTextLayout layout(paragraph, font, &printer_);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool any = false;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(std::max(lineWidth, 1.0));
+                lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
+                any = true;
+            }
+            layout.endLayout();
+            if (!any)
+                lines.emplace_back();
         }
-        return h;
+        if (lines.empty())
+            lines.emplace_back();
+        return lines;
     }
 
-    void row(const std::vector<std::string>& cells, const QFont& font) {
-        const double h = rowHeight(cells, font);
-        if (y_ + h > bottom()) {
-            inTable_ = true;
-            newPage();
-            inTable_ = false;
-        }
+    void drawLine(double x, double w, const QString& line, const QFont& font) {
         painter_.setFont(font);
+        painter_.drawText(QRectF(x, y_, w, lineHeight(font)), Qt::AlignLeft | Qt::AlignTop, line);
+    }
+
+    // The columns made as wide as their longest words where the page has room, the room taken
+    // from the columns that have more than they need, so words break only when they must.
+    void widenToLongestWords(const std::vector<std::string>& columns,
+                             const std::vector<std::vector<std::string>>& rows,
+                             const std::vector<std::string>& totals) {
+        std::vector<double> least(widths_.size(), 0.0);
+        const QFontMetricsF plain(body_, &printer_), strong(bold_, &printer_);
+        const auto measure = [&](const std::vector<std::string>& row, const QFontMetricsF& m) {
+            for (std::size_t i = 0; i < row.size() && i < least.size(); ++i)
+                for (const QString& word : q(row[i]).split(QRegularExpression("\\s+")))
+                    least[i] = std::max(
+                        least[i], std::min(width() * 0.3, m.horizontalAdvance(word) + pad() * 2));
+        };
+        measure(columns, strong);
+        for (const auto& r : rows)
+            measure(r, plain);
+        measure(totals, strong);
+        double need = 0, spare = 0;
+        for (std::size_t i = 0; i < widths_.size(); ++i) {
+            if (widths_[i] < least[i])
+                need += least[i] - widths_[i];
+            else
+                spare += widths_[i] - least[i];
+        }
+        if (need <= 0 || spare <= 0)
+            return;
+        const double given = std::min(need, spare);
+        for (std::size_t i = 0; i < widths_.size(); ++i) {
+            if (widths_[i] < least[i])
+                widths_[i] += (least[i] - widths_[i]) * given / need;
+            else
+                widths_[i] -= (widths_[i] - least[i]) * given / spare;
+        }
+    }
+
+    // The cells' lines side by side, a band of lines at a time.
+    void drawBand(const std::vector<std::vector<QString>>& cells, std::size_t k,
+                  const QFont& font) {
         double x = 0;
         for (std::size_t i = 0; i < cells.size() && i < widths_.size(); ++i) {
-            painter_.drawText(QRectF(x, y_, widths_[i] - pad(), h),
-                              Qt::TextWordWrap | Qt::AlignLeft, q(cells[i]));
+            if (k < cells[i].size())
+                drawLine(x, widths_[i] - pad(), cells[i][k], font);
             x += widths_[i];
         }
-        y_ += h;
+    }
+
+    std::vector<std::vector<QString>> cellLines(const std::vector<std::string>& cells,
+                                                const QFont& font, std::size_t& bands) {
+        std::vector<std::vector<QString>> lines;
+        bands = 1;
+        for (std::size_t i = 0; i < cells.size() && i < widths_.size(); ++i) {
+            lines.push_back(linesOf(q(cells[i]), font, widths_[i] - pad()));
+            bands = std::max(bands, lines.back().size());
+        }
+        return lines;
+    }
+
+    // A row: kept on one page when it has a few lines, else going on onto the next pages under
+    // the table's heading again.
+    void row(const std::vector<std::string>& cells, const QFont& font) {
+        std::size_t bands = 1;
+        const auto lines = cellLines(cells, font, bands);
+        const double h = lineHeight(font);
+        const double together = h * static_cast<double>(std::min<std::size_t>(bands, 4));
+        for (std::size_t k = 0; k < bands; ++k) {
+            if (y_ + (k == 0 ? together : h) > bottom()) {
+                inTable_ = true;
+                newPage();
+                inTable_ = false;
+            }
+            drawBand(lines, k, font);
+            y_ += h;
+        }
     }
 
     void headingRow() {
-        const double h = rowHeight(columns_, bold_);
-        ensure(h * 2);
-        painter_.setFont(bold_);
-        double x = 0;
-        for (std::size_t i = 0; i < columns_.size() && i < widths_.size(); ++i) {
-            painter_.drawText(QRectF(x, y_, widths_[i] - pad(), h),
-                              Qt::TextWordWrap | Qt::AlignLeft, q(columns_[i]));
-            x += widths_[i];
+        std::size_t bands = 1;
+        const auto lines = cellLines(columns_, bold_, bands);
+        const double h = lineHeight(bold_);
+        ensure(h * static_cast<double>(bands + 1));
+        for (std::size_t k = 0; k < bands; ++k) {
+            drawBand(lines, k, bold_);
+            y_ += h;
         }
-        y_ += h;
         painter_.drawLine(QPointF(0, y_), QPointF(width(), y_));
     }
 
