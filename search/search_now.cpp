@@ -139,15 +139,29 @@ private:
 
         dao::Recordset& result = s_.SectionResults[casestore::indexOf(section.section)];
         const bool general = section.role == SectionRole::GeneralInformation;
+        // A section's rows are read for the canine's cases only: the narrowing would drop every
+        // other case anyway. Whether a section that found none matches nothing at all, or only
+        // other canines' cases, is asked apart: the two end with different messages.
+        std::vector<dao::Value> values = query.values;
+        if (!general)
+            values.emplace_back(canine_);
         p_.step([&] {
             result = program_.startUp.Db.openRecordset(collectingText(table, query, general),
-                                                       dao::dbOpenSnapshot, query.values);
+                                                       dao::dbOpenSnapshot, values);
         });
         std::vector<std::string> found;
         p_.step([&] { found = collect(result, general); });
+        bool matchesOtherCases = false;
+        if (found.empty() && !general)
+            p_.step([&] { matchesOtherCases = anyRow(table, query); });
         if (p_.left())
             return false;
 
+        if (found.empty() && matchesOtherCases) {
+            message(kNoCriteriaMatchText, kNoRecordsFoundTitle);
+            end(Ending::B);
+            return false;
+        }
         if (found.empty()) {
             if (section.role == SectionRole::Condition) {
                 message(conditionListMessage(displayText(query)), kNoRecordsFoundTitle);
@@ -186,14 +200,31 @@ private:
     }
 
     // The section's query reading only what the search collects: the record ID and the CAD
-    // number of a case, or the ID of the case a section row belongs to.
+    // number of a case, or the ID of the case a section row belongs to, of the canine's cases
+    // (the canine's ID bound last).
     static std::string collectingText(const TemplateTable& table, const SectionQuery& query,
                                       bool general) {
-        const auto column = [&](std::size_t i) {
-            return "[" + table.name + "].[" + table.columns.at(i).name + "]";
-        };
-        const std::string columns = general ? column(0) + ", " + column(1) : column(1);
-        return "SELECT " + columns + " From [" + table.name + "] " + query.where;
+        if (general)
+            return "SELECT " + column(table, 0) + ", " + column(table, 1) + " From [" + table.name +
+                   "] " + query.where;
+        return "SELECT " + column(table, 1) + " From [" + table.name + "] " + query.where +
+               " AND " + column(table, 1) +
+               " In (SELECT [tblGeneralInfo].[Record ID] From [tblGeneralInfo] WHERE "
+               "[tblGeneralInfo].[Canine ID] = ?)";
+    }
+
+    static std::string column(const TemplateTable& table, std::size_t i) {
+        return "[" + table.name + "].[" + table.columns.at(i).name + "]";
+    }
+
+    // Whether the section's conditions match a row of any case at all.
+    bool anyRow(const TemplateTable& table, const SectionQuery& query) {
+        dao::Recordset rows = program_.startUp.Db.openRecordset(
+            "SELECT " + column(table, 1) + " From [" + table.name + "] " + query.where,
+            dao::dbOpenDynaset, query.values);
+        const bool any = rows.recordCount() > 0;
+        rows.close();
+        return any;
     }
 
     // The IDs a section's rows give: general information its own record IDs (and, beside

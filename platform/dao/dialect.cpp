@@ -161,8 +161,8 @@ private:
 };
 
 // Words that the grammar gives a meaning; they never stand as bare names.
-constexpr std::array<std::string_view, 10> kKeywords = {
-    "SELECT", "DELETE", "FROM", "WHERE", "AND", "OR", "NOT", "LIKE", "TRUE", "FALSE"};
+constexpr std::array<std::string_view, 11> kKeywords = {
+    "SELECT", "DELETE", "FROM", "WHERE", "AND", "OR", "NOT", "LIKE", "IN", "TRUE", "FALSE"};
 
 std::string quoted(std::string_view s, char quote) {
     std::string out(1, quote);
@@ -353,6 +353,10 @@ private:
                 return out + " " + std::string(op) + " " + operand();
             }
         }
+        if (keyword("IN")) {
+            ++at_;
+            return out + " IN " + subquery();
+        }
         const bool negated = keyword("NOT") && keywordAt(1, "LIKE");
         if (negated || keyword("LIKE")) {
             at_ += negated ? 2 : 1;
@@ -416,6 +420,31 @@ private:
                t.kind == Kind::End ? "the text ends where a value is expected"
                                    : "unexpected '" + t.text + "'",
                t.pos);
+    }
+
+    // The list of an In: "(SELECT <column> FROM <table> [WHERE <condition>])", one column of
+    // one table.
+    std::string subquery() {
+        if (!symbol("("))
+            refuse(kSyntaxError, "expected '(' after In", peek().pos);
+        ++at_;
+        if (!keyword("SELECT"))
+            refuse(kSyntaxError, "In takes the one column of a SELECT", peek().pos);
+        ++at_;
+        std::string out = "(SELECT " + qualifiedName(kSqlSyntaxInSelect);
+        if (!keyword("FROM"))
+            refuse(kSqlSyntaxInSelect, "expected FROM after the one column of In's SELECT",
+                   peek().pos);
+        ++at_;
+        out += " FROM " + name(kSqlSyntaxInFrom);
+        if (keyword("WHERE")) {
+            ++at_;
+            out += " WHERE " + orExpr();
+        }
+        if (!symbol(")"))
+            refuse(kSyntaxError, "expected ')' after In's SELECT", peek().pos);
+        ++at_;
+        return out + ")";
     }
 
     std::string call() {

@@ -13,7 +13,8 @@ namespace dao {
 // Names: bare words or [Bracketed Names], alone or qualified as table.column, [table].[column]
 // or [table]![column]. Conditions: parentheses, = <> < > <= >=, AND, OR, NOT, [NOT] Like with a
 // quoted pattern using * and ?, texts in '' or "" (a doubled quote stands for one), numbers with
-// an optional minus sign, #m/d/yyyy# dates, True, False and DateDiff('d', a, b).
+// an optional minus sign, #m/d/yyyy# dates, True, False, DateDiff('d', a, b), and
+// <value> In (SELECT <column> FROM <table> [WHERE <condition>]) with one column of one table.
 // Placeholders: a ? outside a quoted text stands for a value bound beside the text, wherever a
 // value may stand (either side of a comparison, a date of DateDiff) and as the pattern of Like.
 // A bound value is always a value compared as it is: after Like it matches only itself (letter

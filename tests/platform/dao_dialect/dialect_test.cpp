@@ -57,6 +57,13 @@ TEST(DialectTranslation, EmitsSqliteFormsOfEachConstruct) {
          R"(DateDiff('d', ?, #1/2/2003#) >= ?)",
          R"(SELECT "a" FROM "t" WHERE ("a" = ?1 OR ?2 <> "b") AND "c" = '?' AND "d" LIKE 'x_' )"
          R"(ESCAPE '\' AND DateDiff('d', ?3, '01/02/2003') >= ?4)"},
+        // In over the one column of a SELECT, its values numbered in the order of the text
+        {"SELECT [V].[Report ID] From [V] WHERE ([V].[Make] = ?) AND [V].[Report ID] In "
+         "(SELECT [G].[Record ID] From [G] WHERE [G].[Canine ID] = ?)",
+         R"(SELECT "V"."Report ID" FROM "V" WHERE ("V"."Make" = ?1) AND "V"."Report ID" IN )"
+         R"((SELECT "G"."Record ID" FROM "G" WHERE "G"."Canine ID" = ?2))"},
+        {"SELECT a From t WHERE a in (select b from u)", R"(SELECT "a" FROM "t" WHERE "a" IN )"
+                                                         R"((SELECT "b" FROM "u"))"},
         // a bound Like value has its %, _ and \ escaped as it is run: it matches only itself
         {"DELETE * FROM t WHERE a = ? AND b Not Like ?",
          R"(DELETE FROM "t" WHERE "a" = ?1 AND "b" NOT LIKE replace(replace(replace(?2, '\', )"
@@ -125,6 +132,15 @@ TEST(DialectTranslation, RefusesWhatTheProgramDoesNotWrite) {
         {"SELECT From From t", dao::kSqlSyntaxInSelect},
         {"SELECT a.b.c From t", dao::kSqlSyntaxInSelect},
         {"SELECT a t", dao::kSqlSyntaxInSelect},
+        // In takes one column of one table's SELECT, nothing else
+        {"SELECT a From t WHERE a In (1, 2)", dao::kSyntaxError},
+        {"SELECT a From t WHERE a In (SELECT b, c From u)", dao::kSqlSyntaxInSelect},
+        {"SELECT a From t WHERE a In (SELECT * From u)", dao::kSqlSyntaxInSelect},
+        {"SELECT a From t WHERE a In (SELECT b From u, v)", dao::kSyntaxError},
+        {"SELECT a From t WHERE a In (SELECT b From u", dao::kSyntaxError},
+        {"SELECT a From t WHERE a In (SELECT b From u); DROP TABLE t", dao::kSqlTextAfterEnd},
+        {"SELECT a From t WHERE a In SELECT b From u", dao::kSyntaxError},
+        {"SELECT In From t", dao::kSqlSyntaxInSelect},
         {"UPDATE t SET a = 1", dao::kSqlInvalidStatement},
         {"DROP TABLE t", dao::kSqlInvalidStatement},
         {"", dao::kSqlInvalidStatement},
