@@ -9,6 +9,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/value_convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
@@ -28,19 +29,6 @@ constexpr int kInvalidUseOfNull = 94;
 // The arresting officer's combo lists TblOfficer, whose shown column is the officer's name.
 constexpr int kOfficerCombo = 7;
 constexpr int kOfficerNameColumn = 4;
-
-// A field's value as an entry shows it; an empty (Null) value is empty text.
-std::string valueText(const dao::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
-    if (const auto* n = std::get_if<std::int32_t>(&v))
-        return std::to_string(*n);
-    if (const auto* d = std::get_if<double>(&v))
-        return runtime::numberText(*d);
-    if (const auto* b = std::get_if<bool>(&v))
-        return *b ? "True" : "False";
-    return std::string();
-}
 
 // A reference table's rows as start-up read them once, every column of each, replayed for every
 // further list or combo that shows the same table. It answers a fill as the table would: the
@@ -106,9 +94,9 @@ private:
 };
 
 template <class Rows> std::string entryText(const Rows& rows, DisplayColumns shown) {
-    std::string text = valueText(rows.value(shown.first));
+    std::string text = dao::valueText(rows.value(shown.first));
     if (shown.second >= 0)
-        text += '\t' + valueText(rows.value(shown.second));
+        text += '\t' + dao::valueText(rows.value(shown.second));
     return text;
 }
 

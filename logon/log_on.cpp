@@ -14,6 +14,7 @@
 #include "logon/fixed_length.h"
 #include "logon/log_on_state.h"
 #include "logon/user_modes.h"
+#include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 #include "search/search_state.h"
 
@@ -35,13 +36,9 @@ constexpr int kOfficerPassword = 5;
 
 // A stored password as text; none for an empty (Null) value, which matches no typed text.
 std::optional<std::string> storedText(const dao::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
-    if (const auto* n = std::get_if<std::int32_t>(&v))
-        return std::to_string(*n);
-    if (const auto* d = std::get_if<double>(&v))
-        return runtime::numberText(*d);
-    return std::nullopt;
+    if (dao::isNull(v) || std::holds_alternative<bool>(v))
+        return std::nullopt;
+    return dao::valueText(v);
 }
 
 bool passwordMatches(const dao::Value& stored, const std::string& typed) {

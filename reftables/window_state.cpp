@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "logon/log_on_state.h"
+#include "platform/dao/value_convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
@@ -41,15 +42,9 @@ bool adding(const app::FrmTables& w) {
 }
 
 std::string valueText(const dao::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
-    if (const auto* n = std::get_if<std::int32_t>(&v))
-        return std::to_string(*n);
-    if (const auto* d = std::get_if<double>(&v))
-        return runtime::numberText(*d);
     if (const auto* b = std::get_if<bool>(&v))
         return *b ? "1" : "0";
-    return {};
+    return dao::valueText(v);
 }
 
 std::optional<std::int32_t> shownKey(const app::FrmTables& w) {

@@ -15,13 +15,6 @@
 
 namespace reportapp {
 
-namespace {
-
-// The cases handed over: their general-info rows joined with tblPrintReport.
-constexpr const char* kHandedCases =
-    "SELECT DISTINCT g.\"Record ID\" FROM \"TblGeneralInfo\" g JOIN \"tblPrintReport\" p "
-    "ON p.\"CAD Number\" = g.\"CAD Number\"";
-
 std::string money(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", v);
@@ -33,6 +26,13 @@ std::string number(double v) {
     std::snprintf(buffer, sizeof buffer, "%g", v);
     return buffer;
 }
+
+namespace {
+
+// The cases handed over: their general-info rows joined with tblPrintReport.
+constexpr const char* kHandedCases =
+    "SELECT DISTINCT g.\"Record ID\" FROM \"TblGeneralInfo\" g JOIN \"tblPrintReport\" p "
+    "ON p.\"CAD Number\" = g.\"CAD Number\"";
 
 // A row's columns read as texts, numbers or IDs.
 struct Row {

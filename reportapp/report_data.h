@@ -52,6 +52,10 @@ struct FieldCase {
     std::vector<std::string> narratives;
 };
 
+// An amount of money as printed, with two decimals; a quantity in its shortest form.
+std::string money(double v);
+std::string number(double v);
+
 // A case of the range, as the activity report lists it and the charts count it.
 struct RangeCase {
     std::int32_t recordId = 0;

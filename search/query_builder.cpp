@@ -5,6 +5,7 @@
 
 #include "casestore/case_sections.h"
 #include "platform/dao/quoted.h"
+#include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 
 #include <cmath>
@@ -136,13 +137,9 @@ void listWalk(const TemplateTable& table, const casestore::SectionDef* section,
 std::string valueText(const dao::Value& v) {
     if (const auto* s = std::get_if<std::string>(&v))
         return dao::quoted(*s);
-    if (const auto* i = std::get_if<std::int32_t>(&v))
-        return std::to_string(*i);
-    if (const auto* d = std::get_if<double>(&v))
-        return runtime::numberText(*d);
-    if (const auto* b = std::get_if<bool>(&v))
-        return *b ? "True" : "False";
-    return "Null";
+    if (dao::isNull(v))
+        return "Null";
+    return dao::valueText(v);
 }
 
 } // namespace

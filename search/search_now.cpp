@@ -11,6 +11,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/log_on_state.h"
+#include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 #include "search/criteria.h"
 #include "search/narrowing.h"
@@ -73,18 +74,6 @@ namespace {
 
 // Which of the ways of ending without a result: they differ in when search entry is cleared.
 enum class Ending { A, B, C };
-
-std::string textOf(const dao::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
-    if (const auto* i = std::get_if<std::int32_t>(&v))
-        return std::to_string(*i);
-    if (const auto* d = std::get_if<double>(&v))
-        return runtime::numberText(*d);
-    if (const auto* b = std::get_if<bool>(&v))
-        return *b ? "True" : "False";
-    return {};
-}
 
 class SearchRun {
 public:
@@ -235,9 +224,9 @@ private:
             return ids;
         ids.reserve(static_cast<std::size_t>(rs.recordCount()));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            ids.push_back(textOf(rs.fields(0).value()));
+            ids.push_back(dao::valueText(rs.fields(0).value()));
             if (general)
-                cadOf_.emplace(ids.back(), textOf(rs.fields(1).value()));
+                cadOf_.emplace(ids.back(), dao::valueText(rs.fields(1).value()));
         }
         return ids;
     }

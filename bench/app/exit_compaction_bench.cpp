@@ -7,6 +7,7 @@
 // of the file, not timed; the three are timed in turn in each iteration.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
+#include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
 #include "core/program.h"
 #include "core/program_end.h"
@@ -31,9 +32,7 @@ void check(sqlite3* db, int rc, const char* what) {
         throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-void exec(sqlite3* db, const std::string& sql) {
-    check(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), sql.c_str());
-}
+using benchsupport::exec;
 
 const fs::path& benchFolder() {
     static const fs::path folder =

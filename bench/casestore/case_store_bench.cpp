@@ -3,6 +3,7 @@
 // SQLite statements in the same iteration (goal: under 5 ms, at most twice the floor); and
 // saving a case with ten rows in every section through the savers, row by row as a person saves
 // them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
+#include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
 #include "casestore/case_loader.h"
 #include "casestore/case_sections.h"
@@ -27,14 +28,7 @@ namespace {
 constexpr int kOpened = 50000; // the case opened: its key and its report ID
 constexpr int kRowsPerSection = 10;
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string text = error ? error : "";
-        sqlite3_free(error);
-        throw std::runtime_error(text + " in " + sql);
-    }
-}
+using benchsupport::exec;
 
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();

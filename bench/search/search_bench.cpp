@@ -3,6 +3,7 @@
 // rare condition; and the hit/miss ratio over half the cases listed. Each beside one
 // hand-written SQLite query returning the same cases, so the ratio shows what the search adds
 // and the two sizes show how it grows.
+#include "bench/support/case_rows.h"
 #include "bench/support/reference_file.h"
 #include "casestore/case_sections.h"
 #include "core/frm_main.h"
@@ -32,14 +33,7 @@ constexpr int kCommonActivity = 1; // ticked on two cases in three
 constexpr int kMake = 33;
 constexpr int kAreaType = 11;
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string text = error ? error : "";
-        sqlite3_free(error);
-        throw std::runtime_error(text + " in " + sql);
-    }
-}
+using benchsupport::exec;
 
 // A value for a column of a case's row, by the column's type: IDs cycle through small ranges,
 // texts carry the case number.

@@ -5,10 +5,14 @@
 #include "platform/dao/schema_def.h"
 
 #include <filesystem>
+#include <string>
 
 struct sqlite3;
 
 namespace benchsupport {
+
+// Runs SQL statements on the file; throws std::runtime_error with SQLite's message on failure.
+void exec(sqlite3* db, const std::string& sql);
 
 // Inserts `rows` rows into `table`, every column filled after its kind. Case rows carry their
 // case number in the AutoNumber and "Report ID" and "CAD<n>" as CAD number; other rows take

@@ -187,4 +187,16 @@ int fieldSize(const ColumnDef& c) {
     return 0;
 }
 
+std::string valueText(const Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        return *s;
+    if (const auto* n = std::get_if<std::int32_t>(&v))
+        return std::to_string(*n);
+    if (const auto* d = std::get_if<double>(&v))
+        return runtime::numberText(*d);
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? "True" : "False";
+    return {};
+}
+
 } // namespace dao

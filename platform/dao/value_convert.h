@@ -7,6 +7,7 @@
 #include "platform/dao/value.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace dao {
@@ -21,6 +22,10 @@ Value toStored(const ColumnDef& c, const Value& v, ConvertFor purpose = ConvertF
 
 // A stored date "yyyy-mm-dd" as the program writes dates, "mm/dd/yyyy"; other texts unchanged.
 std::string storedDateToText(std::string_view stored);
+
+// A value as text, as a box or a list shows it: a text as it stands, numbers in plain decimal form,
+// a Yes/No as "True" or "False", Null as empty text.
+std::string valueText(const Value& v);
 
 // The number of characters (not bytes) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);

@@ -87,30 +87,42 @@ private:
 
 using ProgramFixture = BasicProgramFixture<>;
 
+// Appends rows to a table through a connection of its own, in one transaction: each row the
+// values of columns 1, 2, ...; returns their IDs.
+inline std::vector<std::int32_t> addRows(const std::filesystem::path& file,
+                                         const std::string& table,
+                                         const std::vector<std::vector<dao::Value>>& rows) {
+    dao::Database db = dao::Workspace{}.openDatabase(file);
+    dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
+    std::vector<std::int32_t> ids;
+    db.beginTrans();
+    for (const std::vector<dao::Value>& row : rows) {
+        rs.addNew();
+        ids.push_back(std::get<std::int32_t>(rs.fields(0).value()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            rs.fields(static_cast<int>(c) + 1).setValue(row[c]);
+        rs.update();
+    }
+    db.commitTrans();
+    rs.close();
+    db.close();
+    return ids;
+}
+
 // The least a unit's file holds before anyone works with it: one agency, one officer and one
 // canine besides the system rows, so the log-on's empty-table wizards stay quiet. A test that
 // starts the program on a fresh file and is not about the wizards sets its file up so.
 inline constexpr const char* kUnitAgency = "Zanesville Police";
 inline void setUpUnit(const std::filesystem::path& file) {
-    dao::Database db = dao::Workspace{}.openDatabase(file);
-    const auto add = [&db](const char* table, const std::vector<dao::Value>& values) {
-        dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
-        rs.addNew();
-        const auto id = std::get<std::int32_t>(rs.fields(0).value());
-        for (std::size_t c = 0; c < values.size(); ++c)
-            rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
-        rs.update();
-        rs.close();
-        return id;
-    };
     const std::string none;
-    const std::int32_t agency = add("TblAgency", {std::string(kUnitAgency), std::string("OH0600")});
+    const std::int32_t agency =
+        addRows(file, "TblAgency", {{std::string(kUnitAgency), std::string("OH0600")}})[0];
     const std::int32_t officer =
-        add("TblOfficer", {agency, none, none, std::string("Unit Handler"), std::string("unit")});
-    add("TblCanine",
-        {std::string("Unit Dog"), std::string("Shepherd"), none, std::string("01/02/2015"),
-         std::string("Male"), none, none, officer, dao::Value{}});
-    db.close();
+        addRows(file, "TblOfficer",
+                {{agency, none, none, std::string("Unit Handler"), std::string("unit")}})[0];
+    addRows(file, "TblCanine",
+            {{std::string("Unit Dog"), std::string("Shepherd"), none, std::string("01/02/2015"),
+              std::string("Male"), none, none, officer, dao::Value{}}});
 }
 
 // What a call fails with: whether it threw the runtime's error, its number and description.

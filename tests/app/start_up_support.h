@@ -36,21 +36,7 @@ public:
 
     // Appends rows to a table through a connection of its own; returns their IDs.
     std::vector<std::int32_t> addRows(const std::string& table, const std::vector<Row>& rows) {
-        dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
-        dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
-        std::vector<std::int32_t> ids;
-        db.beginTrans();
-        for (const Row& row : rows) {
-            rs.addNew();
-            ids.push_back(std::get<std::int32_t>(rs.fields(0).value()));
-            for (std::size_t c = 0; c < row.size(); ++c)
-                rs.fields(static_cast<int>(c) + 1).setValue(row[c]);
-            rs.update();
-        }
-        db.commitTrans();
-        rs.close();
-        db.close();
-        return ids;
+        return testsupport::addRows(fx.databaseFile(), table, rows);
     }
     void emptyTable(const std::string& table) {
         dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());

@@ -27,32 +27,12 @@ namespace {
 
 using hostile::How;
 
-const dao::TableDef& tableDef(std::string_view name) {
-    for (const dao::TableDef& t : db::trelmorSchema())
-        if (t.name == name)
-            return t;
-    throw std::logic_error("no table " + std::string(name));
-}
-
 bool isNumber(dao::FieldType t) {
     using dao::FieldType;
     return t == FieldType::Byte || t == FieldType::Integer || t == FieldType::Long ||
            t == FieldType::Single || t == FieldType::Double;
 }
 
-// What a valid row holds in column i (lookups aside), typed and as stored.
-std::string validText(const dao::ColumnDef& c, int i) {
-    switch (c.type) {
-    case dao::FieldType::Boolean:
-        return "1";
-    case dao::FieldType::Double:
-        return "2.5";
-    case dao::FieldType::Memo:
-        return "Some words";
-    default:
-        return isDateCaption(c.name) ? "02/03/2021" : "Value " + std::to_string(i);
-    }
-}
 dao::Value validValue(const dao::ColumnDef& c, int i) {
     switch (c.type) {
     case dao::FieldType::Boolean:

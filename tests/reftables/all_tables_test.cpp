@@ -13,27 +13,6 @@
 namespace reftables::testing {
 namespace {
 
-const dao::TableDef& tableDef(std::string_view name) {
-    for (const dao::TableDef& t : db::trelmorSchema())
-        if (t.name == name)
-            return t;
-    throw std::logic_error("no table");
-}
-
-// What the test types into column i, and what the file then holds.
-std::string typedValue(const dao::ColumnDef& c, int i) {
-    switch (c.type) {
-    case dao::FieldType::Boolean:
-        return "1";
-    case dao::FieldType::Double:
-        return "2.5";
-    case dao::FieldType::Memo:
-        return "Some words";
-    default:
-        return isDateCaption(c.name) ? "02/03/2021" : "Value " + std::to_string(i);
-    }
-}
-
 class EveryTable : public TablesTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
@@ -78,7 +57,7 @@ TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
                 user.pick(combo, l->table == kOfficerTable ? "Baker" : "County Patrol");
                 continue;
             }
-            user.typeInto(w.TxtTable(i), typedValue(def.columns[i], i));
+            user.typeInto(w.TxtTable(i), validText(def.columns[i], i));
         }
         click(w, kAddSave, {kRecordAdded});
         EXPECT_EQ(w.CmdRecordControls(kAddSave).caption(), kAddCaption);
@@ -92,7 +71,7 @@ TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
             const LookupPair* l = rules.lookupOfBox(i);
             const std::string expected =
                 l ? std::to_string(l->table == kOfficerTable ? baker : agency)
-                  : typedValue(def.columns[i], i);
+                  : validText(def.columns[i], i);
             EXPECT_EQ(row[static_cast<std::size_t>(i)], expected) << def.columns[i].name;
         }
 

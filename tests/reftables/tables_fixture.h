@@ -12,6 +12,7 @@
 #include "db/schema.h"
 #include "platform/controls/user_actions.h"
 #include "reftables/messages.h"
+#include "reftables/table_rules.h"
 #include "reftables/window_state.h"
 #include "tests/app/program_fixture.h"
 
@@ -20,12 +21,37 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reftables::testing {
 
 using Row = std::vector<dao::Value>; // the values of columns 1, 2, ... of a row
+
+// The schema's declaration of a table.
+inline const dao::TableDef& tableDef(std::string_view name) {
+    for (const dao::TableDef& t : db::trelmorSchema())
+        if (t.name == name)
+            return t;
+    throw std::logic_error("no table " + std::string(name));
+}
+
+// What a valid row holds in column i (lookups aside), as typed into its box and as the file then
+// holds it.
+inline std::string validText(const dao::ColumnDef& c, int i) {
+    switch (c.type) {
+    case dao::FieldType::Boolean:
+        return "1";
+    case dao::FieldType::Double:
+        return "2.5";
+    case dao::FieldType::Memo:
+        return "Some words";
+    default:
+        return isDateCaption(c.name) ? "02/03/2021" : "Value " + std::to_string(i);
+    }
+}
 using Texts = std::vector<std::string>;
 
 // IDs of new officers and canines start above 32767.
@@ -47,19 +73,7 @@ public:
 
     // --- The file ----------------------------------------------------------------------
     std::vector<std::int32_t> addRows(const std::string& table, const std::vector<Row>& rows) {
-        dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
-        dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
-        std::vector<std::int32_t> ids;
-        for (const Row& row : rows) {
-            rs.addNew();
-            ids.push_back(std::get<std::int32_t>(rs.fields(0).value()));
-            for (std::size_t c = 0; c < row.size(); ++c)
-                rs.fields(static_cast<int>(c) + 1).setValue(row[c]);
-            rs.update();
-        }
-        rs.close();
-        db.close();
-        return ids;
+        return testsupport::addRows(fx.databaseFile(), table, rows);
     }
     std::int32_t addOfficer(const std::string& name, const std::string& password,
                             const dao::Value& agencyId = std::int32_t{1}) {

@@ -47,16 +47,7 @@ inline void settle() {
 // Appends one row to a table; returns its ID.
 inline std::int32_t addRow(const std::filesystem::path& file, const std::string& table,
                            const std::vector<dao::Value>& values) {
-    dao::Database db = dao::Workspace{}.openDatabase(file);
-    dao::Recordset rs = db.openRecordset(table, dao::dbOpenTable);
-    rs.addNew();
-    const auto id = std::get<std::int32_t>(rs.fields(0).value());
-    for (std::size_t c = 0; c < values.size(); ++c)
-        rs.fields(static_cast<int>(c) + 1).setValue(values[c]);
-    rs.update();
-    rs.close();
-    db.close();
-    return id;
+    return testsupport::addRows(file, table, {values})[0];
 }
 
 // The unit's agency and one officer, Baker (password "bark"), the primary handler of the canine
