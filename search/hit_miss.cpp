@@ -1,6 +1,8 @@
-// The hit/miss ratio: see hit_miss.h. The query selects the cases between the smallest and the
-// largest listed CAD number (bound, so any character in them is harmless); each row counts when
-// its CAD number is listed, compared as the database compares texts, without regard to case.
+// The hit/miss ratio: see hit_miss.h. The listed cases are the canine's, so the query selects the
+// canine's cases; a listed number none of them holds is looked for among all cases between the
+// smallest and the largest such number (bound, so any character in them is harmless). A row
+// counts when its CAD number is listed, compared as the database compares texts, without
+// regard to case.
 #include "search/hit_miss.h"
 
 #include "core/frm_main.h"
@@ -72,46 +74,74 @@ std::string hitMissMessage(const HitMissCounts& counts) {
            "Percent Hits = " + hitPercent(counts) + " " + "%";
 }
 
-std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
-    app::Program& program = main.program();
-    SearchState& s = state(program);
-    const int listed = main.List3.listCount();
-    const bool byCanine = s.CanineOnlySearch;
-    // The listed CAD numbers, as the database compares them, and the range they span.
-    std::unordered_set<std::string> wanted;
-    std::string low, high;
-    if (!byCanine)
-        wanted.reserve(static_cast<std::size_t>(listed));
-    for (int i = 0; i < listed; ++i) {
-        const std::string& cad = main.List3.list(i);
-        if (i == 0 || runtime::compareNoCase(cad, low) < 0)
-            low = cad;
-        if (i == 0 || runtime::compareNoCase(cad, high) > 0)
-            high = cad;
-        if (!byCanine)
-            wanted.insert(runtime::ucase(cad));
-    }
-    if (byCanine) {
-        s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
-        s.HitMissRs = program.startUp.Db.openRecordset(
-            s.SqlString, dao::dbOpenSnapshot, {dao::Value{logon::state(program).CurrentCanineID}});
-    } else {
-        s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[CAD Number])>=?) AND "
-                                             "((tblGeneralInfo.[CAD Number])<=?));";
-        s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot,
-                                                       {dao::Value{low}, dao::Value{high}});
-    }
+namespace {
+
+// Counts the rows of `rs` whose CAD number is still wanted, taking each out of `wanted` as it is
+// counted (a CAD number is unique, so no second row can match it).
+std::int64_t countWanted(dao::Recordset& rs, std::unordered_set<std::string>& wanted,
+                         HitMissCounts& counts) {
     std::int64_t matched = 0;
-    dao::Recordset& rs = s.HitMissRs;
     if (rs.recordCount() < 1)
         return 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (!byCanine && !wanted.contains(runtime::ucase(textOf(rs.fields(0).value()))))
+    for (rs.moveFirst(); !rs.eof() && !wanted.empty(); rs.moveNext()) {
+        if (wanted.erase(runtime::ucase(textOf(rs.fields(0).value()))) == 0)
             continue;
         ++matched;
         countCase(counts, textOf(rs.fields(1).value()), textOf(rs.fields(2).value()),
                   textOf(rs.fields(3).value()));
     }
+    return matched;
+}
+
+} // namespace
+
+std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
+    app::Program& program = main.program();
+    SearchState& s = state(program);
+    const dao::Value canine{logon::state(program).CurrentCanineID};
+    const std::string byCanine = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
+    if (s.CanineOnlySearch) {
+        s.SqlString = byCanine;
+        s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot, {canine});
+        std::int64_t matched = 0;
+        dao::Recordset& rs = s.HitMissRs;
+        if (rs.recordCount() < 1)
+            return 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++matched)
+            countCase(counts, textOf(rs.fields(1).value()), textOf(rs.fields(2).value()),
+                      textOf(rs.fields(3).value()));
+        return matched;
+    }
+    // The listed CAD numbers, as the database compares them.
+    const int listed = main.List3.listCount();
+    std::unordered_set<std::string> wanted;
+    wanted.reserve(static_cast<std::size_t>(listed));
+    for (int i = 0; i < listed; ++i)
+        wanted.insert(runtime::ucase(main.List3.list(i)));
+    // The search lists the canine's cases only: they are read first, by the canine's index.
+    s.SqlString = byCanine;
+    s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot, {canine});
+    std::int64_t matched = countWanted(s.HitMissRs, wanted, counts);
+    if (wanted.empty())
+        return matched;
+    // A listed number the canine's cases do not hold (its case was deleted since, or belongs to
+    // another canine now) is looked for among all the cases, between the smallest and the
+    // largest of those left: a CAD number is unique, so no row found there was counted before.
+    std::string low, high;
+    bool first = true;
+    for (const std::string& cad : wanted) {
+        if (first || runtime::compareNoCase(cad, low) < 0)
+            low = cad;
+        if (first || runtime::compareNoCase(cad, high) > 0)
+            high = cad;
+        first = false;
+    }
+    s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[CAD Number])>=?) AND "
+                                         "((tblGeneralInfo.[CAD Number])<=?));";
+    dao::Recordset others = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot,
+                                                             {dao::Value{low}, dao::Value{high}});
+    matched += countWanted(others, wanted, counts);
+    others.close();
     return matched;
 }
 

@@ -2,8 +2,9 @@
 // often a search found something, and the share of positive indications that ended in a find.
 // The counting and the message are plain functions; MnuHitMiss_Click reads the cases listed in
 // the search list (or, after a search by the canine alone, all the canine's cases) and shows the
-// message. The listed cases are matched in memory against one range query, never named one by
-// one in a query, so any number of them can be counted.
+// message. The listed cases are matched in memory against the canine's cases (and, for a listed
+// number none of them holds, a range of all cases), never named one by one in a query, so any
+// number of them can be counted.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 // The whole exit sequence on generated files of 10,000, 100,000 and 300,000 realistic cases
 // (5,000 rows in each reference table), beside the fastest plain SQLite way to do the same work:
-// SQLite's online backup from a plain connection into the kept file, then VACUUM of the file, in
-// this process ("floor_plain"); and, when the sqlite3 shell is installed, the shell's ".backup"
-// of the kept file then "VACUUM" on a copy of the same file (its start included), which is the
-// floor the goal is set against: at most 1.3 times its time. Every run starts from a fresh copy
-// of the file, not timed; the three are timed in turn in each iteration.
+// SQLite's online backup from a plain connection into the kept file, then VACUUM and a sampled
+// ANALYZE of the file, in this process ("floor_plain"); and, when the sqlite3 shell is
+// installed, the shell's ".backup" of the kept file then the same "VACUUM" and "ANALYZE" on a
+// copy of the same file (its start included), which is the floor the goal is set against: at
+// most 1.3 times its time. Every run starts from a fresh copy of the file, not timed; the three
+// are timed in turn in each iteration.
 #include "app/database_connection.h"
 #include "app/exit_sequence.h"
 #include "bench/support/case_rows.h"
@@ -71,7 +72,7 @@ double exitSequence(const fs::path& source) {
 }
 
 // The same work with SQLite alone: the online backup from a plain connection into the kept
-// file, then VACUUM of the file.
+// file, then VACUUM of the file and ANALYZE over the same sample.
 double plainBackupAndVacuum(const fs::path& source) {
     const fs::path file = freshCopy(source, "floor", "live.mdb");
     const fs::path kept = file.parent_path() / "kept.mdb";
@@ -87,6 +88,7 @@ double plainBackupAndVacuum(const fs::path& source) {
     check(copy, sqlite3_backup_finish(backup), "backup");
     sqlite3_close(copy);
     exec(live, "VACUUM");
+    exec(live, "PRAGMA analysis_limit = 1000; ANALYZE");
     sqlite3_close(live);
     return seconds(start);
 }
@@ -96,12 +98,13 @@ bool shellInstalled() {
     return installed;
 }
 
-// The sqlite3 shell doing the same: ".backup" of the kept file, then "VACUUM".
+// The sqlite3 shell doing the same: ".backup" of the kept file, "VACUUM", then "ANALYZE".
 double shellBackupAndVacuum(const fs::path& source) {
     const fs::path file = freshCopy(source, "shell", "live.mdb");
     const fs::path kept = file.parent_path() / "kept.mdb";
-    const std::string command =
-        "sqlite3 '" + file.string() + "' \".backup '" + kept.string() + "'\" 'VACUUM' >/dev/null";
+    const std::string command = "sqlite3 '" + file.string() + "' \".backup '" + kept.string() +
+                                "'\" 'VACUUM' "
+                                "'PRAGMA analysis_limit = 1000' 'ANALYZE' >/dev/null";
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("the sqlite3 shell failed");

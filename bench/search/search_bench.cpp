@@ -11,6 +11,7 @@
 #include "db/schema.h"
 #include "logon/log_on_state.h"
 #include "platform/controls/scripted_host.h"
+#include "platform/dao/live_database.h"
 #include "search/hit_miss.h"
 #include "search/search_now.h"
 #include "search/search_state.h"
@@ -50,8 +51,16 @@ std::string valueFor(const dao::ColumnDef& c, int position) {
     }
 }
 
-// A file of `cases` cases: their own rows spread over the canines, one row in every section.
-std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases) {
+// Which canine a case (i) belongs to: spread evenly over the canines, or with the canine
+// searched holding three cases in four (every even one among them), so that it can have half
+// of all cases listed.
+const std::string kEvenSpread = "i % " + std::to_string(kCanines) + " + 1";
+const std::string kBusyCanine = "CASE WHEN i % 4 = 1 THEN i % " + std::to_string(kCanines) +
+                                " + 1 ELSE " + std::to_string(kCanine) + " END";
+
+// A file of `cases` cases: their own rows spread over the canines, one row in every section;
+// then compacted as every exit leaves it, its statistics for the query planner included.
+std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases, const std::string& canineOf) {
     auto folder = std::make_unique<benchsupport::ReferenceFolder>(5);
     sqlite3* db = nullptr;
     sqlite3_open(folder->databaseFile().c_str(), &db);
@@ -65,8 +74,8 @@ std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases) {
                  "[Negative Indication], [Positive Search], [Negative Search], [Canine ID]) "
                  "SELECT i, 'CAD' || i, '01/01/2020', '0800', '0900', '0', '1', "
                  "CASE WHEN i % 3 = 0 THEN '0' ELSE '1' END, CASE WHEN i % 3 = 0 THEN '1' ELSE "
-                 "'0' END, CASE WHEN i % 4 = 0 THEN '0' ELSE '1' END, '0', i % " +
-                 std::to_string(kCanines) + " + 1 FROM seq");
+                 "'0' END, CASE WHEN i % 4 = 0 THEN '0' ELSE '1' END, '0', " +
+                 canineOf + " FROM seq");
     for (const dao::TableDef& t : db::trelmorSchema()) {
         const casestore::SectionDef* s = casestore::findSection(t.name);
         if (s == nullptr || s->section == casestore::Section::GeneralInfo)
@@ -83,14 +92,16 @@ std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases) {
     }
     exec(db, "COMMIT");
     sqlite3_close(db);
+    dao::LiveDatabase(folder->databaseFile()).compact();
     return folder;
 }
 
-const benchsupport::ReferenceFolder& fileOf(int cases) {
-    static std::map<int, std::unique_ptr<benchsupport::ReferenceFolder>> files;
-    auto& f = files[cases];
+const benchsupport::ReferenceFolder& fileOf(int cases, const std::string& canineOf = kEvenSpread) {
+    static std::map<std::pair<int, std::string>, std::unique_ptr<benchsupport::ReferenceFolder>>
+        files;
+    auto& f = files[{cases, canineOf}];
     if (!f)
-        f = makeFile(cases);
+        f = makeFile(cases, canineOf);
     return *f;
 }
 
@@ -99,11 +110,12 @@ struct Searcher {
     std::unique_ptr<app::Program> program;
     std::unique_ptr<app::FrmMain> main;
 
-    explicit Searcher(int cases) {
-        program = std::make_unique<app::Program>(host, fileOf(cases).path());
+    explicit Searcher(int cases, const std::string& canineOf = kEvenSpread) {
+        const benchsupport::ReferenceFolder& file = fileOf(cases, canineOf);
+        program = std::make_unique<app::Program>(host, file.path());
         main = std::make_unique<app::FrmMain>(*program, program->screen());
         main->show();
-        program->startUp.Db = program->startUp.Ws.openDatabase(fileOf(cases).databaseFile());
+        program->startUp.Db = program->startUp.Ws.openDatabase(file.databaseFile());
         logon::state(*program).CurrentCanineID = kCanine;
         for (int list = 0; list <= 8; ++list)
             for (int id = 1; id <= 50; ++id) {
@@ -216,10 +228,11 @@ void BM_FloorCommonAndRare(benchmark::State& state) {
     report(state, found);
 }
 
-// Every other case listed: 50,000 of 100,000.
+// Every other case listed, 50,000 of 100,000: the even ones, all the canine's, who has three
+// cases in four.
 void BM_HitMissHalfListed(benchmark::State& state) {
     const int cases = static_cast<int>(state.range(0));
-    Searcher s(cases);
+    Searcher s(cases, kBusyCanine);
     for (int i = 2; i <= cases; i += 2)
         s.main->List3.addItem("CAD" + std::to_string(i));
     search::state(*s.program).CanineOnlySearch = false;
@@ -234,8 +247,8 @@ void BM_HitMissHalfListed(benchmark::State& state) {
 // The floor: the same cases' flags by one query, counted as they come.
 void BM_FloorHitMissHalfListed(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(fileOf(static_cast<int>(state.range(0))).databaseFile().c_str(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(fileOf(static_cast<int>(state.range(0)), kBusyCanine).databaseFile().c_str(),
+                    &db, SQLITE_OPEN_READWRITE, nullptr);
     long counted = 0;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;

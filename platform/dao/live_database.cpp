@@ -182,6 +182,10 @@ void LiveDatabase::backupTo(const fs::path& destination) {
 void LiveDatabase::compact() {
     copied_ = false;
     exec(db_, "VACUUM", path_);
+    // The query planner's statistics, from a bounded sample of each index: a few milliseconds
+    // on any file. Without them SQLite takes an index on a value two cases in three share for
+    // as selective as one on a case's own rows.
+    exec(db_, "PRAGMA analysis_limit = 1000; ANALYZE", path_);
 }
 
 void LiveDatabase::restoreFrom(const fs::path& source) {

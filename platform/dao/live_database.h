@@ -34,7 +34,8 @@ public:
     // failure nothing of it is left. Failures name the database file.
     void backupTo(const std::filesystem::path& destination);
 
-    // Compacts the file in place (VACUUM), in one transaction of its own.
+    // Compacts the file in place (VACUUM), in one transaction of its own, then refreshes the
+    // statistics the query planner chooses its indexes by (ANALYZE), in another.
     void compact();
 
     // Writes the database `source` over the file's content, in one transaction. Refused with

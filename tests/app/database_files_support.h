@@ -224,14 +224,18 @@ inline bool samePages(const fs::path& copy, const std::string& original) {
 }
 
 // Every table of the file with its number of rows, read through SQLite alone, so that a file
-// whose tables no longer match the program's catalogue is counted all the same.
+// whose tables no longer match the program's catalogue is counted all the same. SQLite's own
+// tables (the query planner's statistics the exit refreshes) are not the file's rows.
 inline std::map<std::string, long> rowsOf(const fs::path& file) {
     std::map<std::string, long> rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* tables = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables,
-                           nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) "
+            "<> 'sqlite_'",
+            -1, &tables, nullptr);
         while (sqlite3_step(tables) == SQLITE_ROW) {
             const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
             sqlite3_stmt* count = nullptr;

@@ -168,7 +168,9 @@ Snapshot snapshotOf(const fs::path& file) {
         c.each("SELECT * FROM \"" + t + "\" ORDER BY rowid",
                [&](const std::vector<std::string>& v) { snap.referenceRows += joined(v) + "\n"; });
     }
-    c.each("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name",
+    // The query planner's statistics, which a compaction refreshes, are not the schema.
+    c.each("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_stat%' "
+           "ORDER BY type, name",
            [&](const std::vector<std::string>& v) { snap.schema += joined(v) + "\n"; });
     if (!c.error().empty())
         snap.integrity += " (" + c.error() + ")";

@@ -111,6 +111,21 @@ TEST_F(HitMissOverTheList, ListedCasesDeletedSince) {
     hitMiss();
 }
 
+// The listed cases are read as the canine's first; a listed case that is no longer the canine's
+// is still counted, as the list names it, and one deleted since is not.
+TEST_F(HitMissOverTheList, ListedCasesMovedToAnotherCanineOrDeleted) {
+    clearSearch();
+    box(12, std::to_string(jeep));
+    searchNow();
+    ASSERT_EQ(main().List3.listCount(), 3);
+    sql("UPDATE TblGeneralInfo SET [Canine ID] = " + std::to_string(fido) +
+        " WHERE [CAD Number] = '10'");
+    sql("DELETE FROM TblGeneralInfo WHERE [CAD Number] = '9'");
+    expectStatistics(countAll({{"1", "0", "1"}, {"0", "1", "1"}}));
+    hitMiss();
+    EXPECT_EQ(main().List3.listCount(), 3);
+}
+
 } // namespace
 } // namespace testing
 } // namespace search

@@ -1,6 +1,6 @@
 // Maintenance of a database file in place: the copy made with the online backup (every row, the
 // file's permissions and group, never through a link or over an existing file), compaction in
-// place (same file, other connections still valid), a damaged copy repaired with the file's
+// place (same file, other connections still valid, the query planner's statistics taken), a damaged copy repaired with the file's
 // mode and written back only when no other connection committed since the copy, and another
 // connection's lock waited for only briefly before the step gives up with nothing changed.
 #include "dao_fixture.h"
@@ -160,6 +160,8 @@ TEST_F(LiveDatabaseTest, CompactionInPlaceKeepsTheFileItsRowsAndOtherConnections
     EXPECT_EQ(other.run("INSERT INTO tblCase ([CAD Number]) VALUES ('L-after')"), SQLITE_OK);
     EXPECT_EQ(Raw(file).count("tblCase"), 201);
     EXPECT_FALSE(fs::exists(folder.path / "test.mdb-journal"));
+    // The query planner's statistics were taken: the table's indexes have their row counts.
+    EXPECT_GT(Raw(file).count("sqlite_stat1 WHERE tbl = 'tblCase' AND stat LIKE '200 %'"), 0);
 }
 
 // Another connection's transaction: the compaction waits briefly, then gives up with nothing
