@@ -1,7 +1,7 @@
-// The narrowing of the search's running set of cases, as plain functions over lists of texts:
-// both lists are kept in ascending text order, character by character as a sorted list keeps
-// decimal IDs ("10" before "9"), and one merge walk keeps the running set's entries that the
-// section found, in time linear in the two lengths.
+// The narrowing of the search's running set of cases, as plain functions over sorted lists of
+// IDs: one merge walk keeps the running set's entries that the section found, in time linear in
+// the two lengths. The lists may hold texts in plain character order, as a sorted list keeps
+// decimal IDs ("10" before "9"), or numbers in ascending order; the set kept is the same.
 #pragma once
 
 #include <string>
@@ -13,8 +13,20 @@ namespace search {
 void sortAsText(std::vector<std::string>& entries);
 
 // The entries of `running` that also stand in `found`, in `running`'s order (its duplicates
-// kept). Both must be in ascending text order.
-std::vector<std::string> narrow(const std::vector<std::string>& running,
-                                const std::vector<std::string>& found);
+// kept). Both must be in the same ascending order.
+template <typename Id>
+std::vector<Id> narrow(const std::vector<Id>& running, const std::vector<Id>& found) {
+    std::vector<Id> kept;
+    std::size_t j = 0;
+    for (const Id& entry : running) {
+        while (j < found.size() && found[j] < entry)
+            ++j;
+        if (j == found.size())
+            break;
+        if (found[j] == entry)
+            kept.push_back(entry);
+    }
+    return kept;
+}
 
 } // namespace search

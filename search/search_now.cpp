@@ -1,7 +1,7 @@
 // MnuSearchNow_Click: see search_now.h. The running set and each section's finds are kept as
-// sorted lists of record IDs in memory and narrowed by one merge walk; the CAD numbers of the
-// cases left are taken from the general-information result, which holds every candidate case,
-// so no query ever names the cases one by one.
+// lists of record IDs in ascending order in memory and narrowed by one merge walk; the CAD
+// numbers of the cases left are taken from the general-information result, which holds every
+// candidate case, so no query ever names the cases one by one.
 #include "search/search_now.h"
 
 #include "caseform/command_bar.h"
@@ -19,7 +19,9 @@
 #include "search/search_state.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace search {
 
@@ -138,7 +140,7 @@ private:
             result = program_.startUp.Db.openRecordset(collectingText(table, query, general),
                                                        dao::dbOpenSnapshot, values);
         });
-        std::vector<std::string> found;
+        std::vector<std::int64_t> found;
         p_.step([&] { found = collect(result, general); });
         bool matchesOtherCases = false;
         if (found.empty() && !general)
@@ -162,8 +164,9 @@ private:
             }
             return false;
         }
-        sortAsText(found);
+        std::sort(found.begin(), found.end());
         if (general) {
+            std::sort(cases_.begin(), cases_.end());
             running_ = std::move(found);
             return true;
         }
@@ -217,16 +220,21 @@ private:
     }
 
     // The IDs a section's rows give: general information its own record IDs (and, beside
-    // them, the CAD numbers), any other section the IDs of the cases its rows belong to.
-    std::vector<std::string> collect(dao::Recordset& rs, bool general) {
-        std::vector<std::string> ids;
+    // them in cases_, the CAD numbers), any other section the IDs of the cases its rows belong
+    // to. A row without a case's ID names no case.
+    std::vector<std::int64_t> collect(dao::Recordset& rs, bool general) {
+        std::vector<std::int64_t> ids;
         if (rs.recordCount() < 1)
             return ids;
         ids.reserve(static_cast<std::size_t>(rs.recordCount()));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            ids.push_back(dao::valueText(rs.fields(0).value()));
+            const dao::Value id = rs.fields(0).value();
+            const auto* n = std::get_if<std::int32_t>(&id);
+            if (n == nullptr)
+                continue;
+            ids.push_back(*n);
             if (general)
-                cadOf_.emplace(ids.back(), dao::valueText(rs.fields(1).value()));
+                cases_.emplace_back(*n, dao::valueText(rs.fields(1).value()));
         }
         return ids;
     }
@@ -237,18 +245,24 @@ private:
             end(Ending::C);
             return;
         }
-        std::vector<std::string> cads;
         p_.step([&] {
+            // Each case's CAD number beside its upper-case form: the order the search list
+            // keeps (letter case ignored) is that form's plain order.
+            std::vector<std::pair<std::string, std::string>> cads;
             cads.reserve(running_.size());
-            for (const std::string& id : running_)
-                cads.push_back(cadOf_.at(id));
-            // In the order the search list keeps, so that each entry goes in at its end.
+            // Both in ascending ID order: one walk finds each case's CAD number.
+            std::size_t j = 0;
+            for (const std::int64_t id : running_) {
+                while (j < cases_.size() && cases_[j].first < id)
+                    ++j;
+                if (j < cases_.size() && cases_[j].first == id)
+                    cads.emplace_back(runtime::ucase(cases_[j].second), cases_[j].second);
+            }
+            // In the list's order, so that each entry goes in at its end.
             std::stable_sort(cads.begin(), cads.end(),
-                             [](const std::string& a, const std::string& b) {
-                                 return runtime::compareNoCase(a, b) < 0;
-                             });
-            for (const std::string& cad : cads)
-                main_.List3.addItem(cad);
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& cad : cads)
+                main_.List3.addItem(cad.second);
         });
         p_.step([&] { main_.List2.clear(); });
         const int tabs = p_.value([&] { return main_.SSTab1.tabs(); }, 0);
@@ -272,8 +286,8 @@ private:
     void end(Ending ending) {
         p_.step([&] {
             main_.List2.clear();
-            for (const std::string& id : running_)
-                main_.List2.addItem(id);
+            for (const std::int64_t id : running_)
+                main_.List2.addItem(std::to_string(id));
         });
         const auto clearEntry = [&] {
             p_.step([&] { s_.SearchEntryMode = false; });
@@ -297,8 +311,8 @@ private:
     app::Procedure p_;
     Criteria criteria_;
     std::int32_t canine_ = 0;
-    std::vector<std::string> running_;
-    std::unordered_map<std::string, std::string> cadOf_;
+    std::vector<std::int64_t> running_;
+    std::vector<std::pair<std::int64_t, std::string>> cases_; // general information: ID, CAD
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The search over files of 10,000 and 100,000 cases of 20 canines, every section of every case
 // filled: Search Now by the canine alone, with three sections filled, and with a common and a
-// rare condition; and the hit/miss ratio over half the cases listed. Each beside one
-// hand-written SQLite query returning the same cases, so the ratio shows what the search adds
-// and the two sizes show how it grows.
+// rare condition; and the hit/miss ratio over half the cases listed. Each timed in turn with
+// one hand-written SQLite query returning the same cases (its floor), so the ratio shows what
+// the search adds and the two sizes show how it grows.
 #include "bench/support/case_rows.h"
+#include "bench/support/generated_file.h"
 #include "bench/support/reference_file.h"
 #include "casestore/case_sections.h"
 #include "core/frm_main.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -140,21 +142,80 @@ struct Searcher {
     }
 };
 
-// The floor: one prepared query, stepped, every CAD number read into a vector.
-long floorQuery(int cases, const std::string& sql, const std::vector<int>& values) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(fileOf(cases).databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        sqlite3_bind_int(st, static_cast<int>(i + 1), values[i]);
-    std::vector<std::string> cads;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        cads.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return static_cast<long>(cads.size());
+// The floor: hand-written queries on a connection of its own, opened once as the program's is.
+class Floor {
+public:
+    explicit Floor(const benchsupport::ReferenceFolder& file) {
+        sqlite3_open_v2(file.databaseFile().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~Floor() { sqlite3_close(db_); }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    // One prepared query, stepped, every CAD number read into a vector; how many.
+    long cases(const std::string& sql, const std::vector<int>& values) {
+        sqlite3_stmt* st = prepare(sql);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_int(st, static_cast<int>(i + 1), values[i]);
+        std::vector<std::string> cads;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            cads.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return static_cast<long>(cads.size());
+    }
+
+    // The flags of the cases a query selects, counted as they come; how many cases.
+    long hitMiss(const std::string& sql) {
+        sqlite3_stmt* st = prepare(sql);
+        search::HitMissCounts c;
+        long counted = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++counted;
+            auto text = [&](int col) {
+                const unsigned char* t = sqlite3_column_text(st, col);
+                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+            };
+            search::countCase(c, text(1), text(2), text(3));
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(c);
+        return counted;
+    }
+
+private:
+    sqlite3_stmt* prepare(const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        return st;
+    }
+    sqlite3* db_ = nullptr;
+};
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Times the program's work and its floor in turn in each iteration; the iteration's time is
+// the program's. Both must count the same cases.
+template <typename Work, typename FloorWork>
+void againstFloor(benchmark::State& state, Work work, FloorWork floorWork) {
+    double total = 0, floorTotal = 0;
+    long found = 0, floorFound = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        found = work();
+        const double figure = seconds(start);
+        state.SetIterationTime(figure);
+        total += figure;
+        start = std::chrono::steady_clock::now();
+        floorFound = floorWork();
+        floorTotal += seconds(start);
+    }
+    if (found != floorFound)
+        state.SkipWithError("the program and its floor counted different cases");
+    state.counters["cases_found"] = static_cast<double>(found);
+    benchsupport::reportAgainstFloor(state, total, floorTotal, 0, 2);
 }
 
 const std::string kSelectCases =
@@ -166,43 +227,29 @@ std::string exists(const std::string& table, const std::string& column, int para
            column + "] = ?" + std::to_string(param) + ")";
 }
 
-void report(benchmark::State& state, long found) {
-    state.counters["cases_found"] = static_cast<double>(found);
-}
-
 void BM_SearchNowCanineAlone(benchmark::State& state) {
-    Searcher s(static_cast<int>(state.range(0)));
-    long found = 0;
-    for (auto _ : state)
-        found = s.search();
-    report(state, found);
-}
-void BM_FloorCanineAlone(benchmark::State& state) {
-    long found = 0;
-    for (auto _ : state)
-        found = floorQuery(static_cast<int>(state.range(0)), kSelectCases, {kCanine});
-    report(state, found);
+    const int cases = static_cast<int>(state.range(0));
+    Searcher s(cases);
+    Floor floor(fileOf(cases));
+    againstFloor(
+        state, [&] { return s.search(); }, [&] { return floor.cases(kSelectCases, {kCanine}); });
 }
 
 void BM_SearchNowThreeSections(benchmark::State& state) {
-    Searcher s(static_cast<int>(state.range(0)));
+    const int cases = static_cast<int>(state.range(0));
+    Searcher s(cases);
     s.tick(1, kCommonActivity);
     s.main->Text1(12).setText(std::to_string(kMake));
     s.tick(2, kAreaType);
-    long found = 0;
-    for (auto _ : state)
-        found = s.search();
-    report(state, found);
-}
-void BM_FloorThreeSections(benchmark::State& state) {
+    Floor floor(fileOf(cases));
     const std::string sql = kSelectCases + exists("TblActivityInfo", "Activity ID", 2) +
                             exists("TblVehicleInfo", "Make", 3) +
                             exists("TblAreaTypeInfo", "Area Type ID", 4);
-    long found = 0;
-    for (auto _ : state)
-        found = floorQuery(static_cast<int>(state.range(0)), sql,
-                           {kCanine, kCommonActivity, kMake, kAreaType});
-    report(state, found);
+    againstFloor(
+        state, [&] { return s.search(); },
+        [&] {
+            return floor.cases(sql, {kCanine, kCommonActivity, kMake, kAreaType});
+        });
 }
 
 // A common activity and one licence number only a single case has.
@@ -212,77 +259,50 @@ void BM_SearchNowCommonAndRare(benchmark::State& state) {
     s.tick(1, kCommonActivity);
     const int rare = cases / 2 + kCanine - 1; // a case of the canine searched, not a third
     s.main->Text1(16).setText("T" + std::to_string(rare));
-    long found = 0;
-    for (auto _ : state)
-        found = s.search();
-    report(state, found);
-}
-void BM_FloorCommonAndRare(benchmark::State& state) {
-    const int cases = static_cast<int>(state.range(0));
+    Floor floor(fileOf(cases));
     const std::string sql = kSelectCases + exists("TblActivityInfo", "Activity ID", 2) +
                             " AND EXISTS (SELECT 1 FROM TblVehicleInfo s WHERE s.[Report ID] = "
                             "g.[Record ID] AND s.[License Number] = 'T' || ?3)";
-    long found = 0;
-    for (auto _ : state)
-        found = floorQuery(cases, sql, {kCanine, kCommonActivity, cases / 2 + kCanine - 1});
-    report(state, found);
+    againstFloor(
+        state, [&] { return s.search(); },
+        [&] {
+            return floor.cases(sql, {kCanine, kCommonActivity, rare});
+        });
 }
 
 // Every other case listed, 50,000 of 100,000: the even ones, all the canine's, who has three
-// cases in four.
+// cases in four. The floor reads the same cases' flags by one query and counts them.
 void BM_HitMissHalfListed(benchmark::State& state) {
     const int cases = static_cast<int>(state.range(0));
     Searcher s(cases, kBusyCanine);
     for (int i = 2; i <= cases; i += 2)
         s.main->List3.addItem("CAD" + std::to_string(i));
     search::state(*s.program).CanineOnlySearch = false;
-    std::int64_t counted = 0;
-    for (auto _ : state) {
-        search::HitMissCounts c;
-        counted = search::countListedCases(*s.main, c);
-        benchmark::DoNotOptimize(c);
-    }
-    report(state, static_cast<long>(counted));
-}
-// The floor: the same cases' flags by one query, counted as they come.
-void BM_FloorHitMissHalfListed(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(fileOf(static_cast<int>(state.range(0)), kBusyCanine).databaseFile().c_str(),
-                    &db, SQLITE_OPEN_READWRITE, nullptr);
-    long counted = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT [CAD Number], [Positive Indication], [Negative Indication], "
-                           "[Positive Search], [Canine ID] FROM TblGeneralInfo WHERE "
-                           "[Record ID] % 2 = 0",
-                           -1, &st, nullptr);
-        search::HitMissCounts c;
-        counted = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++counted;
-            auto text = [&](int col) {
-                const unsigned char* t = sqlite3_column_text(st, col);
-                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
-            };
-            search::countCase(c, text(1), text(2), text(3));
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(c);
-    }
-    sqlite3_close(db);
-    report(state, counted);
+    Floor floor(fileOf(cases, kBusyCanine));
+    againstFloor(
+        state,
+        [&] {
+            search::HitMissCounts c;
+            const std::int64_t counted = search::countListedCases(*s.main, c);
+            benchmark::DoNotOptimize(c);
+            return static_cast<long>(counted);
+        },
+        [&] {
+            return floor.hitMiss("SELECT [CAD Number], [Positive Indication], [Negative "
+                                 "Indication], [Positive Search], [Canine ID] FROM "
+                                 "TblGeneralInfo WHERE [Record ID] % 2 = 0");
+        });
 }
 
 } // namespace
 
-BENCHMARK(BM_SearchNowCanineAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorCanineAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNowThreeSections)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorThreeSections)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNowCommonAndRare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorCommonAndRare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HitMissHalfListed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorHitMissHalfListed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Each at 10,000 and 100,000 cases, timed by hand (the program's part of each iteration).
+void atBothSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+BENCHMARK(BM_SearchNowCanineAlone)->Apply(atBothSizes);
+BENCHMARK(BM_SearchNowThreeSections)->Apply(atBothSizes);
+BENCHMARK(BM_SearchNowCommonAndRare)->Apply(atBothSizes);
+BENCHMARK(BM_HitMissHalfListed)->Apply(atBothSizes);
 
 BENCHMARK_MAIN();

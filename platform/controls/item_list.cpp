@@ -5,7 +5,6 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -14,23 +13,12 @@ namespace controls {
 
 namespace {
 
-// The letter-case conversion of runtime::compareNoCase (std::toupper in the current C locale),
-// looked up once per search: glibc's toupper reads the same table on every call.
-class Upper {
-public:
-#ifdef __GLIBC__
-    Upper() : table_(*__ctype_toupper_loc()) {}
+// The letter-case conversion of runtime::compareNoCase: the 26 ASCII letters, as the database
+// folds them, whatever the locale.
+struct Upper {
     unsigned char operator()(unsigned char c) const {
-        return static_cast<unsigned char>(static_cast<char>(table_[c]));
+        return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
     }
-
-private:
-    const std::int32_t* table_;
-#else
-    unsigned char operator()(unsigned char c) const {
-        return static_cast<unsigned char>(static_cast<char>(std::toupper(c)));
-    }
-#endif
 };
 
 // runtime::compareNoCase(a, b) < 0, found with fewer conversions: bytes that are equal are
@@ -116,6 +104,11 @@ int ItemList::add(const std::string& text, int index) {
 int ItemList::addInOrder(const std::string& text) {
     Item item{text, 0, false};
     const Upper upper;
+    // An entry that sorts after every other (a fill in order) goes straight to the end.
+    if (places_.empty() && (items_.empty() || !textBefore(item.text, items_.back().text, upper))) {
+        items_.push_back(std::move(item));
+        return static_cast<int>(items_.size()) - 1;
+    }
     const auto j = static_cast<std::size_t>(
         std::upper_bound(slots_.begin(), slots_.end(), item.text,
                          [&](const std::string& t, int slot) {

@@ -1,8 +1,12 @@
 // The narrowing of the running set by a section's finds, over lists in text order: IDs of
-// different lengths, duplicates, entries missing on either side and empty lists.
+// different lengths, duplicates, entries missing on either side and empty lists; and over the
+// same IDs as numbers in ascending order, which keeps the same set.
 #include "search/narrowing.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -41,8 +45,17 @@ TEST(Narrowing, KeepsTheRunningEntriesTheSectionFound) {
          {"10", "10", "9"}},
         {"the last entries only", {"1", "2", "3"}, {"3"}, {"3"}},
     };
-    for (const Case& c : cases)
+    const auto numbers = [](const List& ids) {
+        std::vector<std::int64_t> n;
+        for (const std::string& id : ids)
+            n.push_back(std::stoll(id));
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(narrow(c.running, c.found), c.kept) << c.what;
+        EXPECT_EQ(narrow(numbers(c.running), numbers(c.found)), numbers(c.kept)) << c.what;
+    }
 }
 
 TEST(Narrowing, LinearOverLargeLists) {
