@@ -184,8 +184,9 @@ void LiveDatabase::compact() {
     exec(db_, "VACUUM", path_);
     // The query planner's statistics, from a bounded sample of each index: a few milliseconds
     // on any file. Without them SQLite takes an index on a value two cases in three share for
-    // as selective as one on a case's own rows.
-    exec(db_, "PRAGMA analysis_limit = 1000; ANALYZE", path_);
+    // as selective as one on a case's own rows. They are no part of the data: when they cannot
+    // be taken (another user's lock, say), the old ones stay and the compaction stands.
+    sqlite3_exec(db_, "PRAGMA analysis_limit = 1000; ANALYZE", nullptr, nullptr, nullptr);
 }
 
 void LiveDatabase::restoreFrom(const fs::path& source) {

@@ -35,7 +35,7 @@ public:
     void backupTo(const std::filesystem::path& destination);
 
     // Compacts the file in place (VACUUM), in one transaction of its own, then refreshes the
-    // statistics the query planner chooses its indexes by (ANALYZE), in another.
+    // statistics the query planner chooses its indexes by (ANALYZE), in another, where it can.
     void compact();
 
     // Writes the database `source` over the file's content, in one transaction. Refused with
