@@ -246,23 +246,30 @@ private:
             return;
         }
         p_.step([&] {
-            // Each case's CAD number beside its upper-case form: the order the search list
-            // keeps (letter case ignored) is that form's plain order.
-            std::vector<std::pair<std::string, std::string>> cads;
+            // The CAD numbers of the cases left; both lists are in ascending ID order, so one
+            // walk finds each.
+            std::vector<const std::string*> cads;
             cads.reserve(running_.size());
-            // Both in ascending ID order: one walk finds each case's CAD number.
             std::size_t j = 0;
             for (const std::int64_t id : running_) {
                 while (j < cases_.size() && cases_[j].first < id)
                     ++j;
                 if (j < cases_.size() && cases_[j].first == id)
-                    cads.emplace_back(runtime::ucase(cases_[j].second), cases_[j].second);
+                    cads.push_back(&cases_[j].second);
             }
-            // In the list's order, so that each entry goes in at its end.
-            std::stable_sort(cads.begin(), cads.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& cad : cads)
-                main_.List3.addItem(cad.second);
+            // Added in the list's order (letter case ignored, which is the plain order of the
+            // upper-case forms), so that each goes in at its end.
+            std::vector<std::string> keys;
+            keys.reserve(cads.size());
+            for (const std::string* cad : cads)
+                keys.push_back(runtime::ucase(*cad));
+            std::vector<std::uint32_t> order(cads.size());
+            for (std::uint32_t k = 0; k < order.size(); ++k)
+                order[k] = k;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+            for (const std::uint32_t k : order)
+                main_.List3.addItem(*cads[k]);
         });
         p_.step([&] { main_.List2.clear(); });
         const int tabs = p_.value([&] { return main_.SSTab1.tabs(); }, 0);
