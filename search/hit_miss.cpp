@@ -25,10 +25,20 @@ constexpr const char* kSelect =
     "tblGeneralInfo.[Negative Indication], tblGeneralInfo.[Positive Search], "
     "tblGeneralInfo.[Canine ID] From tblGeneralInfo ";
 
-std::string textOf(const dao::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return *s;
-    return {};
+// A stored flag or number as the text it holds; an empty text for anything else.
+const std::string& textOf(const dao::Value& v) {
+    static const std::string none;
+    const auto* s = std::get_if<std::string>(&v);
+    return s != nullptr ? *s : none;
+}
+
+// Counts the current row of `rs` by its three flags.
+void countRow(const dao::Recordset& rs, HitMissCounts& counts) {
+    const dao::Value positiveIndication = rs.fields(1).value();
+    const dao::Value negativeIndication = rs.fields(2).value();
+    const dao::Value positiveSearch = rs.fields(3).value();
+    countCase(counts, textOf(positiveIndication), textOf(negativeIndication),
+              textOf(positiveSearch));
 }
 
 void release(dao::Recordset& rs) {
@@ -84,11 +94,11 @@ std::int64_t countWanted(dao::Recordset& rs, std::unordered_set<std::string>& wa
     if (rs.recordCount() < 1)
         return 0;
     for (rs.moveFirst(); !rs.eof() && !wanted.empty(); rs.moveNext()) {
-        if (wanted.erase(runtime::ucase(textOf(rs.fields(0).value()))) == 0)
+        const dao::Value cad = rs.fields(0).value();
+        if (wanted.erase(runtime::ucase(textOf(cad))) == 0)
             continue;
         ++matched;
-        countCase(counts, textOf(rs.fields(1).value()), textOf(rs.fields(2).value()),
-                  textOf(rs.fields(3).value()));
+        countRow(rs, counts);
     }
     return matched;
 }
@@ -108,8 +118,7 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
         if (rs.recordCount() < 1)
             return 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++matched)
-            countCase(counts, textOf(rs.fields(1).value()), textOf(rs.fields(2).value()),
-                      textOf(rs.fields(3).value()));
+            countRow(rs, counts);
         return matched;
     }
     // The listed CAD numbers, as the database compares them.
