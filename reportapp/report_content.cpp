@@ -41,11 +41,9 @@ ReportContent loadContent(const std::filesystem::path& database, Macro macro) {
     content.range = data.searchDates();
     content.rangeCases = data.casesOfRange(content.range);
     content.canine = data.canineOfCases(content.rangeCases);
-    std::vector<CaseFlags> flags;
-    flags.reserve(content.rangeCases.size());
     for (const RangeCase& c : content.rangeCases)
-        flags.push_back({c.positiveIndication, c.negativeIndication, c.positiveSearch});
-    content.hitMiss = countHitMiss(flags);
+        db::countCase(content.hitMiss, c.positiveIndication, c.negativeIndication,
+                      c.positiveSearch);
     if (macro == Macro::ActivityChart)
         content.bars = data.activitiesByAgency(content.rangeCases);
     else if (macro == Macro::ArrestsChart)

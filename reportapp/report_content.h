@@ -2,7 +2,7 @@
 // so that the file is read once and briefly however long the preview stays open.
 #pragma once
 
-#include "reportapp/hit_miss.h"
+#include "db/hit_miss_rule.h"
 #include "reportapp/macros.h"
 #include "reportapp/report_data.h"
 
@@ -21,7 +21,7 @@ struct ReportContent {
     DateRange range;
     std::string canine;
     std::vector<RangeCase> rangeCases;
-    HitMiss hitMiss;
+    db::HitMissCounts hitMiss;
     std::vector<Bar> bars;
 };
 

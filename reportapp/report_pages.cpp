@@ -335,7 +335,7 @@ void drawFieldReport(const ReportContent& c, PageWriter& w) {
 }
 
 void drawHitMiss(const ReportContent& c, PageWriter& w) {
-    const HitMiss& h = c.hitMiss;
+    const db::HitMissCounts& h = c.hitMiss;
     w.heading("Hit / Miss", 11);
     w.table({"Figure", "Count"},
             {{"Searches (the canine indicated)", std::to_string(h.searches)},
@@ -343,7 +343,7 @@ void drawHitMiss(const ReportContent& c, PageWriter& w) {
              {"Finds with Indication (hits)", std::to_string(h.findsWithIndication)},
              {"Finds without Indication", std::to_string(h.findsWithoutIndication)},
              {"Negative Finds (misses)", std::to_string(h.negativeFinds)},
-             {"Percent Hits", h.percentText() + " %"}},
+             {"Percent Hits", db::hitPercent(h) + " %"}},
             {});
 }
 

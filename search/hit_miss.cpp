@@ -9,7 +9,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/log_on_state.h"
-#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "search/search_now.h"
 #include "search/search_state.h"
@@ -48,29 +47,6 @@ void release(dao::Recordset& rs) {
 }
 
 } // namespace
-
-void countCase(HitMissCounts& counts, const std::string& positiveIndication,
-               const std::string& negativeIndication, const std::string& positiveSearch) {
-    if (positiveIndication == "1" || negativeIndication == "1")
-        ++counts.searches;
-    if (positiveIndication == "1" && positiveSearch == "1") {
-        ++counts.findsWithIndication;
-        ++counts.positiveIndications;
-    } else if (positiveIndication == "1" && positiveSearch == "0") {
-        ++counts.negativeFinds;
-        ++counts.positiveIndications;
-    } else if (positiveIndication == "0" && positiveSearch == "1") {
-        ++counts.findsWithoutIndication;
-    }
-}
-
-std::string hitPercent(const HitMissCounts& counts) {
-    if (counts.findsWithIndication < 1)
-        return "0";
-    const double share = static_cast<double>(counts.findsWithIndication) /
-                         static_cast<double>(counts.findsWithIndication + counts.negativeFinds);
-    return runtime::formatTwoPlaces(share * 100.0);
-}
 
 std::string hitMissMessage(const HitMissCounts& counts) {
     return std::string("The Hit / Miss ratio is based upon the search criteria you were ") +

@@ -7,6 +7,8 @@
 // number of them can be counted.
 #pragma once
 
+#include "db/hit_miss_rule.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,21 +22,10 @@ inline constexpr const char* kHitMissTitle = "HIT - MISS RATIO BASED ON SEARCH C
 inline constexpr const char* kNoMatchingSearchText =
     "There are NO matching records for this search criteria.";
 
-struct HitMissCounts {
-    std::int64_t searches = 0;
-    std::int64_t positiveIndications = 0;
-    std::int64_t findsWithIndication = 0;
-    std::int64_t findsWithoutIndication = 0;
-    std::int64_t negativeFinds = 0;
-};
-
-// Counts one case by its flags as stored: a flag is set only when it reads exactly "1" and
-// cleared only when it reads exactly "0".
-void countCase(HitMissCounts& counts, const std::string& positiveIndication,
-               const std::string& negativeIndication, const std::string& positiveSearch);
-
-// The share of positive indications that ended in a find, "##.##", or "0" without any.
-std::string hitPercent(const HitMissCounts& counts);
+// The counting rule is the database's (db/hit_miss_rule.h), shared with the report program.
+using db::countCase;
+using db::HitMissCounts;
+using db::hitPercent;
 
 std::string hitMissMessage(const HitMissCounts& counts);
 

@@ -1,7 +1,7 @@
 // The report program's own rules: its macros by their exact names, the hit/miss figures by the
 // search's rule (the worked example, the flags that count as neither, the percentage's
 // pattern), date ranges compared as dates, and the command line.
-#include "reportapp/hit_miss.h"
+#include "db/hit_miss_rule.h"
 #include "reportapp/macros.h"
 #include "reportapp/report_data.h"
 #include "reportapp/report_job.h"
@@ -21,23 +21,33 @@ TEST(Macros, KnownByTheirExactNames) {
         EXPECT_FALSE(macroNamed(wrong)) << wrong;
 }
 
+// Positive indication, negative indication, positive search.
+struct CaseFlags {
+    std::string positiveIndication, negativeIndication, positiveSearch;
+};
+db::HitMissCounts countHitMiss(const std::vector<CaseFlags>& cases) {
+    db::HitMissCounts h;
+    for (const CaseFlags& c : cases)
+        db::countCase(h, c.positiveIndication, c.negativeIndication, c.positiveSearch);
+    return h;
+}
+
 TEST(HitMissFigures, TheWorkedExampleAndFlagsThatCountAsNeither) {
-    // Positive indication, negative indication, positive search.
-    const HitMiss h = countHitMiss({{"1", "0", "1"},
-                                    {"1", "0", "1"},
-                                    {"1", "0", "0"},
-                                    {"0", "1", "1"},
-                                    {"0", "0", "1"},
-                                    {"1", "0", ""},   // a search only
-                                    {"", "1", "1"},   // a search only
-                                    {"0", "1", "0"},  // a search only
-                                    {"0", "", "1"}}); // a find without indication
+    const db::HitMissCounts h = countHitMiss({{"1", "0", "1"},
+                                              {"1", "0", "1"},
+                                              {"1", "0", "0"},
+                                              {"0", "1", "1"},
+                                              {"0", "0", "1"},
+                                              {"1", "0", ""},   // a search only
+                                              {"", "1", "1"},   // a search only
+                                              {"0", "1", "0"},  // a search only
+                                              {"0", "", "1"}}); // a find without indication
     EXPECT_EQ(h.searches, 7);
     EXPECT_EQ(h.positiveIndications, 3);
     EXPECT_EQ(h.findsWithIndication, 2);
     EXPECT_EQ(h.findsWithoutIndication, 3);
     EXPECT_EQ(h.negativeFinds, 1);
-    EXPECT_EQ(h.percentText(), "66.67");
+    EXPECT_EQ(db::hitPercent(h), "66.67");
 }
 
 TEST(HitMissFigures, PercentagePattern) {
@@ -53,19 +63,19 @@ TEST(HitMissFigures, PercentagePattern) {
                                            {1, 7, "12.5"},
                                            {2, 1, "66.67"},
                                            {1, 2, "33.33"}}) {
-        HitMiss h;
+        db::HitMissCounts h;
         h.findsWithIndication = c.hits;
         h.negativeFinds = c.misses;
-        EXPECT_EQ(h.percentText(), c.text) << c.hits << " / " << c.misses;
+        EXPECT_EQ(db::hitPercent(h), c.text) << c.hits << " / " << c.misses;
     }
 }
 
 TEST(HitMissFigures, CountersAreWide) {
     const std::vector<CaseFlags> many(40000, CaseFlags{"1", "0", "1"});
-    const HitMiss h = countHitMiss(many);
+    const db::HitMissCounts h = countHitMiss(many);
     EXPECT_EQ(h.searches, 40000);
     EXPECT_EQ(h.findsWithIndication, 40000);
-    EXPECT_EQ(h.percentText(), "100.");
+    EXPECT_EQ(db::hitPercent(h), "100.");
 }
 
 TEST(DateRanges, DatesAreComparedAsDates) {
