@@ -177,22 +177,7 @@ TEST_F(CasePicker, RoundTripThroughTheRealButtons) {
         {Section::CurrencyInfo, {{{{41, "4"}, {43, "Wallet"}}, {}}}, 13, "Cash"},
         {Section::NarrativeInfo, {{{{47, "Dog alerted.\r\nSecond line."}}, {}}}, -1, ""},
         {Section::ConfiscatedInfo, {{{{44, "Knife"}, {45, "1"}, {46, "7.5"}}, {}}}, -1, ""},
-        {Section::MissingPersonInfo,
-         {{{{48, "Smith"},
-            {49, "Ann"},
-            {50, "B"},
-            {51, "03/04/2005"},
-            {52, "W"},
-            {53, "5'4\""},
-            {54, "120"},
-            {55, "1"},
-            {56, "2"},
-            {57, "05/06/2020"},
-            {58, "Park"},
-            {59, "Red coat"}},
-           {{10, 0}, {11, 1}}}},
-         -1,
-         ""},
+        {Section::MissingPersonInfo, {missingPersonRow()}, -1, ""},
     };
     long long rowsWritten = 0;
     for (const Rows& s : sections) {

@@ -4,10 +4,14 @@
 // into the build's screenshots folder (TRELMOR_SCREENSHOT_DIR, set by each test target).
 #pragma once
 
+#include "core/frm_main.h"
+#include "core/program.h"
 #include "platform/controls/host.h"
 #include "platform/dao/database.h"
 #include "platform/qtview/qt_host.h"
+#include "platform/qtview/view.h"
 #include "tests/app/program_fixture.h"
+#include "wiring/attach_parts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +47,21 @@ inline void settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
+
+// The program started on the files of `folder` in real windows: its parts attached, the view
+// built over its screen, the main window shown. Members end in reverse order: the view, then
+// the program, then the host.
+struct ProgramInWindows {
+    explicit ProgramInWindows(const std::filesystem::path& folder)
+        : host(*static_cast<QApplication*>(QCoreApplication::instance())), program(host, folder),
+          view((wiring::attachParts(program), program.screen()), host), main(program.frmMain()) {
+        settle();
+    }
+    AnsweringHost host;
+    app::Program program;
+    qtview::View view;
+    app::FrmMain& main;
+};
 
 // Appends one row to a table; returns its ID.
 inline std::int32_t addRow(const std::filesystem::path& file, const std::string& table,

@@ -46,14 +46,9 @@ TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
     const auto ohio = addRow(file, "TblState", {std::string("Ohio")});
     addRow(file, "TblState", {std::string("Oregon")});
 
-    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
-    AnsweringHost host(application);
     {
-        app::Program program(host, folder);
-        wiring::attachParts(program);
-        qtview::View view(program.screen(), host);
-        app::FrmMain& main = program.frmMain();
-        settle();
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
         qtview::FormWindow* window = view.window(main);
         ASSERT_NE(window, nullptr);
 

@@ -73,14 +73,9 @@ TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened
     addRow(file, "TblBodyStyle", {std::string("Sedan")});
     addRow(file, "TblViolations", {std::string("2925.11"), std::string("Possession")});
 
-    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
-    AnsweringHost host(application);
     {
-        app::Program program(host, folder);
-        wiring::attachParts(program);
-        qtview::View view(program.screen(), host);
-        app::FrmMain& main = program.frmMain();
-        settle();
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
         qtview::FormWindow* window = view.window(main);
         ASSERT_NE(window, nullptr);
         Window w(view, main);

@@ -57,14 +57,9 @@ TEST(LogOnInTheWindow, AHandlerLogsOnChoosesASecondTabAndLogsOff) {
            {std::string("C-100"), std::string("01/15/2020"), std::string("0600"),
             std::string("1100"), no, no, no, no, no, no, handler.canine});
 
-    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
-    AnsweringHost host(application);
     {
-        app::Program program(host, folder);
-        wiring::attachParts(program);
-        qtview::View view(program.screen(), host);
-        app::FrmMain& main = program.frmMain();
-        settle();
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
         qtview::FormWindow* window = view.window(main);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(view.widget(main.Frame1)->isVisible());

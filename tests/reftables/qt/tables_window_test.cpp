@@ -71,14 +71,9 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
     const std::int32_t agency =
         addRow(file, "TblAgency", {std::string("County Patrol"), std::string("TX0001")});
 
-    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
-    AnsweringHost host(application);
     {
-        app::Program program(host, folder);
-        wiring::attachParts(program);
-        qtview::View view(program.screen(), host);
-        app::FrmMain& main = program.frmMain();
-        settle();
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
 
         auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
         clickOn(password);

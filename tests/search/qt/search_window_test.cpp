@@ -81,14 +81,9 @@ TEST(SearchInTheWindow, AHandlerSearchesByMakeOpensTheSecondCaseAndReadsTheRatio
     addVehicle(file, addCase(file, "21-0009", h.canine, "1", "1"), jeep);
     addVehicle(file, addCase(file, "21-0050", h.canine, "1", "1"), dodge);
 
-    auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
-    AnsweringHost host(application);
     {
-        app::Program program(host, folder);
-        wiring::attachParts(program);
-        qtview::View view(program.screen(), host);
-        app::FrmMain& main = program.frmMain();
-        settle();
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
         qtview::FormWindow* window = view.window(main);
         ASSERT_NE(window, nullptr);
 
