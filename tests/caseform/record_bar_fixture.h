@@ -6,6 +6,7 @@
 #include "caseform/record_bar.h"
 #include "casestore/row_navigation.h"
 #include "tests/casestore/case_store_fixture.h"
+#include "tests/casestore/section_rows.h"
 
 #include <string>
 
@@ -94,21 +95,7 @@ protected:
                  {30, "CIT-9"}},
                 {{6, 0}, {7, 1}, {8, 1}, {9, 0}}};
     }
-    static TypedRow missingPersonRow() {
-        return {{{48, "Smith"},
-                 {49, "Ann"},
-                 {50, "B"},
-                 {51, "03/04/2005"},
-                 {52, "W"},
-                 {53, "5'4\""},
-                 {54, "120"},
-                 {55, "1"},
-                 {56, "2"},
-                 {57, "05/06/2020"},
-                 {58, "Park"},
-                 {59, "Red coat"}},
-                {{10, 0}, {11, 1}}};
-    }
+    static TypedRow missingPersonRow() { return casestore::testing::missingPersonRow("Red coat"); }
     void expectShown(const TypedRow& row) {
         for (const auto& [i, text] : row.boxes)
             EXPECT_EQ(main().Text1(i).text(), text) << "Text1(" << i << ")";

@@ -30,6 +30,23 @@ inline TypedRow nth(const SectionRows& s, int k) {
     return r;
 }
 
+// A missing person's row, with the remarks given.
+inline TypedRow missingPersonRow(const std::string& remarks) {
+    return {{{48, "Smith"},
+             {49, "Ann"},
+             {50, "B"},
+             {51, "03/04/2005"},
+             {52, "W"},
+             {53, "5'4\""},
+             {54, "120"},
+             {55, "1"},
+             {56, "2"},
+             {57, "05/06/2020"},
+             {58, "Park"},
+             {59, remarks}},
+            {{10, 0}, {11, 1}}};
+}
+
 // The rows, with IDs of existing reference rows: a state, an officer and a violation.
 inline std::vector<SectionRows> rowsOfEverySection(std::int32_t state, std::int32_t officerId,
                                                    std::int32_t violationId) {
@@ -65,20 +82,7 @@ inline std::vector<SectionRows> rowsOfEverySection(std::int32_t state, std::int3
         {Section::CurrencyInfo, {{{40, "1"}, {41, "4"}, {42, "100.00"}, {43, "Wallet"}}, {}}},
         {Section::NarrativeInfo, {{{47, "Dog alerted at the trunk.\r\nSecond line."}}, {}}},
         {Section::ConfiscatedInfo, {{{44, "Knife"}, {45, "1"}, {46, "7.5"}}, {}}},
-        {Section::MissingPersonInfo,
-         {{{48, "Smith"},
-           {49, "Ann"},
-           {50, "B"},
-           {51, "03/04/2005"},
-           {52, "W"},
-           {53, "5'4\""},
-           {54, "120"},
-           {55, "1"},
-           {56, "2"},
-           {57, "05/06/2020"},
-           {58, "Park"},
-           {59, "Wore a red coat"}},
-          {{10, 0}, {11, 1}}}},
+        {Section::MissingPersonInfo, missingPersonRow("Wore a red coat")},
     };
 }
 

@@ -11,7 +11,6 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace caseform;
 using namespace caseform::testing;
@@ -109,25 +108,6 @@ protected:
         return out;
     }
 
-    // Rows of `before` missing from `after`: rows changed or deleted.
-    static long long rowsLost(const hostile::FileRows& before, const hostile::FileRows& after) {
-        long long lost = 0;
-        for (const auto& [table, rows] : before) {
-            const auto it = after.find(table);
-            std::multiset<std::string> left(
-                it == after.end() ? hostile::TableRows{}.begin() : it->second.begin(),
-                it == after.end() ? hostile::TableRows{}.end() : it->second.end());
-            for (const std::string& r : rows) {
-                const auto found = left.find(r);
-                if (found == left.end())
-                    ++lost;
-                else
-                    left.erase(found);
-            }
-        }
-        return lost;
-    }
-
     // Runs `entry` once for every column of `sections` that `wanted` picks, every hostile text
     // and both ways of entering it (invalid UTF-8 only by paste), with a trace naming them.
     template <class Entry>
@@ -173,7 +153,7 @@ protected:
         click(kAddSaveButton);
         out.after = hostile::rowsOfFile(fx.databaseFile());
         EXPECT_EQ(badMessagesSince(shown), std::vector<std::string>{});
-        EXPECT_EQ(rowsLost(out.before, out.after), 0);
+        EXPECT_EQ(hostile::rowsLost(out.before, out.after), 0);
         out.refused = adding();
         if (out.refused) {
             EXPECT_TRUE(hostile::changedTables(out.before, out.after).empty());
