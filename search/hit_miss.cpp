@@ -13,6 +13,7 @@
 #include "search/search_now.h"
 #include "search/search_state.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -62,17 +63,20 @@ std::string hitMissMessage(const HitMissCounts& counts) {
 
 namespace {
 
-// Counts the rows of `rs` whose CAD number is still wanted, taking each out of `wanted` as it is
-// counted (a CAD number is unique, so no second row can match it).
-std::int64_t countWanted(dao::Recordset& rs, std::unordered_set<std::string>& wanted,
-                         HitMissCounts& counts) {
+// Counts the rows of `rs`: every one, or with `wanted` those whose CAD number is still wanted,
+// taking each out of `wanted` as it is counted (a CAD number is unique, so no second row can
+// match it).
+std::int64_t countRows(dao::Recordset& rs, std::unordered_set<std::string>* wanted,
+                       HitMissCounts& counts) {
     std::int64_t matched = 0;
     if (rs.recordCount() < 1)
         return 0;
-    for (rs.moveFirst(); !rs.eof() && !wanted.empty(); rs.moveNext()) {
-        const dao::Value cad = rs.fields(0).value();
-        if (wanted.erase(runtime::ucase(textOf(cad))) == 0)
-            continue;
+    for (rs.moveFirst(); !rs.eof() && (wanted == nullptr || !wanted->empty()); rs.moveNext()) {
+        if (wanted != nullptr) {
+            const dao::Value cad = rs.fields(0).value();
+            if (wanted->erase(runtime::ucase(textOf(cad))) == 0)
+                continue;
+        }
         ++matched;
         countRow(rs, counts);
     }
@@ -84,48 +88,34 @@ std::int64_t countWanted(dao::Recordset& rs, std::unordered_set<std::string>& wa
 std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
     app::Program& program = main.program();
     SearchState& s = state(program);
-    const dao::Value canine{logon::state(program).CurrentCanineID};
-    const std::string byCanine = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
-    if (s.CanineOnlySearch) {
-        s.SqlString = byCanine;
-        s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot, {canine});
-        std::int64_t matched = 0;
-        dao::Recordset& rs = s.HitMissRs;
-        if (rs.recordCount() < 1)
-            return 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++matched)
-            countRow(rs, counts);
-        return matched;
-    }
+    // The search lists the canine's cases only: they are read first, by the canine's index.
+    s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
+    s.HitMissRs = program.startUp.Db.openRecordset(
+        s.SqlString, dao::dbOpenSnapshot, {dao::Value{logon::state(program).CurrentCanineID}});
+    if (s.CanineOnlySearch)
+        return countRows(s.HitMissRs, nullptr, counts);
     // The listed CAD numbers, as the database compares them.
     const int listed = main.List3.listCount();
     std::unordered_set<std::string> wanted;
     wanted.reserve(static_cast<std::size_t>(listed));
     for (int i = 0; i < listed; ++i)
         wanted.insert(runtime::ucase(main.List3.list(i)));
-    // The search lists the canine's cases only: they are read first, by the canine's index.
-    s.SqlString = byCanine;
-    s.HitMissRs = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot, {canine});
-    std::int64_t matched = countWanted(s.HitMissRs, wanted, counts);
+    std::int64_t matched = countRows(s.HitMissRs, &wanted, counts);
     if (wanted.empty())
         return matched;
     // A listed number the canine's cases do not hold (its case was deleted since, or belongs to
     // another canine now) is looked for among all the cases, between the smallest and the
-    // largest of those left: a CAD number is unique, so no row found there was counted before.
-    std::string low, high;
-    bool first = true;
-    for (const std::string& cad : wanted) {
-        if (first || runtime::compareNoCase(cad, low) < 0)
-            low = cad;
-        if (first || runtime::compareNoCase(cad, high) > 0)
-            high = cad;
-        first = false;
-    }
+    // largest of those left in the database's order, which folds letters to small ones (so
+    // "A_1" comes before "AB1"): a CAD number is unique, so no row found there was counted before.
+    const auto [low, high] =
+        std::minmax_element(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) {
+            return runtime::lcase(a) < runtime::lcase(b);
+        });
     s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[CAD Number])>=?) AND "
                                          "((tblGeneralInfo.[CAD Number])<=?));";
     dao::Recordset others = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot,
-                                                             {dao::Value{low}, dao::Value{high}});
-    matched += countWanted(others, wanted, counts);
+                                                             {dao::Value{*low}, dao::Value{*high}});
+    matched += countRows(others, &wanted, counts);
     others.close();
     return matched;
 }

@@ -126,6 +126,23 @@ TEST_F(HitMissOverTheList, ListedCasesMovedToAnotherCanineOrDeleted) {
     EXPECT_EQ(main().List3.listCount(), 3);
 }
 
+// Listed numbers looked for among all cases are bounded in the database's order, which folds
+// letters to small ones: "A_1" sorts before "AB1" there, though after it in capitals.
+TEST_F(HitMissOverTheList, ListedNumbersOfOtherCaninesAreFoundInTheDatabasesOrder) {
+    const std::int32_t underscore = addCase("A_1", rex, "06/06/2006", "1", "0", "0");
+    const std::int32_t letters = addCase("AB1", rex, "06/06/2006", "1", "0", "1");
+    addRows("TblVehicleInfo", {vehicleOf(underscore, jeep, "U1"), vehicleOf(letters, jeep, "L1")});
+    clearSearch();
+    box(12, std::to_string(jeep));
+    searchNow();
+    ASSERT_EQ(main().List3.listCount(), 5);
+    sql("UPDATE TblGeneralInfo SET [Canine ID] = " + std::to_string(fido) +
+        " WHERE [CAD Number] IN ('A_1', 'AB1')");
+    expectStatistics(countAll(
+        {{"1", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "0", "0"}, {"1", "0", "1"}}));
+    hitMiss();
+}
+
 } // namespace
 } // namespace testing
 } // namespace search
