@@ -1,16 +1,13 @@
-// The narrowing of the search's running set of cases, as plain functions over sorted lists of
+// The narrowing of the search's running set of cases, as a plain function over sorted lists of
 // IDs: one merge walk keeps the running set's entries that the section found, in time linear in
 // the two lengths. The lists may hold texts in plain character order, as a sorted list keeps
 // decimal IDs ("10" before "9"), or numbers in ascending order; the set kept is the same.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace search {
-
-// Sorts the entries into ascending text order (plain character order), duplicates kept.
-void sortAsText(std::vector<std::string>& entries);
 
 // The entries of `running` that also stand in `found`, in `running`'s order (its duplicates
 // kept). Both must be in the same ascending order.

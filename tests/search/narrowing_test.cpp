@@ -16,6 +16,12 @@ namespace {
 
 using List = std::vector<std::string>;
 
+// Sorts IDs as texts into ascending plain character order, duplicates kept, as a sorted list
+// keeps them.
+void sortAsText(List& entries) {
+    std::sort(entries.begin(), entries.end());
+}
+
 TEST(Narrowing, TextOrderPutsTenBeforeNine) {
     List ids = {"9", "100", "10", "1", "9"};
     sortAsText(ids);
