@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "platform/controls/host.h"
 #include "platform/dao/database.h"
+#include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "tests/app/program_fixture.h"
@@ -86,6 +87,15 @@ inline Handler addBakerAndRex(const std::filesystem::path& file) {
                {std::string("Rex"), std::string("Shepherd"), none, std::string("01/02/2015"),
                 std::string("Male"), none, none, baker, dao::Value{}});
     return {baker, rex};
+}
+
+// The point of a tab's header in the tab control's widget.
+inline QPoint headerOf(qtview::TabControlWidget* tabs, int tab) {
+    for (int y = 2; y < tabs->headerHeight(); y += 4)
+        for (int x = 2; x < tabs->width(); x += 4)
+            if (tabs->tabAt(QPoint(x, y)) == tab)
+                return {x + 8, y + 4};
+    return {-1, -1};
 }
 
 // Real key events go to the widget that has Qt's focus, as a keyboard's do.

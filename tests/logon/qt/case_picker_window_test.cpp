@@ -46,14 +46,13 @@ public:
     void clickTab(int tab) {
         auto* tabs = dynamic_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
         ASSERT_NE(tabs, nullptr);
-        for (int y = 2; y < tabs->headerHeight(); y += 4)
-            for (int x = 2; x < tabs->width(); x += 8)
-                if (tabs->tabAt(QPoint(x, y)) == tab) {
-                    QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(x, y));
-                    settle();
-                    return;
-                }
-        ADD_FAILURE() << "no header for tab " << tab;
+        const QPoint header = headerOf(tabs, tab);
+        if (header == QPoint(-1, -1)) {
+            ADD_FAILURE() << "no header for tab " << tab;
+            return;
+        }
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, header);
+        settle();
     }
     qtview::View& view;
     app::FrmMain& main;

@@ -33,15 +33,6 @@ namespace {
 
 using namespace realwindow;
 
-// The point of a tab's header in the tab control's widget.
-QPoint headerOf(qtview::TabControlWidget* tabs, int tab) {
-    for (int y = 2; y < tabs->headerHeight(); y += 4)
-        for (int x = 2; x < tabs->width(); x += 4)
-            if (tabs->tabAt(QPoint(x, y)) == tab)
-                return {x + 8, y + 4};
-    return {-1, -1};
-}
-
 QLineEdit* editOf(QWidget* combo) {
     auto* c = qobject_cast<QComboBox*>(combo);
     return c ? c->lineEdit() : nullptr;

@@ -30,14 +30,6 @@ namespace {
 
 using namespace realwindow;
 
-QPoint headerOf(qtview::TabControlWidget* tabs, int tab) {
-    for (int y = 2; y < tabs->headerHeight(); y += 4)
-        for (int x = 2; x < tabs->width(); x += 4)
-            if (tabs->tabAt(QPoint(x, y)) == tab)
-                return {x + 8, y + 4};
-    return {-1, -1};
-}
-
 // An item of the "&Search" menu chosen with the mouse.
 void chooseSearchMenu(qtview::View& view, qtview::FormWindow& window, app::FrmMain& main,
                       const controls::Menu& item) {
