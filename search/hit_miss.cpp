@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "search/search_now.h"
 #include "search/search_state.h"
+#include "search/sql_names.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,10 +21,16 @@
 namespace search {
 namespace {
 
-constexpr const char* kSelect =
-    "SELECT  tblGeneralInfo.[CAD Number], tblGeneralInfo.[Positive Indication],"
-    "tblGeneralInfo.[Negative Indication], tblGeneralInfo.[Positive Search], "
-    "tblGeneralInfo.[Canine ID] From tblGeneralInfo ";
+// The query of the cases that meet `where`: their CAD number, their three flags and their canine,
+// in this order.
+std::string casesWhere(const std::string& where) {
+    return "SELECT " + qualified(kCaseTable, kCadNumberColumn) + ", " +
+           qualified(kCaseTable, "Positive Indication") + ", " +
+           qualified(kCaseTable, "Negative Indication") + ", " +
+           qualified(kCaseTable, "Positive Search") + ", " +
+           qualified(kCaseTable, kCanineIdColumn) + " From " + bracketed(kCaseTable) + " WHERE " +
+           where + ";";
+}
 
 // A stored flag or number as the text it holds; an empty text for anything else.
 const std::string& textOf(const dao::Value& v) {
@@ -89,9 +96,9 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
     app::Program& program = main.program();
     SearchState& s = state(program);
     // The search lists the canine's cases only: they are read first, by the canine's index.
-    s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[Canine ID])=?));";
     s.HitMissRs = program.startUp.Db.openRecordset(
-        s.SqlString, dao::dbOpenSnapshot, {dao::Value{logon::state(program).CurrentCanineID}});
+        casesWhere("(((" + qualified(kCaseTable, kCanineIdColumn) + ")=?))"), dao::dbOpenSnapshot,
+        {dao::Value{logon::state(program).CurrentCanineID}});
     if (s.CanineOnlySearch)
         return countRows(s.HitMissRs, nullptr, counts);
     // The listed CAD numbers, as the database compares them.
@@ -111,10 +118,10 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
         std::minmax_element(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) {
             return runtime::lcase(a) < runtime::lcase(b);
         });
-    s.SqlString = std::string(kSelect) + "WHERE (((tblGeneralInfo.[CAD Number])>=?) AND "
-                                         "((tblGeneralInfo.[CAD Number])<=?));";
-    dao::Recordset others = program.startUp.Db.openRecordset(s.SqlString, dao::dbOpenSnapshot,
-                                                             {dao::Value{*low}, dao::Value{*high}});
+    const std::string cad = qualified(kCaseTable, kCadNumberColumn);
+    dao::Recordset others = program.startUp.Db.openRecordset(
+        casesWhere("(((" + cad + ")>=?) AND ((" + cad + ")<=?))"), dao::dbOpenSnapshot,
+        {dao::Value{*low}, dao::Value{*high}});
     matched += countRows(others, &wanted, counts);
     others.close();
     return matched;

@@ -1,12 +1,13 @@
 // The query builder: see query_builder.h. A condition is "(([T].[F])= ?)" with its value bound;
 // a money column's is a range one cent wide around the typed amount; a list's ticked entries
-// are "(((T.[F])=?))" joined by OR.
+// are "(((T.[F])=?))" joined by OR. Every name is written by search/sql_names.h.
 #include "search/query_builder.h"
 
 #include "casestore/case_sections.h"
 #include "platform/dao/quoted.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
+#include "search/sql_names.h"
 
 #include <cmath>
 #include <limits>
@@ -25,10 +26,6 @@ const CaseColumn* columnAt(const casestore::SectionDef* section, int position) {
         if (c.position == position)
             return &c;
     return nullptr;
-}
-
-std::string qualified(const std::string& table, const std::string& column) {
-    return "[" + table + "].[" + column + "]";
 }
 
 // The number a box's text begins with, bound as a whole number when it is one.
@@ -58,12 +55,9 @@ public:
     }
     int count() const { return count_; }
 
-    void finish(SectionQuery& q) {
-        if (count_ == 0)
-            return;
-        q.where = "WHERE (" + text_ + ")";
-        q.values = std::move(values_);
-    }
+    // "WHERE (...)" and the values bound to it; an empty text when there is no condition.
+    std::string where() const { return count_ == 0 ? std::string() : "WHERE (" + text_ + ")"; }
+    std::vector<dao::Value>& values() { return values_; }
 
 private:
     void add(const std::string& condition) {
@@ -118,20 +112,23 @@ void addCriterion(Conditions& where, const TemplateColumn& column, const CaseCol
     }
 }
 
-void listWalk(const TemplateTable& table, const casestore::SectionDef* section,
-              const Criteria& criteria, SectionQuery& q) {
+// The ticked entries of the section's list, one condition each joined by OR; the table's name
+// stands without brackets there. False when none is ticked.
+bool listWalk(const TemplateTable& table, const casestore::SectionDef* section,
+              const Criteria& criteria, std::string& where, std::vector<dao::Value>& values) {
     if (section == nullptr || section->list() < 0 || table.columns.size() < 3)
-        return;
+        return false;
     const auto ticked = criteria.lists.find(section->list());
     if (ticked == criteria.lists.end() || ticked->second.empty())
-        return;
-    const std::string item = "(((" + table.name + ".[" + table.columns[2].name + "])=?))";
-    q.where = "WHERE (";
+        return false;
+    const std::string item = "(((" + table.name + "." + bracketed(table.columns[2].name) + ")=?))";
+    where = "WHERE (";
     for (std::size_t n = 0; n < ticked->second.size(); ++n) {
-        q.where += (n == 0 ? "" : " OR ") + item;
-        q.values.emplace_back(ticked->second[n]);
+        where += (n == 0 ? "" : " OR ") + item;
+        values.emplace_back(ticked->second[n]);
     }
-    q.where += ")";
+    where += ")";
+    return true;
 }
 
 std::string valueText(const dao::Value& v) {
@@ -184,18 +181,33 @@ TypeClass typeClass(dao::FieldType type, bool money) {
     }
 }
 
-SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine) {
-    SectionQuery q;
-    q.select = "SELECT ";
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        q.select += (i == 0 ? "" : ", ") + qualified(table.name, table.columns[i].name);
-    q.select += " From [" + table.name + "] ";
+SectionQuery::SectionQuery(const TemplateTable& table, SectionKind kind, std::string where,
+                           std::vector<dao::Value> values, bool canineOnly, std::int32_t canine)
+    : where_(std::move(where)), values_(std::move(values)), whereValueCount_(values_.size()),
+      canineOnly_(canineOnly) {
+    const std::string from = " From " + bracketed(table.name) + " ";
+    const std::string caseId = qualified(table.name, table.columns.at(1).name);
+    anyRowText_ = "SELECT " + caseId + from + where_;
+    if (kind == SectionKind::GeneralInformation) {
+        text_ = "SELECT " + qualified(table.name, table.columns.at(0).name) + ", " + caseId + from +
+                where_;
+        return;
+    }
+    text_ = anyRowText_ + " AND " + caseId + " In (SELECT " +
+            qualified(kCaseTable, kRecordIdColumn) + " From " + bracketed(kCaseTable) + " WHERE " +
+            qualified(kCaseTable, kCanineIdColumn) + " = ?)";
+    values_.emplace_back(canine);
+}
 
+SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine) {
     const casestore::SectionDef* section = casestore::findSection(table.name);
     const SectionKind kind = sectionKind(table.name);
     if (kind == SectionKind::List) {
-        listWalk(table, section, criteria, q);
-        return q;
+        std::string where;
+        std::vector<dao::Value> values;
+        if (!listWalk(table, section, criteria, where, values))
+            return {};
+        return SectionQuery(table, kind, std::move(where), std::move(values), false, canine);
     }
 
     const bool general = kind == SectionKind::GeneralInformation;
@@ -213,21 +225,27 @@ SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::
         }
         addCriterion(where, table.columns[static_cast<std::size_t>(i)], *shown, criteria, general);
     }
+    bool canineOnly = false;
     if (general && canineColumn != nullptr) {
-        q.canineOnly = where.count() == 0;
+        canineOnly = where.count() == 0;
         where.equals(table.columns[static_cast<std::size_t>(caninePosition)].name, canine);
     }
-    where.finish(q);
-    return q;
+    if (where.count() == 0)
+        return {};
+    return SectionQuery(table, kind, where.where(), std::move(where.values()), canineOnly, canine);
 }
 
-std::string displayText(const SectionQuery& query) {
-    const std::string text = query.text();
+std::string displayText(const TemplateTable& table, const SectionQuery& query) {
+    std::string text = "SELECT ";
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        text += (i == 0 ? "" : ", ") + qualified(table.name, table.columns[i].name);
+    text += " From " + bracketed(table.name) + " " + query.where();
+    const std::span<const dao::Value> values = query.whereValues();
     std::string shown;
     std::size_t next = 0;
     for (char c : text) {
-        if (c == '?' && next < query.values.size())
-            shown += valueText(query.values[next++]);
+        if (c == '?' && next < values.size())
+            shown += valueText(values[next++]);
         else
             shown += c;
     }

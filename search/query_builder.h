@@ -1,8 +1,8 @@
 // The search's query builder, UserQry, as plain functions over data: a section's table (its
 // name and its columns with their types), the criteria read off the case form and the current
-// canine go in; the query text that selects the section's rows matching the criteria comes out,
-// with every value bound beside the text, never written into it. The columns pair with the case
-// form's controls through the case's section table, so a box, a check box or a list gives the
+// canine go in; the section's query comes out: the texts that run over the rows matching the
+// criteria, with every value bound beside them, never written into them. The columns pair with the
+// case form's controls through the case's section table, so a box, a check box or a list gives the
 // criterion of the column it shows everywhere else.
 #pragma once
 
@@ -11,7 +11,9 @@
 #include "platform/dao/value.h"
 #include "search/criteria.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,17 +42,45 @@ SectionKind sectionKind(std::string_view tableName);
 enum class TypeClass { Text, Number, Money, YesNo };
 TypeClass typeClass(dao::FieldType type, bool money);
 
-struct SectionQuery {
-    // Every column of the table, qualified and bracketed, then "From [T] ".
-    std::string select;
-    // "WHERE (...)" with a ? for each value; empty when nothing was entered for the section.
-    std::string where;
-    std::vector<dao::Value> values;
-    // Whether the canine's condition is the only one (always false outside general information).
-    bool canineOnly = false;
+// One section's query, built once by UserQry and run as built. Its conditions are
+// "WHERE (...)" with a ? for each of their values; the texts that run read only what the search
+// collects from the rows that meet them:
+// - general information: the record ID and the CAD number of each matching case (the canine's
+//   condition is among the conditions);
+// - any other section: the ID of the case each matching row belongs to, of the canine's cases
+//   only, the canine's ID bound after the conditions' values.
+// The any-row text reads the case IDs of the matching rows of every case, bound to the
+// conditions' values alone: whether a section that found none of the canine's cases matches
+// nothing at all or only other canines' cases.
+class SectionQuery {
+public:
+    // Nothing entered for the section: no query.
+    SectionQuery() = default;
 
-    bool empty() const { return where.empty(); }
-    std::string text() const { return select + where; }
+    bool empty() const { return where_.empty(); }
+    // Whether the canine's condition is the only one (always false outside general information).
+    bool canineOnly() const { return canineOnly_; }
+
+    const std::string& where() const { return where_; }
+    std::span<const dao::Value> whereValues() const {
+        return std::span<const dao::Value>(values_).first(whereValueCount_);
+    }
+    const std::string& text() const { return text_; }
+    std::span<const dao::Value> values() const { return values_; }
+    const std::string& anyRowText() const { return anyRowText_; }
+
+private:
+    friend SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria,
+                                std::int32_t canine);
+    SectionQuery(const TemplateTable& table, SectionKind kind, std::string where,
+                 std::vector<dao::Value> values, bool canineOnly, std::int32_t canine);
+
+    std::string where_;
+    std::vector<dao::Value> values_;
+    std::size_t whereValueCount_ = 0;
+    bool canineOnly_ = false;
+    std::string text_;
+    std::string anyRowText_;
 };
 
 // Builds one section's query. General information always carries the condition that the case
@@ -58,8 +88,9 @@ struct SectionQuery {
 // Within a section the conditions are joined by AND, the ticked entries of a list by OR.
 SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine);
 
-// The query with its values written in, as a person reads it: texts quoted, numbers in plain
-// decimal form. For messages only; it is never run.
-std::string displayText(const SectionQuery& query);
+// The section's query as a person reads it: every column of the table, qualified, and the
+// conditions with their values written in (texts quoted, numbers in plain decimal form). For the
+// message of a section that found nothing; it never runs.
+std::string displayText(const TemplateTable& table, const SectionQuery& query);
 
 } // namespace search

@@ -118,9 +118,7 @@ private:
         SectionQuery query;
         p_.step([&] {
             query = UserQry(table, criteria_, canine_);
-            s_.SqlString = query.text();
-            s_.WhereString = query.where;
-            if (!query.empty() && !query.canineOnly)
+            if (!query.empty() && !query.canineOnly())
                 s_.CanineOnlySearch = false;
         });
         if (p_.left())
@@ -133,18 +131,15 @@ private:
         // A section's rows are read for the canine's cases only: the narrowing would drop every
         // other case anyway. Whether a section that found none matches nothing at all, or only
         // other canines' cases, is asked apart: the two end with different messages.
-        std::vector<dao::Value> values = query.values;
-        if (!general)
-            values.emplace_back(canine_);
         p_.step([&] {
-            result = program_.startUp.Db.openRecordset(collectingText(table, query, general),
-                                                       dao::dbOpenSnapshot, values);
+            result = program_.startUp.Db.openRecordset(query.text(), dao::dbOpenSnapshot,
+                                                       query.values());
         });
         std::vector<std::int64_t> found;
         p_.step([&] { found = collect(result, general); });
         bool matchesOtherCases = false;
         if (found.empty() && !general)
-            p_.step([&] { matchesOtherCases = anyRow(table, query); });
+            p_.step([&] { matchesOtherCases = anyRow(query); });
         if (p_.left())
             return false;
 
@@ -155,7 +150,7 @@ private:
         }
         if (found.empty()) {
             if (section.role == SectionRole::Condition) {
-                message(conditionListMessage(displayText(query)), kNoRecordsFoundTitle);
+                message(conditionListMessage(displayText(table, query)), kNoRecordsFoundTitle);
                 message(kNoCriteriaMatchText, kNoRecordsFoundTitle);
                 end(Ending::B);
             } else {
@@ -191,29 +186,10 @@ private:
         return known->second;
     }
 
-    // The section's query reading only what the search collects: the record ID and the CAD
-    // number of a case, or the ID of the case a section row belongs to, of the canine's cases
-    // (the canine's ID bound last).
-    static std::string collectingText(const TemplateTable& table, const SectionQuery& query,
-                                      bool general) {
-        if (general)
-            return "SELECT " + column(table, 0) + ", " + column(table, 1) + " From [" + table.name +
-                   "] " + query.where;
-        return "SELECT " + column(table, 1) + " From [" + table.name + "] " + query.where +
-               " AND " + column(table, 1) +
-               " In (SELECT [tblGeneralInfo].[Record ID] From [tblGeneralInfo] WHERE "
-               "[tblGeneralInfo].[Canine ID] = ?)";
-    }
-
-    static std::string column(const TemplateTable& table, std::size_t i) {
-        return "[" + table.name + "].[" + table.columns.at(i).name + "]";
-    }
-
     // Whether the section's conditions match a row of any case at all.
-    bool anyRow(const TemplateTable& table, const SectionQuery& query) {
+    bool anyRow(const SectionQuery& query) {
         dao::Recordset rows = program_.startUp.Db.openRecordset(
-            "SELECT " + column(table, 1) + " From [" + table.name + "] " + query.where,
-            dao::dbOpenDynaset, query.values);
+            query.anyRowText(), dao::dbOpenDynaset, query.whereValues());
         const bool any = rows.recordCount() > 0;
         rows.close();
         return any;

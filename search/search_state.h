@@ -1,7 +1,7 @@
 // The search part's program-wide state: whether the case form is taking search criteria and
-// whether a search is waiting to run, whether the last search was by the canine alone, the last
-// query texts, the search's own result record sets (never the case's section record sets) and
-// the hook through which the record bar ends search entry.
+// whether a search is waiting to run, whether the last search was by the canine alone, the
+// layout of the section tables, the search's own result record sets (never the case's section
+// record sets) and the hook through which the record bar ends search entry.
 #pragma once
 
 #include "core/program.h"
@@ -20,9 +20,6 @@ struct SearchState {
     bool SearchPending = false;
     // Set when a search starts; cleared as soon as a criterion other than the canine is met.
     bool CanineOnlySearch = false;
-    // The last query text built (its values are bound beside it) and its WHERE part.
-    std::string SqlString;
-    std::string WhereString;
     // The layout of each section table, read once.
     std::map<std::string, TemplateTable> Templates;
     // The result of each section of the last search, indexed like the case's sections: the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ TemplateTable tableOf(const std::string& name) {
         }
     ADD_FAILURE() << "no table " << name;
     return {};
+}
+
+std::vector<Value> listOf(std::span<const Value> values) {
+    return {values.begin(), values.end()};
 }
 
 struct BuilderCase {
@@ -128,28 +133,32 @@ TEST(QueryBuilder, WherePartsAndBoundValuesPerSectionKind) {
     };
     for (const BuilderCase& c : cases) {
         const SectionQuery q = UserQry(tableOf(c.table), c.criteria, kCanine);
-        EXPECT_EQ(q.where, c.where) << c.what;
-        ASSERT_EQ(q.values.size(), c.values.size()) << c.what;
+        EXPECT_EQ(q.where(), c.where) << c.what;
+        const std::span<const Value> values = q.whereValues();
+        ASSERT_EQ(values.size(), c.values.size()) << c.what;
         for (std::size_t i = 0; i < c.values.size(); ++i) {
             if (const auto* d = std::get_if<double>(&c.values[i])) {
-                ASSERT_TRUE(std::holds_alternative<double>(q.values[i])) << c.what;
-                EXPECT_NEAR(std::get<double>(q.values[i]), *d, 1e-9) << c.what;
+                ASSERT_TRUE(std::holds_alternative<double>(values[i])) << c.what;
+                EXPECT_NEAR(std::get<double>(values[i]), *d, 1e-9) << c.what;
             } else {
-                EXPECT_EQ(q.values[i], c.values[i]) << c.what << " value " << i;
+                EXPECT_EQ(values[i], c.values[i]) << c.what << " value " << i;
             }
         }
-        EXPECT_EQ(q.canineOnly, c.canineOnly) << c.what;
+        EXPECT_EQ(q.canineOnly(), c.canineOnly) << c.what;
         EXPECT_EQ(q.empty(), c.where.empty()) << c.what;
     }
 }
 
-TEST(QueryBuilder, SelectPartListsEveryColumnQualified) {
-    const SectionQuery q = UserQry(tableOf("TblActivityInfo"), {{}, {}, {{1, {4}}}}, kCanine);
-    EXPECT_EQ(q.select, "SELECT [TblActivityInfo].[Record ID], [TblActivityInfo].[Report ID], "
-                        "[TblActivityInfo].[Activity ID] From [TblActivityInfo] ");
-    EXPECT_EQ(displayText(q), q.select + "WHERE ((((TblActivityInfo.[Activity ID])=4)))");
-    const SectionQuery general = UserQry(tableOf("TblGeneralInfo"), {}, kCanine);
-    EXPECT_EQ(displayText(general),
+// The texts that run read only what the search collects: general information its cases' record
+// IDs and CAD numbers, any other section the IDs of the canine's cases its matching rows belong
+// to (the canine bound last), or, asked apart, of any case. The text shown lists every column.
+TEST(QueryBuilder, TextsThatRunAndTheTextShown) {
+    const TemplateTable generalTable = tableOf("TblGeneralInfo");
+    const SectionQuery general = UserQry(generalTable, {}, kCanine);
+    EXPECT_EQ(general.text(), "SELECT [TblGeneralInfo].[Record ID], [TblGeneralInfo].[CAD Number] "
+                              "From [TblGeneralInfo] WHERE ((([TblGeneralInfo].[Canine ID])= ?))");
+    EXPECT_EQ(listOf(general.values()), std::vector<Value>{kCanine});
+    EXPECT_EQ(displayText(generalTable, general),
               "SELECT [TblGeneralInfo].[Record ID], [TblGeneralInfo].[CAD Number], "
               "[TblGeneralInfo].[Date], [TblGeneralInfo].[Start Time], "
               "[TblGeneralInfo].[End Time], [TblGeneralInfo].[Scheduled Search], "
@@ -157,6 +166,31 @@ TEST(QueryBuilder, SelectPartListsEveryColumnQualified) {
               "[TblGeneralInfo].[Negative Indication], [TblGeneralInfo].[Positive Search], "
               "[TblGeneralInfo].[Negative Search], [TblGeneralInfo].[Canine ID] From "
               "[TblGeneralInfo] WHERE ((([TblGeneralInfo].[Canine ID])= 7))");
+
+    const SectionQuery vehicles =
+        UserQry(tableOf("TblVehicleInfo"), {{{16, "abc"}}, {}, {}}, kCanine);
+    const std::string anyRow = "SELECT [TblVehicleInfo].[Report ID] From [TblVehicleInfo] WHERE "
+                               "((([TblVehicleInfo].[License Number])= ?))";
+    EXPECT_EQ(vehicles.anyRowText(), anyRow);
+    EXPECT_EQ(vehicles.text(),
+              anyRow + " AND [TblVehicleInfo].[Report ID] In (SELECT [tblGeneralInfo].[Record ID] "
+                       "From [tblGeneralInfo] WHERE [tblGeneralInfo].[Canine ID] = ?)");
+    EXPECT_EQ(listOf(vehicles.values()), (std::vector<Value>{std::string("ABC"), kCanine}));
+    EXPECT_EQ(listOf(vehicles.whereValues()), std::vector<Value>{std::string("ABC")});
+
+    const TemplateTable activities = tableOf("TblActivityInfo");
+    const SectionQuery ticked = UserQry(activities, {{}, {}, {{1, {4}}}}, kCanine);
+    EXPECT_EQ(ticked.anyRowText(), "SELECT [TblActivityInfo].[Report ID] From [TblActivityInfo] "
+                                   "WHERE ((((TblActivityInfo.[Activity ID])=?)))");
+    EXPECT_EQ(displayText(activities, ticked),
+              "SELECT [TblActivityInfo].[Record ID], [TblActivityInfo].[Report ID], "
+              "[TblActivityInfo].[Activity ID] From [TblActivityInfo] WHERE "
+              "((((TblActivityInfo.[Activity ID])=4)))");
+
+    const SectionQuery nothing = UserQry(activities, {}, kCanine);
+    EXPECT_TRUE(nothing.empty());
+    EXPECT_EQ(nothing.text(), "");
+    EXPECT_TRUE(nothing.values().empty());
 }
 
 TEST(QueryBuilder, SectionKindByTableNameInAnyCase) {
@@ -184,22 +218,24 @@ TEST(QueryBuilder, EveryFilledCriterionGivesACondition) {
     TemplateTable drugs = tableOf("TblDrugInfo");
     drugs.columns[5].type = FieldType::Currency;
     SectionQuery q = UserQry(drugs, {{{34, "3"}}, {}, {}}, kCanine);
-    EXPECT_EQ(q.where, "WHERE (((([TblDrugInfo].[Value])>= ?) AND (([TblDrugInfo].[Value])< ?)))");
-    ASSERT_EQ(q.values.size(), 2u);
-    EXPECT_NEAR(std::get<double>(q.values[0]), 2.995, 1e-9);
+    EXPECT_EQ(q.where(),
+              "WHERE (((([TblDrugInfo].[Value])>= ?) AND (([TblDrugInfo].[Value])< ?)))");
+    ASSERT_EQ(q.whereValues().size(), 2u);
+    EXPECT_NEAR(std::get<double>(q.whereValues()[0]), 2.995, 1e-9);
 
     TemplateTable suspects = tableOf("TblSuspectInfo");
     suspects.columns[9].type = FieldType::Boolean; // Male
     q = UserQry(suspects, {{}, {6}, {}}, kCanine);
-    EXPECT_EQ(q.where, "WHERE ((([TblSuspectInfo].[Male])= ?))");
-    ASSERT_EQ(q.values.size(), 1u);
-    EXPECT_EQ(q.values[0], Value(true));
+    EXPECT_EQ(q.where(), "WHERE ((([TblSuspectInfo].[Male])= ?))");
+    ASSERT_EQ(q.whereValues().size(), 1u);
+    EXPECT_EQ(q.whereValues()[0], Value(true));
 
     TemplateTable people = tableOf("TblMissingPersonInfo");
     people.columns[10].type = FieldType::Text; // Weight in Pounds as a text column
     q = UserQry(people, {{{54, "180 lbs"}}, {}, {}}, kCanine);
-    EXPECT_EQ(q.where, "WHERE ((([TblMissingPersonInfo].[Weight in Pounds])= ?))");
-    EXPECT_EQ(q.values, std::vector<Value>{std::string("180 LBS")});
+    EXPECT_EQ(q.where(), "WHERE ((([TblMissingPersonInfo].[Weight in Pounds])= ?))");
+    ASSERT_EQ(q.whereValues().size(), 1u);
+    EXPECT_EQ(q.whereValues()[0], Value(std::string("180 LBS")));
 
     const std::vector<std::tuple<FieldType, bool, TypeClass>> classes = {
         {FieldType::Text, false, TypeClass::Text},
@@ -229,10 +265,16 @@ TEST(QueryBuilder, TypedCriteriaNeverReachTheText) {
               "TblMissingPersonInfo"}) {
             const SectionQuery q = UserQry(tableOf(table), c, kCanine);
             EXPECT_FALSE(q.empty()) << table;
-            EXPECT_EQ(q.where.find(text), std::string::npos) << table << " " << text;
-            EXPECT_EQ(q.where.find('\''), std::string::npos) << table;
-            EXPECT_EQ(static_cast<std::size_t>(std::count(q.where.begin(), q.where.end(), '?')),
-                      q.values.size())
+            for (const std::string& run : {q.text(), q.anyRowText()}) {
+                EXPECT_EQ(run.find(text), std::string::npos) << table << " " << text;
+                EXPECT_EQ(run.find('\''), std::string::npos) << table;
+            }
+            EXPECT_EQ(static_cast<std::size_t>(std::count(q.text().begin(), q.text().end(), '?')),
+                      q.values().size())
+                << table;
+            EXPECT_EQ(static_cast<std::size_t>(
+                          std::count(q.anyRowText().begin(), q.anyRowText().end(), '?')),
+                      q.whereValues().size())
                 << table;
         }
     }
