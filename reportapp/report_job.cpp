@@ -3,9 +3,9 @@
 
 #include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
+#include "reportapp/pdf_file.h"
 #include "reportapp/report_pages.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -127,14 +127,12 @@ int runHeadless(const Options& options) {
         complain(loaded.message);
         return loaded.status;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(options.pdf.string()));
-    setUpPrinter(printer, options);
-    drawReport(*loaded.content, printer);
-    const QFileInfo written(QString::fromStdString(options.pdf.string()));
-    if (!written.exists() || written.size() == 0) {
-        complain("cannot write the PDF file " + options.pdf.string());
+    const std::string failure = writePdfFile(options.pdf, [&](QPrinter& printer) {
+        setUpPrinter(printer, options);
+        drawReport(*loaded.content, printer);
+    });
+    if (!failure.empty()) {
+        complain("cannot write the PDF file " + options.pdf.string() + ": " + failure);
         return kCannotWritePdf;
     }
     return kDone;
