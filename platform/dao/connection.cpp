@@ -331,7 +331,7 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
         sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         if (mode == Mode::ReadWrite && sqlite3_db_readonly(c->db_, "main") == 1)
             fail(kCannotOpen, "The database file " + path.string() + " is read-only.");
-        sqlite3_busy_timeout(c->db_, 500);
+        sqlite3_busy_timeout(c->db_, kLockWaitMs);
         c->catalogue_ = Catalogue::read(c->db_);
         registerSqlFunctions(c->db_);
     } catch (const runtime::Error& e) {
