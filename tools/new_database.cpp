@@ -45,7 +45,13 @@ int main(int argc, char** argv) {
     const fs::path requested = inFolder ? fs::path(line.value("--folder")) / db::kDatabaseFileName
                                         : fs::path(line.operands.front());
     const fs::path folder = requested.has_parent_path() ? requested.parent_path() : fs::path(".");
-    const fs::path existing = runtime::files::resolve(folder, requested.filename().string());
+    fs::path existing;
+    try {
+        existing = runtime::files::resolve(folder, requested.filename().string());
+    } catch (const runtime::Error& e) { // several files under other letter cases of the name
+        std::cerr << "trelmor-newdb: " << e.description() << " No file is written.\n";
+        return 1;
+    }
     if (runtime::files::exists(existing)) {
         // The program folder already has its database: nothing is left to do.
         if (inFolder)
