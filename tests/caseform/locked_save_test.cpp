@@ -7,61 +7,40 @@
 #include "core/handle_error.h"
 #include "core/program_end.h"
 #include "platform/dao/errors.h"
+#include "tests/app/database_files_support.h"
 
 #include <chrono>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 
 using namespace caseform;
 using namespace caseform::testing;
 
 namespace {
 
-// Another process that takes the file's write lock, adds the case `cad` and commits it
-// `heldFor` later.
+// Another process that holds the file's write lock with the case `cad` added, and commits it
+// `heldFor` after it took the lock.
 class TimedWriteLock {
 public:
     TimedWriteLock(const std::filesystem::path& file, const std::string& cad,
-                   std::chrono::milliseconds heldFor) {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            const std::string take = "BEGIN IMMEDIATE; INSERT INTO TblGeneralInfo ([CAD Number], "
-                                     "[Canine ID]) VALUES ('" +
-                                     cad + "', 1)";
-            const char held =
-                sqlite3_exec(db, take.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? 1 : 0;
-            (void)!::write(ready[1], &held, 1);
-            ::usleep(static_cast<useconds_t>(heldFor.count() * 1000));
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        holding_ = ::read(ready[0], &held, 1) == 1 && held == 1;
-        ::close(ready[0]);
-    }
+                   std::chrono::milliseconds heldFor)
+        : holder_(file, testsupport::Hold::Writing, cad), release_([this, heldFor] {
+              std::this_thread::sleep_for(heldFor);
+              holder_.letGo();
+          }) {}
     ~TimedWriteLock() { wait(); }
     TimedWriteLock(const TimedWriteLock&) = delete;
     TimedWriteLock& operator=(const TimedWriteLock&) = delete;
 
-    bool holding() const { return holding_; }
+    bool holding() const { return holder_.holding(); }
+    // Until the other process has committed and ended.
     void wait() {
-        if (pid_ > 0)
-            ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+        if (release_.joinable())
+            release_.join();
     }
 
 private:
-    pid_t pid_ = -1;
-    bool holding_ = false;
+    testsupport::DatabaseHolder holder_;
+    std::thread release_;
 };
 
 double secondsSince(std::chrono::steady_clock::time_point start) {

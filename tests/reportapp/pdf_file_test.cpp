@@ -5,6 +5,7 @@
 // file stays behind. A database file that a stopped program left in the middle of a change,
 // and one of no bytes, are told apart from a locked file and from another program's file.
 #include "report_fixture.h"
+#include "tests/app/database_files_support.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -15,19 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
+using testsupport::bytesOf;
+using testsupport::entriesOf;
 
 // Runs the report program after the shell words `before` (limits, another user), its standard
 // error kept outside the folder it writes in.

@@ -4,13 +4,11 @@
 // stands, or an option without its value, is one line on the standard error and the status 2;
 // in neither case is anything written. A run of the report program is never left waiting for a
 // screen it does not have.
-#include "tests/app/program_fixture.h"
+#include "tests/app/database_files_support.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -24,13 +22,6 @@ std::string quoted(const std::string& s) {
     for (char c : s)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct ToolRun {
@@ -54,8 +45,8 @@ ToolRun runIn(const std::string& program, const std::vector<std::string>& argume
     const int raw = std::system(command.c_str());
     ToolRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(streams / "out");
-    run.err = readFile(streams / "err");
+    run.out = testsupport::bytesOf(streams / "out");
+    run.err = testsupport::bytesOf(streams / "err");
     for (const auto& e : fs::directory_iterator(work))
         run.written.push_back(e.path().filename().string());
     fs::remove_all(work);
