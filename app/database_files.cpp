@@ -66,8 +66,9 @@ Path freeScratchName(const Path& folder, const char* base) {
     return p;
 }
 
-// The entries that carry the kept file's name in any letter case: the plain files, and whether
-// anything else (a folder, a link, a special file) is among them.
+// The entry that is the kept file: the one under its own name, or else the one under another
+// letter case (several such, and none under its own name, are refused with 75). A plain file,
+// or whether it is something else (a folder, a link, a special file).
 struct KeptEntries {
     std::vector<Path> files;
     bool blocked = false;
@@ -75,15 +76,14 @@ struct KeptEntries {
 
 KeptEntries keptEntries(const Path& folder, std::string_view name) {
     KeptEntries kept;
+    const Path entry = files::resolve(folder, name);
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) {
-        if (!runtime::equalsNoCase(e.path().filename().string(), name))
-            continue;
-        if (isPlainFile(e.path()))
-            kept.files.push_back(e.path());
-        else
-            kept.blocked = true;
-    }
+    if (fs::symlink_status(entry, ec).type() == fs::file_type::not_found)
+        return kept;
+    if (isPlainFile(entry))
+        kept.files.push_back(entry);
+    else
+        kept.blocked = true;
     return kept;
 }
 

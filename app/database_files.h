@@ -50,10 +50,12 @@ void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 
 // Compacts the closed database file. Afterwards the file under `keepName` (the backup or the
 // temporary file) holds the database as it was, and the database file is compacted in place.
-// When a folder, link or special file is under `keepName` (in any letter case), it is left
-// alone and only the compaction runs. Throws runtime::Error: 75 when another connection keeps
-// the file locked, 70 when the folder is read-only, the engine's or the file system's number
-// otherwise; a message names the database file or the kept file, never a scratch file.
+// The kept file is the one under `keepName` itself, or else the one under another letter case
+// of it; several under other letter cases and none under `keepName` are refused (75, naming
+// them) before anything is done. When a folder, link or special file is the kept file, it is
+// left alone and only the compaction runs. Throws runtime::Error: 75 when another connection
+// keeps the file locked, 70 when the folder is read-only, the engine's or the file system's
+// number otherwise; a message names the database file or the kept file, never a scratch file.
 void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps);
 
 // Repairs the closed database file: the repaired copy is written back only once it checks sound

@@ -2,6 +2,7 @@
 // the hand-off tables and the case tables of the database file given, read-only, and shows the
 // macro's report in a print preview; with --pdf it writes the PDF instead and ends, with no
 // display needed.
+#include "platform/runtime/command_line.h"
 #include "reportapp/report_job.h"
 
 #include <QApplication>
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const std::optional<reportapp::Options> options = reportapp::parseArguments(arguments, error);
-    if (!options) {
-        std::cerr << "trelmor-reports: " << error << "\n" << reportapp::usage() << std::endl;
-        return reportapp::kWrongCommandLine;
+    if (!options)
+        return runtime::refuseCommandLine("trelmor-reports", error);
+    if (options->help) {
+        std::cout << reportapp::usage();
+        return reportapp::kDone;
     }
     const bool headless = !options->pdf.empty();
     // A headless run draws without a screen.

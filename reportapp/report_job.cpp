@@ -1,10 +1,11 @@
 // One run of the report program: see report_job.h.
 #include "reportapp/report_job.h"
 
+#include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
+#include "reportapp/pdf_file.h"
 #include "reportapp/report_pages.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -36,52 +37,54 @@ void complain(const std::string& message) {
 
 std::string usage() {
     return std::string("usage: ") + kProgramName +
-           " <database file> <macro name> [--printer NAME] [--paper NAME] "
-           "[--orientation portrait|landscape] [--pdf FILE]";
+           " <database file> <macro name> [--printer NAME] [--paper NAME]\n"
+           "                       [--orientation portrait|landscape] [--pdf FILE]\n"
+           "Shows the report of the macro in a print preview; with --pdf writes it to FILE and\n"
+           "ends. Exit status: 0 done, 2 a wrong command line, 3 an unknown macro, 4 a database\n"
+           "file that cannot be read, 5 a PDF that cannot be written; a failure is one line on\n"
+           "the standard error.\n";
 }
 
 std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
                                       std::string& error) {
+    static constexpr runtime::OptionSpec kOptions[] = {{"--printer", "a printer name"},
+                                                       {"--paper", "a paper name"},
+                                                       {"--orientation", "portrait or landscape"},
+                                                       {"--pdf", "a file name"}};
+    const runtime::CommandLine line = runtime::readCommandLine(arguments, kOptions);
     Options o;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a.rfind("--", 0) != 0) {
-            positional.push_back(a);
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = "the option " + a + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (a == "--printer") {
+    if (line.help) {
+        o.help = true;
+        return o;
+    }
+    error = line.error;
+    if (!error.empty())
+        return std::nullopt;
+    for (const auto& [option, value] : line.options) {
+        if (option == "--printer") {
             o.printer = value;
-        } else if (a == "--paper") {
+        } else if (option == "--paper") {
             if (!pageSizeNamed(value).isValid()) {
                 error = "unknown paper \"" + value + "\"";
                 return std::nullopt;
             }
             o.paper = value;
-        } else if (a == "--orientation") {
+        } else if (option == "--orientation") {
             if (value != "portrait" && value != "landscape") {
                 error = "the orientation is portrait or landscape, not \"" + value + "\"";
                 return std::nullopt;
             }
             o.landscape = value == "landscape";
-        } else if (a == "--pdf") {
-            o.pdf = value;
         } else {
-            error = "unknown option " + a;
-            return std::nullopt;
+            o.pdf = value;
         }
     }
-    if (positional.size() != 2) {
+    if (line.operands.size() != 2) {
         error = "a database file and a macro name are needed";
         return std::nullopt;
     }
-    o.database = positional[0];
-    o.macroName = positional[1];
+    o.database = line.operands[0];
+    o.macroName = line.operands[1];
     return o;
 }
 
@@ -124,14 +127,12 @@ int runHeadless(const Options& options) {
         complain(loaded.message);
         return loaded.status;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(options.pdf.string()));
-    setUpPrinter(printer, options);
-    drawReport(*loaded.content, printer);
-    const QFileInfo written(QString::fromStdString(options.pdf.string()));
-    if (!written.exists() || written.size() == 0) {
-        complain("cannot write the PDF file " + options.pdf.string());
+    const std::string failure = writePdfFile(options.pdf, [&](QPrinter& printer) {
+        setUpPrinter(printer, options);
+        drawReport(*loaded.content, printer);
+    });
+    if (!failure.empty()) {
+        complain("cannot write the PDF file " + options.pdf.string() + ": " + failure);
         return kCannotWritePdf;
     }
     return kDone;

@@ -40,13 +40,14 @@ struct Options {
     std::string paper;   // a page size's name ("A4", "Letter"); empty: the printer's own
     bool landscape = false;
     std::filesystem::path pdf; // empty: the print preview
+    bool help = false;         // the usage was asked for; nothing else is set
 };
 
-// The options of a command line (without the program's name); nullopt with `error` set when it
-// is wrong.
+// The options of a command line (without the program's name), read whole before anything is
+// done; nullopt with `error` set, one line, when it is wrong.
 std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
                                       std::string& error);
-std::string usage();
+std::string usage(); // the lines "--help" prints
 
 // Sets the printer, the paper and the orientation of the options on `printer` (a printer that
 // does not exist leaves the default one).

@@ -5,30 +5,53 @@
 #include "db/file_names.h"
 #include "db/schema.h"
 #include "platform/dao/schema_def.h"
+#include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kName = "trelmor-newdb";
+constexpr const char* kUsage =
+    "usage: trelmor-newdb <path-of-file>\n"
+    "       trelmor-newdb --folder <program-folder>\n"
+    "Writes a new database file, readable and writable by its owner alone; refuses when the\n"
+    "file exists. With --folder, writes the program's database file into the folder when it\n"
+    "has none, and leaves one that is there, under any letter case, as it is.\n";
+constexpr runtime::OptionSpec kOptions[] = {{"--folder", "a folder"}};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const bool inFolder = argc == 3 && std::string_view(argv[1]) == "--folder";
-    if (argc != 2 && !inFolder) {
-        std::cerr << "usage: trelmor-newdb <path-of-file>\n"
-                     "       trelmor-newdb --folder <program-folder>\n"
-                     "Writes a new database file; refuses when the file exists. With --folder,\n"
-                     "writes the program's database file into the folder when it has none, and\n"
-                     "leaves one that is there, under any letter case, as it is.\n";
-        return 2;
-    }
-    const fs::path requested =
-        inFolder ? fs::path(argv[2]) / db::kDatabaseFileName : fs::path(argv[1]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const runtime::CommandLine line = runtime::readCommandLine(arguments, kOptions);
+    if (const auto status = runtime::endEarly(line, kName, kUsage))
+        return *status;
+    const bool inFolder = line.has("--folder");
+    if (line.operands.size() > (inFolder ? 0u : 1u))
+        return runtime::refuseCommandLine(
+            kName, "one file is written at a time (see --help for the usage)");
+    if (!inFolder && line.operands.empty())
+        return runtime::refuseCommandLine(kName,
+                                          "the file to write is needed (see --help for the usage)");
+    const fs::path requested = inFolder ? fs::path(line.value("--folder")) / db::kDatabaseFileName
+                                        : fs::path(line.operands.front());
     const fs::path folder = requested.has_parent_path() ? requested.parent_path() : fs::path(".");
-    const fs::path existing = runtime::files::resolve(folder, requested.filename().string());
+    fs::path existing;
+    try {
+        existing = runtime::files::resolve(folder, requested.filename().string());
+    } catch (const runtime::Error& e) { // several files under other letter cases of the name
+        std::cerr << "trelmor-newdb: " << e.description() << " No file is written.\n";
+        return 1;
+    }
     if (runtime::files::exists(existing)) {
         // The program folder already has its database: nothing is left to do.
         if (inFolder)

@@ -304,6 +304,8 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
         fail(kFileNotFound, "The database file " + path.string() + " does not exist.");
     if (fs::is_directory(path, ec))
         fail(kCannotOpen, path.string() + " is a folder, not a database file.");
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
+        fail(kNotADatabase, "The database file " + path.string() + " is empty: it holds no data.");
     if (mode == Mode::ReadWrite) {
         fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
         if (::access(path.c_str(), R_OK | W_OK) != 0)
@@ -329,12 +331,19 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
         sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         if (mode == Mode::ReadWrite && sqlite3_db_readonly(c->db_, "main") == 1)
             fail(kCannotOpen, "The database file " + path.string() + " is read-only.");
-        sqlite3_busy_timeout(c->db_, 500);
+        sqlite3_busy_timeout(c->db_, kLockWaitMs);
         c->catalogue_ = Catalogue::read(c->db_);
         registerSqlFunctions(c->db_);
     } catch (const runtime::Error& e) {
+        const int extended = sqlite3_extended_errcode(c->db_);
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
+        // The journal of a change a stopped program left unfinished: only a writer rolls it back.
+        if (extended == SQLITE_READONLY_ROLLBACK)
+            fail(kCannotOpen, "The database file " + path.string() +
+                                  " was left in the middle of a change by a program that "
+                                  "stopped; the change is rolled back when the records program "
+                                  "next opens the file.");
         if (e.number() == kLocked || e.number() == kReadOnly)
             fail(kCannotOpen, "The database file " + path.string() +
                                   " is locked by another user or cannot be read.");

@@ -65,6 +65,9 @@ private:
 class Connection {
 public:
     enum class Mode { ReadWrite, ReadOnly };
+    // How long a statement waits for a lock another connection holds on the file before it
+    // fails with 3260: a save waits out another program's short write.
+    static constexpr int kLockWaitMs = 5000;
     // Opens an existing database file of this program; never creates one.
     static std::shared_ptr<Connection> open(const std::filesystem::path& path, Mode mode);
     ~Connection();

@@ -1,6 +1,6 @@
 // Writing a new database file from a declared structure: catalogue, tables, indexes and seed
 // rows are written to a scratch file, which takes the final name only once it is complete, and
-// never in place of an existing file.
+// never in place of an existing file. The file is readable and writable by its owner alone.
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -53,9 +55,20 @@ void createDatabase(const fs::path& path, const SchemaDef& schema) {
     fs::path scratch = path;
     scratch += ".creating-" + std::to_string(::getpid());
     fs::remove(scratch, ec);
+    // The file holds passwords and personal data: it is its owner's alone, whatever the umask;
+    // SQLite opens the file made here and gives its journal the same mode.
+    const int fd =
+        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int err = fd < 0 ? errno : (::fchmod(fd, 0600) == 0 ? 0 : errno); // past the umask
+    if (fd >= 0)
+        ::close(fd);
+    if (err != 0) {
+        fs::remove(scratch, ec);
+        fail(kCannotOpen, "The database file " + path.string() +
+                              " cannot be written: " + std::strerror(err) + ".");
+    }
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         if (rc != SQLITE_OK)
             failSqlite(db, rc, scratch.string());

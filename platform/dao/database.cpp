@@ -77,7 +77,12 @@ Recordset Database::openRecordset(std::string_view nameOrSql, int type,
 
 void Database::beginTrans() {
     Connection& c = connection();
-    c.exec("SAVEPOINT dao_transaction_" + std::to_string(c.transactionDepth + 1));
+    // The outermost level takes the file's write lock at once, waiting for another program's
+    // lock as long as the connection waits: a transaction that has read first is refused the
+    // lock at once when another holds it, with no wait.
+    const std::string savepoint =
+        "SAVEPOINT dao_transaction_" + std::to_string(c.transactionDepth + 1);
+    c.exec(c.transactionDepth == 0 ? "BEGIN IMMEDIATE; " + savepoint : savepoint);
     ++c.transactionDepth;
 }
 
@@ -85,7 +90,9 @@ void Database::commitTrans() {
     Connection& c = connection();
     if (c.transactionDepth == 0)
         fail(kNotInTransaction, "CommitTrans without BeginTrans.");
-    c.exec("RELEASE dao_transaction_" + std::to_string(c.transactionDepth));
+    c.exec(c.transactionDepth == 1
+               ? std::string("COMMIT")
+               : "RELEASE dao_transaction_" + std::to_string(c.transactionDepth));
     --c.transactionDepth;
 }
 
@@ -94,7 +101,8 @@ void Database::rollback() {
     if (c.transactionDepth == 0)
         fail(kNotInTransaction, "Rollback without BeginTrans.");
     std::string name = "dao_transaction_" + std::to_string(c.transactionDepth);
-    c.exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    c.exec(c.transactionDepth == 1 ? std::string("ROLLBACK")
+                                   : "ROLLBACK TO " + name + "; RELEASE " + name);
     --c.transactionDepth;
     c.noteChange();
 }

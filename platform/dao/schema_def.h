@@ -53,8 +53,8 @@ struct TableDef {
 
 using SchemaDef = std::vector<TableDef>;
 
-// Writes a new database file holding `schema`. Refuses (runtime::Error) when `path` exists,
-// and leaves no partial file behind on failure.
+// Writes a new database file holding `schema`, readable and writable by its owner alone.
+// Refuses (runtime::Error) when `path` exists, and leaves no partial file behind on failure.
 void createDatabase(const std::filesystem::path& path, const SchemaDef& schema);
 
 } // namespace dao

@@ -4,10 +4,12 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,12 +18,26 @@ namespace runtime::files {
 fs::path resolve(const fs::path& folder, std::string_view name) {
     while (!name.empty() && (name.front() == '\\' || name.front() == '/'))
         name.remove_prefix(1);
+    const fs::path own = folder / std::string(name);
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (fs::symlink_status(own, ec).type() != fs::file_type::not_found)
+        return own;
+    std::vector<fs::path> others;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
         if (equalsNoCase(entry.path().filename().string(), name))
-            return entry.path();
-    }
-    return folder / std::string(name);
+            others.push_back(entry.path());
+    if (others.size() == 1)
+        return others.front();
+    if (others.empty())
+        return own;
+    std::sort(others.begin(), others.end());
+    std::string names;
+    for (const fs::path& p : others)
+        names += (names.empty() ? "" : ", ") + p.filename().string();
+    throw Error(kPathFileAccess,
+                "The folder " + folder.string() + " holds " + names +
+                    ", which differ only in letter case, and no " + own.filename().string() +
+                    ": which one is meant cannot be told. Rename or move all but one of them.");
 }
 
 bool exists(const fs::path& p) {

@@ -8,8 +8,10 @@
 
 namespace runtime::files {
 
-// The path in `folder` that `name` denotes: a leading "\" or "/" is dropped; an existing
-// entry whose name equals it ignoring letter case is used; otherwise the name as written.
+// The path in `folder` that `name` denotes: a leading "\" or "/" is dropped; the entry of
+// exactly that name when there is one; else the one entry whose name equals it ignoring letter
+// case; else the name as written. Several such entries and none of the exact name: 75, with a
+// message that names them.
 std::filesystem::path resolve(const std::filesystem::path& folder, std::string_view name);
 
 bool exists(const std::filesystem::path& p);

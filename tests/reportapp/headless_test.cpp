@@ -178,7 +178,9 @@ TEST_F(Headless, WrongRunsSayWhatIsWrongAndWriteNothing) {
          2,
          "portrait or landscape"},
         {{data.file.string(), "Run Field Report", "--paper", "Napkin"}, 2, "unknown paper"},
-        {{data.file.string(), "Run Field Report", "--pdf"}, 2, "needs a value"},
+        {{data.file.string(), "Run Field Report", "--pdf"},
+         2,
+         "the option --pdf needs a file name"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
 
@@ -245,7 +246,12 @@ TEST(GenerateTool, WritesTheFileItIsAskedForAndRefusesWrongUse) {
     Folder folder;
     const fs::path file = folder.path / "big.mdb";
     const fs::path out = folder.path / "out.txt";
+    const mode_t mask = ::umask(022);
     ASSERT_EQ(runTool("--cases 500 --reference-rows 40 --seed 5 '" + file.string() + "'", out), 0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "only its owner reads the passwords in it";
     {
         File f(file);
         EXPECT_EQ(f.number("SELECT count(*) FROM TblGeneralInfo"), 500);

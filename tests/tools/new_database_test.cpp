@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -88,6 +89,22 @@ TEST(NewDatabaseTool, WritesANewFileAndSaysSoOnOneLine) {
             << t.name;
     EXPECT_EQ(db.openRecordset("TblSecurity", dao::dbOpenTable).recordCount(), 1);
     db.close();
+}
+
+// The file holds every officer's password and suspects' personal data: only its owner reads
+// it, whatever the umask lets new files be.
+TEST(NewDatabaseTool, WritesAFileOnlyItsOwnerReadsAndWrites) {
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{0}}) {
+        SCOPED_TRACE(mask);
+        TempFolder data, scratch;
+        const mode_t before = ::umask(mask);
+        const ToolRun run = runTool({"--folder", data.path.string()}, scratch.path);
+        ::umask(before);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        struct stat st {};
+        ASSERT_EQ(::stat((data.path / db::kDatabaseFileName).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
 }
 
 TEST(NewDatabaseTool, NeverOverwritesAFileUnderAnyLetterCaseOfItsName) {
