@@ -50,8 +50,9 @@ public:
     void heading(const std::string& s, double points);
     void line(const std::string& s) { text(s, body_); }
 
-    // A table: a heading row, the rows, and a totals row when given; columns share the width by
-    // the lengths of their texts, each at least a little; a cell's text wraps inside its cell.
+    // A table: a heading row, the rows, and a totals row when given; a cell's text wraps inside
+    // its cell. Columns take the width their texts need; where the page is too narrow for all,
+    // the narrow columns stay whole and only the widest texts go on onto further lines.
     void table(const std::vector<std::string>& columns,
                const std::vector<std::vector<std::string>>& rows,
                const std::vector<std::string>& totals);
