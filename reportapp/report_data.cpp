@@ -27,6 +27,13 @@ std::string number(double v) {
     return buffer;
 }
 
+std::string quantitiesByUnit(const std::map<std::string, double>& byUnit) {
+    std::string text;
+    for (const auto& [unit, quantity] : byUnit)
+        text += (text.empty() ? "" : "; ") + number(quantity) + (unit.empty() ? "" : " ") + unit;
+    return text;
+}
+
 namespace {
 
 // The cases handed over: their general-info rows joined with tblPrintReport.
@@ -293,11 +300,7 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
                       value += r.real(2);
                       quantities[unit] += r.real(1);
                   });
-        std::string quantity;
-        for (const auto& [unit, q] : quantities)
-            quantity +=
-                (quantity.empty() ? "" : "; ") + number(q) + (unit.empty() ? "" : " ") + unit;
-        s.totals = {"Total", quantity, "", money(value), ""};
+        s.totals = {"Total", quantitiesByUnit(quantities), "", money(value), ""};
         all.push_back(std::move(s));
     }
     const auto valued = [&](const char* title, const char* table, const char* typeColumn,
@@ -472,21 +475,23 @@ std::string ReportData::canineOfCases(const std::vector<RangeCase>& cases) {
 
 namespace {
 
-// One bar per name, in the order of the names: each row of `sql` (its first column the case's
-// record ID) that belongs to one of the cases adds to the bar that `name` gives it, as `add` says.
-template <class Name, class Add>
+// One bar per name and unit, in their order: each row of `sql` (its first column the case's
+// record ID) that belongs to one of the cases adds to the bar that `label` names (a name and a
+// unit), as `add` says.
+template <class Label, class Add>
 std::vector<Bar> barsOf(dao::Connection& connection, const std::vector<RangeCase>& cases,
-                        const std::string& sql, Name&& name, Add&& add) {
+                        const std::string& sql, Label&& label, Add&& add) {
     std::set<std::int64_t> ids;
     for (const RangeCase& c : cases)
         ids.insert(c.recordId);
-    std::map<std::string, Bar> bars;
+    std::map<std::pair<std::string, std::string>, Bar> bars;
     each(connection, sql, [&](const Row& r) {
         if (!ids.contains(r.id(0).value_or(0)))
             return;
-        const std::string named = name(r);
+        const std::pair<std::string, std::string> named = label(r);
         Bar& b = bars[named];
-        b.name = named;
+        b.name = named.first;
+        b.unit = named.second;
         add(r, b);
     });
     std::vector<Bar> out;
@@ -503,7 +508,9 @@ std::vector<Bar> ReportData::activitiesByAgency(const std::vector<RangeCase>& ca
         std::string("SELECT \"Report ID\", \"Agency ID\" FROM \"TblAgencyInfo\" WHERE "
                     "\"Report ID\" IN (") +
             kHandedCases + ")",
-        [&](const Row& r) { return nameOf("TblAgency", "Agency Name", r.id(1)); },
+        [&](const Row& r) {
+            return std::pair(nameOf("TblAgency", "Agency Name", r.id(1)), std::string());
+        },
         [](const Row&, Bar& b) { b.value += 1; });
 }
 
@@ -515,7 +522,7 @@ std::vector<Bar> ReportData::arrestsByOfficer(const std::vector<RangeCase>& case
             kHandedCases + ")",
         [&](const Row& r) {
             const std::string name = nameOf("TblOfficer", "Officer Name", r.id(1));
-            return name.empty() ? std::string("(no officer)") : name;
+            return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
         },
         [](const Row&, Bar& b) { b.value += 1; });
 }
@@ -527,9 +534,8 @@ std::vector<Bar> ReportData::drugsSeized(const std::vector<RangeCase>& cases) {
                     "\"TblDrugInfo\" WHERE \"Report ID\" IN (") +
             kHandedCases + ")",
         [&](const Row& r) {
-            const std::string name = nameOf("TblDrugs", "Drug", r.id(1));
-            const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(1));
-            return unit.empty() ? name : name + " (" + unit + ")";
+            return std::pair(nameOf("TblDrugs", "Drug", r.id(1)),
+                             nameOf("TblDrugs", "Unit Of Measure", r.id(1)));
         },
         [](const Row& r, Bar& b) {
             b.value += r.real(2);

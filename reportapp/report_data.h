@@ -55,6 +55,8 @@ struct FieldCase {
 // An amount of money as printed, with two decimals; a quantity in its shortest form.
 std::string money(double v);
 std::string number(double v);
+// Quantities totalled by unit, as printed: "3 each; 4 g" (a quantity without a unit alone).
+std::string quantitiesByUnit(const std::map<std::string, double>& byUnit);
 
 // A case of the range, as the activity report lists it and the charts count it.
 struct RangeCase {
@@ -68,6 +70,7 @@ struct RangeCase {
 // A name and a count or amount, for a chart's bars.
 struct Bar {
     std::string name;
+    std::string unit; // the drugs chart: the unit of the quantity
     double value = 0;
     double amount = 0; // the drugs chart: the value seized beside the quantity
 };
@@ -94,8 +97,9 @@ public:
     // The canine of the cases (the first case's canine), or empty.
     std::string canineOfCases(const std::vector<RangeCase>& cases);
 
-    // Chart counts over the cases: activities by agency (cases per assisting agency), arrests
-    // by officer, drugs seized by drug (quantity and value). Sorted by name.
+    // Chart counts over the cases: activities by agency (one for each agency that assisted a
+    // case), arrests by officer, drugs seized by drug and unit (quantity and value). Sorted by
+    // name, then unit.
     std::vector<Bar> activitiesByAgency(const std::vector<RangeCase>& cases);
     std::vector<Bar> arrestsByOfficer(const std::vector<RangeCase>& cases);
     std::vector<Bar> drugsSeized(const std::vector<RangeCase>& cases);

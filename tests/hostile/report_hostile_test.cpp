@@ -190,7 +190,7 @@ TEST_F(HostileReports, EveryMacroPrintsTheTextsAsStoredAndWritesNothing) {
                                              h.license,       h.canine,    h.officer,  h.agency,
                                              h.activity,      h.drug,      h.make,     h.suspect};
          }},
-        // Its list cuts each cell to one line: the start of the activity is shown.
+        // Its list wraps a long cell over lines: the start of the activity is on the first.
         {"Run Summary Report",
          [](const HostileCase& h) {
              return std::vector<std::string>{h.cad, cut(h.activity, 10)};
@@ -201,10 +201,7 @@ TEST_F(HostileReports, EveryMacroPrintsTheTextsAsStoredAndWritesNothing) {
          [](const HostileCase& h) { return std::vector<std::string>{h.officer}; }},
         {"Run Drugs Seized Chart",
          [](const HostileCase& h) {
-             // A right-to-left name and unit make one right-to-left run, read back reordered.
-             if (h.rightToLeft)
-                 return std::vector<std::string>{h.drug};
-             return std::vector<std::string>{h.drug + " (" + h.unit + ")"};
+             return std::vector<std::string>{h.drug, "Quantity in " + h.unit};
          }},
     };
     const std::string before = bytesOf(data.file);

@@ -33,6 +33,12 @@ void expectAll(const std::string& text, const std::vector<std::string>& parts) {
     for (const std::string& p : parts)
         EXPECT_NE(text.find(p), std::string::npos) << "missing \"" << p << "\" in\n" << text;
 }
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
 void expectNone(const std::string& text, const std::vector<std::string>& parts) {
     for (const std::string& p : parts)
         EXPECT_EQ(text.find(p), std::string::npos) << "unexpected \"" << p << "\" in\n" << text;
@@ -124,13 +130,143 @@ TEST_F(Headless, RangeReportsPrintTheCasesOfTheRangeAcrossTheYear) {
          {"Summary of Arrests by Officer", "From 12/15/1999 to 01/15/2000", "Adams",
           "Cases in the range: 4"}},
         {"Run Drugs Seized Chart",
-         {"Summary of Drugs Seized", "Heroin (grams)", "150.00", "Cases in the range: 4"}},
+         {"Summary of Drugs Seized", "Heroin", "grams", "150.00", "Cases in the range: 4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.macro);
         const std::string text = print(c.macro);
         expectAll(text, c.expected);
         expectNone(text, {"Y-0201", "Y-BAD", "FR-100", "Lot D", "Lot E", "Cocaine"});
+    }
+}
+
+// The activity report prints every value whole, however long: a value wider than its column
+// goes on onto the next lines of its cell.
+TEST_F(Headless, ActivityReportPrintsEveryValueWhole) {
+    const std::int32_t search = data.one("TblActivity", {s("BLD"), s("Warehouse Building Sweep")});
+    const std::vector<std::string> cads{"2016-0000123456", "2016-0000123457", "2016-0000123458"};
+    const std::string place = "Riverside Industrial Park North Loading Dock Seven";
+    for (const std::string& cad : cads) {
+        const std::int32_t id = data.addCase(cad, "06/01/2016", data.rex, {"1", "0", "1", "0"},
+                                             data.narcotics, data.dayton, place);
+        data.add("TblActivityInfo", {{id, data.tracking}, {id, search}});
+    }
+    data.handOff(cads, "06/01/2016", "06/30/2016");
+    const std::string text = print("Run Summary Report");
+    expectAll(text, cads);
+    for (const char* word :
+         {"Narcotics", "Sniff", "Tracking", "Warehouse", "Building", "Sweep", "Riverside",
+          "Industrial", "Park", "North", "Loading", "Dock", "Seven", "Dayton"})
+        EXPECT_EQ(countOf(text, word), cads.size()) << word << " in\n" << text;
+    expectNone(text, {"\u2026", "..."});
+}
+
+// A chart of forty agencies names every bar whole beside it, and lists the figures below.
+TEST_F(Headless, ChartOfFortyAgenciesNamesEveryBar) {
+    std::vector<std::string> names;
+    std::vector<std::string> cads;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        names.push_back("Township " + n + " Police Department");
+        const std::int32_t agency = data.one("TblAgency", {names.back(), "ORI" + n});
+        cads.push_back("T-" + n);
+        data.addCase(cads.back(), "03/03/2021", data.rex, {"1", "0", "1", "0"}, data.narcotics,
+                     agency, "Lot " + n);
+    }
+    data.handOff(cads, "03/01/2021", "03/31/2021");
+    const std::string text = print("Run Activity Chart");
+    for (const std::string& name : names)
+        EXPECT_EQ(figuresAfter(text, name), (std::vector<std::string>{"1", "1"}))
+            << name << ": once beside its bar, once in the figures\n"
+            << text;
+    expectNone(text, {"\u2026", "..."});
+}
+
+// Quantities of different units are never added together: each unit has its own bars and its
+// own total.
+TEST_F(Headless, DrugsAreTotalledAndChartedPerUnit) {
+    const std::int32_t cocaine = data.one("TblDrugs", {s("Cocaine Base"), 100.0, s("GRAMS")});
+    const std::int32_t marijuana = data.one("TblDrugs", {s("Marijuana"), 200.0, s("OUNCES")});
+    const std::int32_t id = data.addCase("D-1", "04/04/2021", data.rex, {"1", "0", "1", "0"},
+                                         data.narcotics, data.dayton, "Lot D");
+    data.add("TblDrugInfo", {{id, cocaine, 2.5, dao::Value{}, 250.0, s("Trunk")},
+                             {id, marijuana, 3.0, dao::Value{}, 600.0, s("Seat")}});
+    data.handOff({"D-1"}, "04/01/2021", "04/30/2021");
+    const std::string text = print("Run Drugs Seized Chart");
+    expectAll(text, {"Quantity in GRAMS", "Quantity in OUNCES", "2.5 GRAMS; 3 OUNCES", "850.00"});
+    EXPECT_EQ(figuresAfter(text, "Cocaine Base"), (std::vector<std::string>{"2.5", "2.5"})) << text;
+    EXPECT_EQ(figuresAfter(text, "Marijuana"), (std::vector<std::string>{"3", "3"})) << text;
+    expectNone(text, {"5.5"});
+}
+
+// The totals and the bars by value, on cases whose figures all differ: six cases, three
+// positive indications, one negative, two positive searches, four negative; agency assists 4,
+// 2 and 1 (a case assisted by two agencies counts for each).
+TEST_F(Headless, TotalsAndBarsCountWhatTheirHeadingsSay) {
+    const std::int32_t alpha = data.one("TblAgency", {s("Agency Alpha"), s("ORI1")});
+    const std::int32_t bravo = data.one("TblAgency", {s("Agency Bravo"), s("ORI2")});
+    const std::int32_t charlie = data.one("TblAgency", {s("Agency Charlie"), s("ORI3")});
+    struct Case {
+        const char* cad;
+        std::array<const char*, 4> flags;
+        std::int32_t agency;
+    };
+    const std::vector<Case> cases{
+        {"C-1", {"1", "0", "1", "0"}, alpha}, {"C-2", {"1", "0", "1", "0"}, alpha},
+        {"C-3", {"1", "0", "0", "1"}, alpha}, {"C-4", {"0", "1", "0", "1"}, alpha},
+        {"C-5", {"0", "0", "0", "1"}, bravo}, {"C-6", {"0", "0", "0", "1"}, charlie}};
+    std::vector<std::string> cads;
+    for (const Case& c : cases) {
+        const std::int32_t id =
+            data.addCase(c.cad, "05/05/2021", data.rex, c.flags, data.narcotics, c.agency, "Lot");
+        if (cads.empty())
+            data.one("TblAgencyInfo", {id, bravo});
+        cads.push_back(c.cad);
+    }
+    data.handOff(cads, "05/01/2021", "05/31/2021");
+    const std::string report = print("Run Summary Report");
+    const std::map<std::string, std::vector<std::string>> totals{
+        {"Cases", {"6"}},
+        {"Positive Indications", {"3", "3"}}, // the totals, the hit/miss figures
+        {"Negative Indications", {"1"}},
+        {"Positive Searches", {"2"}},
+        {"Negative Searches", {"4"}},
+        {"Searches (the canine indicated)", {"4"}},
+        {"Finds with Indication (hits)", {"2"}},
+        {"Negative Finds (misses)", {"1"}}};
+    for (const auto& [label, figures] : totals)
+        EXPECT_EQ(figuresAfter(report, label), figures) << label << " in\n" << report;
+    const std::string chart = print("Run Activity Chart");
+    expectAll(chart, {"Agency assists", "Cases in the range: 6"});
+    const std::map<std::string, std::vector<std::string>> bars{
+        {"Agency Alpha", {"4", "4"}}, // beside its bar, in the figures
+        {"Agency Bravo", {"2", "2"}},
+        {"Agency Charlie", {"1", "1"}},
+        {"Total", {"7"}}};
+    for (const auto& [label, figures] : bars)
+        EXPECT_EQ(figuresAfter(chart, label), figures) << label << " in\n" << chart;
+}
+
+// Every word of every page stands half an inch or more from the paper's edges.
+TEST_F(Headless, PagesKeepHalfAnInchOfMargin) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> runs{
+        {"Run Field Report", {"FR-100"}},
+        {"Run Summary Report", {"Y-1220", "Y-1231", "Y-0105", "Y-0110"}},
+        {"Run Drugs Seized Chart", {"Y-1220", "Y-1231", "Y-0105", "Y-0110"}}};
+    for (const auto& [macro, cads] : runs) {
+        SCOPED_TRACE(macro);
+        data.handOff(cads, "12/15/1999", "01/15/2000");
+        print(macro);
+        const std::vector<PdfWord> words = pdfWords(data.folder / (macro + ".pdf"));
+        ASSERT_FALSE(words.empty());
+        // The extraction's boxes round to a hundredth of a point.
+        const double inch = 36 - 0.01;
+        for (const PdfWord& w : words) {
+            EXPECT_GE(w.left, inch) << w.text;
+            EXPECT_GE(w.top, inch) << w.text;
+            EXPECT_LE(w.right, w.pageWidth - inch) << w.text;
+            EXPECT_LE(w.bottom, w.pageHeight - inch) << w.text;
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // names to look for, a canine with its handler and assistant, one case with rows in every
 // section, cases around a turn of the year for the range reports (one of another canine, one
 // whose date is no date), and the hand-off tables written as the records program writes them.
-// Also: running the built report program and reading the text of the PDF it writes.
+// Also: running the built report program and reading the text of the PDF it writes, its
+// figures and where on its pages each word stands.
 #pragma once
 
 #include "db/schema.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -98,10 +100,10 @@ public:
     // The reference rows, a canine, a case with every section and the range cases.
     void fill() {
         ohio = one("TblState", {s("Ohio")});
-        const std::int32_t agencyA = one("TblAgency", {s("Dayton Police"), s("OH0570100")});
+        dayton = one("TblAgency", {s("Dayton Police"), s("OH0570100")});
         const std::int32_t agencyB = one("TblAgency", {s("Sheriff Office"), s("OH0570000")});
-        baker = one("TblOfficer", {agencyA, s("Sgt"), s("101"), s("Baker"), s("bark")});
-        adams = one("TblOfficer", {agencyA, s("Ofc"), s("102"), s("Adams"), s("pass")});
+        baker = one("TblOfficer", {dayton, s("Sgt"), s("101"), s("Baker"), s("bark")});
+        adams = one("TblOfficer", {dayton, s("Ofc"), s("102"), s("Adams"), s("pass")});
         rex = one("TblCanine", {s("Rex"), s("Shepherd"), s(""), s("01/02/2015"), s("Male"), s(""),
                                 s(""), baker, adams});
         fido = one("TblCanine", {s("Fido"), s("Lab"), s(""), s("01/02/2016"), s("Male"), s(""),
@@ -126,7 +128,7 @@ public:
         for (const auto& [table, name] : conditions)
             conditionIds[table] = one(table, {name});
 
-        field = addCase("FR-100", "01/15/2020", rex, {"1", "0", "1", "0"}, narcotics, agencyA,
+        field = addCase("FR-100", "01/15/2020", rex, {"1", "0", "1", "0"}, narcotics, dayton,
                         "Miller Park");
         one("TblActivityInfo", {field, tracking});
         one("TblAgencyInfo", {field, agencyB});
@@ -150,12 +152,12 @@ public:
                                      s("01/14/2020"), s("Miller Park"), s("Red coat")});
 
         // Around the turn of the year.
-        addCase("Y-1231", "12/31/1999", rex, {"1", "0", "1", "0"}, narcotics, agencyA, "Lot A");
+        addCase("Y-1231", "12/31/1999", rex, {"1", "0", "1", "0"}, narcotics, dayton, "Lot A");
         addCase("Y-0110", "01/10/2000", rex, {"1", "0", "0", "1"}, tracking, agencyB, "Lot B");
-        addCase("Y-0105", "01/05/2000", rex, {"0", "1", "0", "1"}, narcotics, agencyA, "Lot C");
-        addCase("Y-0201", "02/01/2000", rex, {"1", "0", "1", "0"}, narcotics, agencyA, "Lot D");
-        addCase("Y-BAD", "13/45/2000", rex, {"1", "0", "1", "0"}, narcotics, agencyA, "Lot E");
-        addCase("F-1231", "12/31/1999", fido, {"1", "0", "1", "0"}, narcotics, agencyA, "Lot F");
+        addCase("Y-0105", "01/05/2000", rex, {"0", "1", "0", "1"}, narcotics, dayton, "Lot C");
+        addCase("Y-0201", "02/01/2000", rex, {"1", "0", "1", "0"}, narcotics, dayton, "Lot D");
+        addCase("Y-BAD", "13/45/2000", rex, {"1", "0", "1", "0"}, narcotics, dayton, "Lot E");
+        addCase("F-1231", "12/31/1999", fido, {"1", "0", "1", "0"}, narcotics, dayton, "Lot F");
         const std::int32_t arrest =
             one("TblGeneralInfo", {s("Y-1220"), s("12/20/1999"), s("0800"), s("0900"), s("0"),
                                    s("1"), s("0"), s("0"), s("1"), s("0"), rex});
@@ -168,8 +170,8 @@ public:
 
     std::filesystem::path folder;
     std::filesystem::path file;
-    std::int32_t ohio = 0, baker = 0, adams = 0, rex = 0, fido = 0, narcotics = 0, tracking = 0,
-                 field = 0;
+    std::int32_t ohio = 0, dayton = 0, baker = 0, adams = 0, rex = 0, fido = 0, narcotics = 0,
+                 tracking = 0, field = 0;
 };
 
 // What a run of the report program did.
@@ -214,6 +216,57 @@ inline std::string pdfText(const std::filesystem::path& pdf) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The figures printed after `label` on the lines of a text, in the order printed: for
+// "Cases   4" and "Cases in the range: 4", label "Cases" gives {"4"}.
+inline std::vector<std::string> figuresAfter(const std::string& text, const std::string& label) {
+    std::vector<std::string> figures;
+    std::istringstream lines(text);
+    const std::regex after(" {2,}([0-9][0-9.]*)( {2,}|$)");
+    for (std::string line; std::getline(lines, line);) {
+        for (std::size_t at = line.find(label); at != std::string::npos;
+             at = line.find(label, at + 1)) {
+            std::smatch m;
+            const std::string rest = line.substr(at + label.size());
+            if (std::regex_search(rest, m, after, std::regex_constants::match_continuous))
+                figures.push_back(m[1]);
+        }
+    }
+    return figures;
+}
+
+// A word of a PDF and where it stands on its page, in points from the page's top left corner.
+struct PdfWord {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+
+// The words of every page of a PDF, as the distribution's pdftotext finds them.
+inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
+    const auto out = pdf.string() + ".html";
+    const std::string command =
+        "pdftotext -bbox " + shellQuoted(pdf.string()) + " " + shellQuoted(out);
+    std::vector<PdfWord> words;
+    if (std::system(command.c_str()) != 0)
+        return words;
+    std::ifstream in(out);
+    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">(.*)</word>)re");
+    double width = 0, height = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, page)) {
+            width = std::stod(m[1]);
+            height = std::stod(m[2]);
+        } else if (std::regex_search(line, m, word)) {
+            words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
+                             std::stod(m[4]), width, height});
+        }
+    }
+    return words;
 }
 
 } // namespace reportapp::testing
