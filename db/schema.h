@@ -18,6 +18,11 @@ inline constexpr int kDateTextSize = 10;    // "mm/dd/yyyy"
 inline constexpr int kTimeTextSize = 4;     // "hhmm"
 inline constexpr int kYearTextSize = 4;     // "yyyy"
 
+// The columns of TblOfficer that the program reads by position: the lists of officers show the
+// name; the log-on compares the password.
+inline constexpr int kOfficerNameColumn = 4;
+inline constexpr int kOfficerPasswordColumn = 5;
+
 // The reference-table window edits a row in 14 rows of boxes.
 inline constexpr int kMaxReferenceColumns = 14;
 

@@ -27,12 +27,11 @@ namespace logon {
 
 namespace {
 
-// Positions of the columns read (TblSecurity, TblCanine, TblOfficer).
+// Positions of the columns read (TblSecurity, TblCanine).
 constexpr int kSecurityOn = 1;
 constexpr int kViewerPassword = 2;
 constexpr int kPrimaryHandler = 8;
 constexpr int kAssistant = 9;
-constexpr int kOfficerPassword = 5;
 
 // A stored password as text; none for an empty (Null) value, which matches no typed text.
 std::optional<std::string> storedText(const dao::Value& v) {
@@ -143,10 +142,10 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     const std::optional<std::int32_t> officer = chosenId(main.Combo2);
 
     openWhole(p, program, "TblCanine");
-    seekRow(p, program, chosenId(main.Combo1(0)));
+    seekRow(p, program, chosenId(main.Combo1(caseform::kCanineList)));
     const bool handler = p.value(
         [&] {
-            if (!officer || !chosenId(main.Combo1(0)) || rs.noMatch())
+            if (!officer || !chosenId(main.Combo1(caseform::kCanineList)) || rs.noMatch())
                 return false;
             return sameId(rs.fields(kPrimaryHandler).value(), *officer) ||
                    sameId(rs.fields(kAssistant).value(), *officer);
@@ -167,7 +166,8 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     seekRow(p, program, officer);
     const bool ownPassword = p.value(
         [&] {
-            return !rs.noMatch() && passwordMatches(rs.fields(kOfficerPassword).value(), typed);
+            return !rs.noMatch() &&
+                   passwordMatches(rs.fields(db::kOfficerPasswordColumn).value(), typed);
         },
         false);
     if (p.left())
@@ -179,8 +179,8 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 
     p.step([&] { main.Frame1.setVisible(false); });
     p.step([&] { main.Text2.setVisible(true); });
-    p.step([&] { main.CmdRecords(7).setVisible(true); });
-    p.step([&] { main.CmdRecords(8).setVisible(true); });
+    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(true); });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(true); });
     p.step([&] { main.SSTab1.setVisible(true); });
     applyMenus(p, main, Mode::Handler);
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
@@ -188,7 +188,7 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     p.step([&] { s.Administrator = false; });
     p.step([&] { s.LogonPassword = logonPassword(typed); });
     p.step([&] { s.LoggedOnOfficerID = *officer; });
-    for (int i = caseform::kAddSaveButton; i <= caseform::kLastMovingButton; ++i) {
+    for (int i = caseform::kAddSaveButton; i <= caseform::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
     }
@@ -218,7 +218,7 @@ void Command1_Click(app::FrmMain& main) {
     }
     p.step([&] { main.MnuUtilities.setEnabled(false); });
 
-    controls::ComboBox& canine = main.Combo1(0);
+    controls::ComboBox& canine = main.Combo1(caseform::kCanineList);
     const bool noCanine = p.value(
         [&] {
             return (canine.text().empty() && main.Combo2.text().empty() && !typed.empty()) ||
