@@ -11,7 +11,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/fixed_length.h"
 #include "logon/log_on_state.h"
 #include "logon/user_modes.h"
 #include "platform/dao/value_convert.h"
@@ -60,10 +59,6 @@ std::optional<std::int32_t> chosenId(const controls::ComboBox& combo) {
     return combo.itemData(combo.listIndex());
 }
 
-std::string logonPassword(const std::string& typed) {
-    return fixedLength(runtime::ucase(runtime::trim(typed)), db::kPasswordSize);
-}
-
 // Opens a reference table whole into the scratch record set, its last and first rows visited so
 // that its rows are counted (an empty table fails there, which the convention rides over).
 void openWhole(app::Procedure& p, app::Program& program, const char* table) {
@@ -94,7 +89,6 @@ void refusePassword(app::Procedure& p, app::FrmMain& main, const char* text) {
 void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
     LogOnState& s = state(main.program());
     applyMenus(p, main, Mode::Administrator);
-    p.step([&] { s.LogonPassword = logonPassword(main.TxtPassword.text()); });
     p.step([&] { s.Administrator = true; });
     p.step([&] { main.TxtPassword.setText(""); });
     p.step([&] { main.Frame1.setVisible(false); });
@@ -123,7 +117,6 @@ void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed
         refusePassword(p, main, kViewerPasswordText);
         return;
     }
-    p.step([&] { s.LogonPassword = logonPassword(typed); });
     p.step([&] { s.OfficerLoggedOn = false; });
     p.step([&] { s.Administrator = false; });
     p.step([&] { main.Frame1.setVisible(false); });
@@ -186,7 +179,6 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
     p.step([&] { s.OfficerLoggedOn = true; });
     p.step([&] { s.Administrator = false; });
-    p.step([&] { s.LogonPassword = logonPassword(typed); });
     p.step([&] { s.LoggedOnOfficerID = *officer; });
     for (int i = caseform::kAddSaveButton; i <= caseform::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
