@@ -170,9 +170,6 @@ void bindTable(Procedure& p, FrmMain& main, const TableBinding& t, int last) {
     }
 }
 
-// The case picker's list (15) covers no box, but is brought forward and shown too.
-constexpr int kLastCombo = 17;
-
 // The unit-of-measure combo lies over a hidden box and is never shown.
 bool neverShown(int combo) {
     const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
@@ -193,7 +190,7 @@ void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
 }
 
 void layLookupCombos(Procedure& p, FrmMain& main) {
-    for (int combo = 1; combo <= kLastCombo; ++combo) {
+    for (int combo = 1; combo < caseform::kCombo1Count; ++combo) {
         const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
         if (!at || neverShown(combo))
             continue;
@@ -202,7 +199,8 @@ void layLookupCombos(Procedure& p, FrmMain& main) {
         p.step([&] { main.Combo1(combo).setWidth(main.Text1(box).width()); });
         p.step([&] { main.Combo1(combo).setLeft(main.Text1(box).left()); });
     }
-    for (int i = 1; i <= kLastCombo; ++i) {
+    // The case picker's list covers no box, but is brought forward and shown too.
+    for (int i = 1; i < caseform::kCombo1Count; ++i) {
         if (neverShown(i)) {
             p.step([&] { main.Combo1(i).setVisible(false); });
             continue;

@@ -4,10 +4,12 @@
 // refers to.
 #include "app/list_fills.h"
 
+#include "caseform/case_inputs.h"
 #include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "db/schema.h"
 #include "platform/dao/errors.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/error.h"
@@ -27,8 +29,8 @@ namespace {
 
 constexpr int kInvalidUseOfNull = 94;
 // The arresting officer's combo lists TblOfficer, whose shown column is the officer's name.
-constexpr int kOfficerCombo = 7;
-constexpr int kOfficerNameColumn = 4;
+constexpr int kOfficerCombo =
+    caseform::input(casestore::Section::SuspectInfo, "Arresting Officer").index;
 
 // A reference table's rows as start-up read them once, every column of each, replayed for every
 // further list or combo that shows the same table. It answers a fill as the table would: the
@@ -154,10 +156,10 @@ constexpr LookupFill inPlace(Target target, int index, DisplayColumns shown) {
 }
 // The log-on frame's officer and canine combos show no column of a case.
 constexpr LookupFill logOnOfficers() {
-    return {Target::Combo2, -1, "TblOfficer", FilledBy::StartUp, {kOfficerNameColumn}};
+    return {Target::Combo2, -1, "TblOfficer", FilledBy::StartUp, {db::kOfficerNameColumn}};
 }
 constexpr LookupFill logOnCanines() {
-    return {Target::Combo1, 0, "TblCanine", FilledBy::PopulateCombo, {}};
+    return {Target::Combo1, caseform::kCanineList, "TblCanine", FilledBy::PopulateCombo, {}};
 }
 
 // A table that feeds several controls is opened once for each. Combo1(11) stays empty, and
@@ -185,7 +187,7 @@ constexpr auto kLookupFills = std::to_array<LookupFill>({
     populateCombo(6),
     populateCombo(kOfficerCombo),
     populateCombo(8),
-    inPlace(Target::Combo1, 9, {2}),
+    inPlace(Target::Combo1, caseform::kViolationCombo, {2}),
     populateCombo(10),
     populateCombo(12),
     populateCombo(13),
@@ -229,7 +231,7 @@ template <class Rows> void populateCombo(FrmMain& main, int index, Rows& rows) {
     Procedure p(main.program(), "PopulateCombo", Tail::RequiredField);
     controls::ComboBox* combo =
         p.value<controls::ComboBox*>([&] { return &main.Combo1(index); }, nullptr);
-    const DisplayColumns shown{index == kOfficerCombo ? kOfficerNameColumn : 1};
+    const DisplayColumns shown{index == kOfficerCombo ? db::kOfficerNameColumn : 1};
     if (combo != nullptr)
         fill(p, rows, *combo, shown);
 }

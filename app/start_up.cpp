@@ -27,9 +27,6 @@ constexpr auto kMenusDisabledAtStart = std::to_array<controls::Menu FrmMain::*>(
     &FrmMain::MnuSearchNow,
 });
 
-// The boxes of the case form, Text1 0..59; the combos' indices lie within the same range.
-constexpr int kLastBox = 59;
-
 constexpr const char* kTabFontName = "Ms Sans Serif";
 constexpr float kTabFontSize = 10.0f;
 
@@ -43,7 +40,7 @@ controls::Control& logOnInput(FrmMain& main, int place) {
     case 0:
         return main.Combo2;
     case 1:
-        return main.Combo1(0);
+        return main.Combo1(caseform::kCanineList);
     default:
         return main.TxtPassword;
     }
@@ -53,7 +50,7 @@ controls::Control& logOnInput(FrmMain& main, int place) {
 // required through both its ID box and the combo laid over it; the two required lists are
 // yellow from design.
 void markRequiredFields(Procedure& p, FrmMain& main) {
-    for (int i = 0; i <= kLastBox; ++i) {
+    for (int i = 0; i < caseform::kText1Count; ++i) {
         const casestore::ColumnAt box = casestore::columnOfText1(i);
         if (box && box.column->required())
             p.step([&] { main.Text1(i).setBackColor(controls::kYellow); });
@@ -96,8 +93,8 @@ void Start_Up(Program& program, FrmMain& main) {
     markRequiredFields(p, main);
     p.step([&] { caseform::Set_Tab_Stops(main); });
     p.step([&] { main.Text2.setVisible(false); });
-    p.step([&] { main.CmdRecords(7).setVisible(false); });
-    p.step([&] { main.CmdRecords(8).setVisible(false); });
+    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(false); });
     placeLogOnFrame(p, main);
 
     fillLookupLists(p, main);

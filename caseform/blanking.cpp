@@ -29,12 +29,6 @@ using casestore::Array;
 using casestore::CaseColumn;
 using casestore::Section;
 
-// The walk of the main tab covers the arrays' indices up to these.
-constexpr int kLastBox = 59;
-constexpr int kLastCheckBox = 11;
-constexpr int kLastList = 8;
-constexpr int kLastCombo = 17;
-
 // After a Yes to the carry-over question the suspect tab keeps every field before this one.
 constexpr int kFirstSuspectFieldNotCarried =
     casestore::column(Section::SuspectInfo, "Arresting Officer").position;
@@ -80,10 +74,10 @@ void untickAll(app::Procedure& p, controls::ListBox& list) {
 
 void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
     p.step([&] { casestore::state(main.program()).CaseLoaded = false; });
-    for (int i = 0; i <= kLastBox; ++i) {
-        if (i <= kLastCheckBox)
+    for (int i = 0; i < kText1Count; ++i) {
+        if (i < kCheck1Count)
             p.step([&] { main.Check1(i).setValue(controls::vbUnchecked); });
-        if (i <= kLastList) {
+        if (i < kList1Count) {
             controls::ListBox* list =
                 p.value<controls::ListBox*>([&] { return &main.List1(i); }, nullptr);
             if (list != nullptr) {
@@ -91,7 +85,7 @@ void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
                 p.step([&] { list->setListIndex(0); });
             }
         }
-        if (i <= kLastCombo)
+        if (i < kCombo1Count)
             p.step([&] { main.Combo1(i).setText(""); });
         p.step([&] { main.Text1(i).setText(""); });
     }

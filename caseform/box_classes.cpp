@@ -3,6 +3,7 @@
 #include "caseform/box_classes.h"
 
 #include "casestore/case_sections.h"
+#include "core/case_form_layout.h"
 
 #include <array>
 
@@ -34,8 +35,6 @@ constexpr auto kKeyRules = std::to_array<KeyRule>({
 });
 
 static_assert(kKeyRules.size() == static_cast<std::size_t>(BoxClass::ParaphernaliaQuantity) + 1);
-
-constexpr int kBoxCount = 60;
 
 // The boxes whose class is not the one of their column's kind.
 struct NamedBox {
@@ -76,8 +75,8 @@ constexpr BoxClass classOfKind(const casestore::CaseColumn& c) {
     }
 }
 
-constexpr std::array<BoxClass, kBoxCount> boxClasses() {
-    std::array<BoxClass, kBoxCount> r{};
+constexpr std::array<BoxClass, kText1Count> boxClasses() {
+    std::array<BoxClass, kText1Count> r{};
     r.fill(BoxClass::Free);
     for (const casestore::SectionDef& s : casestore::kSections)
         for (const casestore::CaseColumn& c : s.columns)
@@ -88,12 +87,12 @@ constexpr std::array<BoxClass, kBoxCount> boxClasses() {
     return r;
 }
 
-constexpr std::array<BoxClass, kBoxCount> kBoxClasses = boxClasses();
+constexpr std::array<BoxClass, kText1Count> kBoxClasses = boxClasses();
 
 } // namespace
 
 BoxClass boxClassOf(int index) {
-    if (index < 0 || index >= kBoxCount)
+    if (index < 0 || index >= kText1Count)
         return BoxClass::Free;
     return kBoxClasses[index];
 }

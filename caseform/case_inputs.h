@@ -31,6 +31,11 @@ consteval Ref input(casestore::Section s, std::string_view column) {
     throw "the column is entered in no control";
 }
 
+// The statute code's and the violation's combos, which list the same rows.
+inline constexpr int kStatuteCodeCombo =
+    input(casestore::Section::SuspectInfo, "Statute Code").index;
+inline constexpr int kViolationCombo = input(casestore::Section::SuspectInfo, "Violation").index;
+
 // The check-box list a list-shaped section comes from.
 consteval Ref listOf(casestore::Section s) {
     return refs::LB(casestore::sectionDef(s).list());

@@ -61,7 +61,7 @@ bool rowSection(app::Procedure& p, app::FrmMain& main, const dao::Recordset& rs)
     if (rows > 0) {
         setButtons(p, main, 0, 2, true);
         if (rows > 1)
-            setButtons(p, main, 3, kLastMovingButton, true);
+            setButtons(p, main, 3, kLastButton, true);
         return true;
     }
     p.step([&] { main.CmdRecords(0).setEnabled(true); });
@@ -92,7 +92,7 @@ void addMode(app::Procedure& p, app::FrmMain& main, bool hadRows) {
     p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
     p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
     p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCancelCaption); });
-    setButtons(p, main, 1, kLastMovingButton, false);
+    setButtons(p, main, 1, kLastButton, false);
     p.step([&] { Reset_Form(main); });
 }
 
@@ -115,7 +115,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
         p.step([&] { main.Text2.setText(casestore::counterText(SectionRs)); });
         return;
     }
-    for (int i = 0; i <= kLastMovingButton; ++i) {
+    for (int i = 0; i <= kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });

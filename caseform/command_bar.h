@@ -24,17 +24,6 @@ inline constexpr const char* kViewCaseCaption = "&View Case";
 // The search-list button's design caption.
 inline constexpr const char* kShowSearchListCaption = "S&how Search List";
 
-// The bar's buttons, CmdRecords 0..8; 0 to 6 are the ones that wait for a log-on, 3 to 6 the case
-// store's navigation buttons.
-enum RecordButton : int {
-    kAddSaveButton = 0,
-    kUpdateButton = 1,
-    kDeleteButton = 2,
-    kLastMovingButton = 6,
-    kCancelCloseButton = 7,
-    kSearchListButton = 8,
-};
-
 // Which button's action led to the call.
 enum ButtonIndex : int {
     kAfterAddOrSave = 0,

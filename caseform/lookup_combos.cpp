@@ -5,6 +5,7 @@
 #include "caseform/lookup_combos.h"
 
 #include "caseform/case_form_state.h"
+#include "caseform/case_inputs.h"
 #include "caseform/command_bar.h"
 #include "caseform/text_checks.h"
 #include "caseform/type_ahead.h"
@@ -27,12 +28,8 @@ namespace caseform {
 
 namespace {
 
-constexpr int kCanineList = 0;
-constexpr int kCasePickerList = 15;
-constexpr int kStatuteCodeCombo = 8;
-constexpr int kViolationCombo = 9;
 // The state combo of the main tab: its choices pass the click guard silently.
-constexpr int kMainStateCombo = 14;
+constexpr int kMainStateCombo = input(casestore::Section::LocationInfo, "State").index;
 
 bool liesOverIdBox(int combo) {
     return idBoxOf(combo) >= 0;
@@ -41,8 +38,9 @@ bool liesOverIdBox(int combo) {
 // The tab offers "&Add" while nothing is being added and no row can be updated, outside search
 // entry. The click guard also asks that "&Add" can be pressed.
 bool addModeGuardHolds(app::FrmMain& main, bool addMustBeEnabled) {
-    return main.CmdRecords(0).caption() == kAddCaption &&
-           (!addMustBeEnabled || main.CmdRecords(0).enabled()) && !main.CmdRecords(1).enabled() &&
+    return main.CmdRecords(kAddSaveButton).caption() == kAddCaption &&
+           (!addMustBeEnabled || main.CmdRecords(kAddSaveButton).enabled()) &&
+           !main.CmdRecords(kUpdateButton).enabled() &&
            !search::state(main.program()).SearchEntryMode;
 }
 
@@ -115,7 +113,7 @@ void Combo1_Click(app::FrmMain& main, int Index) {
 
 void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {
     app::Procedure p(main.program(), "FrmMain_Combo1_Keypress", app::Tail::Standard);
-    if (Index == kCasePickerList && KeyAscii == controls::kAsciiEnter) {
+    if (Index == kCaseList && KeyAscii == controls::kAsciiEnter) {
         p.step([&] { main.Command2(0).setFocus(); });
         KeyAscii = 0;
         return;

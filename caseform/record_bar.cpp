@@ -30,9 +30,6 @@ namespace {
 
 using casestore::Section;
 
-constexpr int kActivityList = 1;
-constexpr int kAgencyList = 0;
-constexpr int kNarrativeBox = 47;
 constexpr int kMainLastRequired = 9;
 
 using MenuPtr = controls::Menu app::FrmMain::*;
@@ -115,11 +112,11 @@ void closingStep(app::FrmMain& main) {
 
 // The checks of the main tab's lists and required boxes; false when one refused.
 bool mainTabChecked(app::FrmMain& main) {
-    if (!Check_ListBox(main, kActivityList)) {
+    if (!Check_ListBox(main, listOf(Section::ActivityInfo).index)) {
         message(main, kNoActivityText, kNoActivityTitle, controls::vbCritical);
         return false;
     }
-    if (!Check_ListBox(main, kAgencyList)) {
+    if (!Check_ListBox(main, listOf(Section::AgencyInfo).index)) {
         message(main, kNoAgencyText, kNoAgencyTitle, controls::vbCritical);
         return false;
     }
@@ -130,7 +127,7 @@ bool mainTabChecked(app::FrmMain& main) {
 // not empty (blanks pass). False when refused.
 bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
     if (section.section == Section::NarrativeInfo) {
-        if (!main.Text1(kNarrativeBox).text().empty())
+        if (!main.Text1(input(Section::NarrativeInfo, "Narrative").index).text().empty())
             return true;
         message(main, kBlankNarrativeText, kBlankNarrativeTitle, controls::vbCritical);
         main.MnuFieldReport.setEnabled(false);
@@ -386,8 +383,7 @@ void cancelOrClose(app::FrmMain& main) {
     }
     if (use.role == TabRole::RowSection) {
         Reset_Form(main);
-        casestore::Move_Records(program, main, store.rs(use.section->section),
-                                casestore::kFirstButton);
+        casestore::Move_Records(program, main, store.rs(use.section->section), kFirstButton);
     } else if (use.role == TabRole::Conditions) {
         Reset_Form(main);
     }
@@ -413,10 +409,10 @@ void CmdRecords_Click(app::FrmMain& main, int Index) {
         case kDeleteButton:
             deleteRecord(main);
             break;
-        case casestore::kFirstButton:
-        case casestore::kPreviousButton:
-        case casestore::kNextButton:
-        case casestore::kLastButton:
+        case kFirstButton:
+        case kPreviousButton:
+        case kNextButton:
+        case kLastButton:
             move(main, Index);
             break;
         case kCancelCloseButton:

@@ -25,7 +25,6 @@ namespace caseform {
 namespace {
 
 constexpr int kMainTabNumber = casestore::kMainTab.number;
-constexpr int kCancelButton = 7;
 
 // Whether the main tab may be left: a case is loaded and the CAD number in its box has a case
 // row (of any canine). Anything that cannot be read keeps the user on the main tab.
@@ -62,11 +61,11 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
         return;
     case TabRole::Conditions:
         if (p.test([&] { return logon::state(program).OfficerLoggedOn; })) {
-            p.step([&] { main.CmdRecords(0).setEnabled(false); });
-            for (int i : {1, 2, kCancelButton})
+            p.step([&] { main.CmdRecords(kAddSaveButton).setEnabled(false); });
+            for (int i : {kUpdateButton, kDeleteButton, kCancelCloseButton})
                 p.step([&] { main.CmdRecords(i).setEnabled(true); });
         }
-        for (int i = 3; i <= kLastMovingButton; ++i)
+        for (int i = kFirstButton; i <= kLastButton; ++i)
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.Text2.setText(""); });
         return;
@@ -97,12 +96,12 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
     p.step([&] { Set_Focus(main); });
 
     if (p.test([&] { return search::state(program).SearchEntryMode; })) {
-        for (int i = 0; i <= kLastMovingButton; ++i) {
+        for (int i = kAddSaveButton; i <= kLastButton; ++i) {
             p.step([&] { main.CmdRecords(i).setVisible(true); });
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
             p.step([&] { main.CmdRecords(i).zOrder(0); });
         }
-        p.step([&] { main.CmdRecords(kCancelButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
     } else {
         if (PreviousTab == kMainTabNumber) {
             const bool mayLeave = mayLeaveMainTab(p, main);

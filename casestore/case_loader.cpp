@@ -25,7 +25,7 @@ void cancel(app::Program& program, app::FrmMain& main) {
     main.MnuTables.setEnabled(handler);
     main.MnuSecurity.setEnabled(handler);
     main.SSTab1.setVisible(true);
-    main.CmdRecords(0).setEnabled(handler);
+    main.CmdRecords(caseform::kAddSaveButton).setEnabled(handler);
     state(program).CaseNumberToOpen = kBlankCase;
     main.Text1(0).setFocus();
 }
@@ -82,8 +82,9 @@ bool load(app::Program& program, app::FrmMain& main) {
         main.MnuFieldReport.setEnabled(true);
         std::string cad = runtime::trim(store.CaseNumberToOpen);
         if (cad.empty())
-            cad = runtime::trim(runtime::fixedText(main.Combo1(15).text(), db::kCadNumberSize));
-        main.Combo1(15).setText("");
+            cad = runtime::trim(
+                runtime::fixedText(main.Combo1(caseform::kCaseList).text(), db::kCadNumberSize));
+        main.Combo1(caseform::kCaseList).setText("");
         main.FraCaseNo.setVisible(false);
         main.SSTab1.setTab(0);
         resetForm(program, main);
@@ -126,7 +127,7 @@ bool load(app::Program& program, app::FrmMain& main) {
         main.SSTab1.setVisible(true);
         if (store.InitializeCommandButtons)
             store.InitializeCommandButtons(main, general, 3);
-        main.CmdRecords(0).setEnabled(false);
+        main.CmdRecords(caseform::kAddSaveButton).setEnabled(false);
         store.CaseNumberToOpen = kBlankCase;
         done = true;
     });
@@ -147,7 +148,8 @@ bool Command2_Click(app::Program& program, app::FrmMain& main, int index) {
     }
     CaseStoreState& store = state(program);
     main.MnuUpdateCase.setEnabled(false);
-    if (main.Combo1(15).text().empty() && runtime::trim(store.CaseNumberToOpen).empty()) {
+    if (main.Combo1(caseform::kCaseList).text().empty() &&
+        runtime::trim(store.CaseNumberToOpen).empty()) {
         const bool handler = logon::state(program).OfficerLoggedOn;
         main.screen().msgBox(kNoCaseText, controls::vbCritical, kNoCaseTitle);
         main.MnuFieldReport.setEnabled(false);

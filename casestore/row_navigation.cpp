@@ -3,6 +3,7 @@
 
 #include "casestore/case_store_state.h"
 #include "casestore/row_display.h"
+#include "core/case_form_layout.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -38,12 +39,12 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
     const auto show = [&] { Updaet_Main_Form(program, main, caption); };
     const bool rows = p.value([&] { return usable(rs) && rs.recordCount() > 0; }, false);
     switch (button) {
-    case kFirstButton:
+    case caseform::kFirstButton:
         if (rows)
             p.step([&] { rs.moveFirst(); });
         p.step(show);
         break;
-    case kPreviousButton:
+    case caseform::kPreviousButton:
         if (rows) {
             p.step([&] { rs.movePrevious(); });
             if (!p.value([&] { return rs.bof(); }, true)) {
@@ -55,7 +56,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kBeginningText, controls::vbOKOnly, kBeginningTitle);
         return;
-    case kNextButton:
+    case caseform::kNextButton:
         if (rows) {
             p.step([&] { rs.moveNext(); });
             if (!p.value([&] { return rs.eof(); }, true)) {
@@ -67,7 +68,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kEndText, controls::vbOKOnly, kEndTitle);
         return;
-    case kLastButton:
+    case caseform::kLastButton:
         if (rows)
             p.step([&] { rs.moveLast(); });
         p.step(show);

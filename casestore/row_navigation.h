@@ -20,12 +20,6 @@ inline constexpr const char* kBeginningTitle = "Begining of File";
 inline constexpr const char* kEndText = "You are at the end of the File";
 inline constexpr const char* kEndTitle = "End of File";
 
-// The record bar's navigation buttons.
-inline constexpr int kFirstButton = 3;
-inline constexpr int kPreviousButton = 4;
-inline constexpr int kNextButton = 5;
-inline constexpr int kLastButton = 6;
-
 // The counter: the current row's place from 1, " of ", the row count; "0 of 0" for a record set
 // without rows or never opened.
 std::string counterText(const dao::Recordset& rs);

@@ -268,16 +268,16 @@ constexpr auto kPlacements = std::to_array<Placement>({
     input(T(46), 9, kSectionStep, 2),
 
     // The record command bar, left to right.
-    {CR(0), kForm, barX(0, 0, 0), kBarTop, kButton, kButtonHeight},
-    {CR(1), kForm, barX(1, 0, 0), kBarTop, kButton, kButtonHeight},
-    {CR(2), kForm, barX(2, 0, 0), kBarTop, kButton, kButtonHeight},
-    {CR(7), kForm, barX(3, 0, 0), kBarTop, kButton, kButtonHeight},
-    {CR(8), kForm, barX(4, 0, 0), kBarTop, 1635, kButtonHeight},
-    {CR(3), kForm, barX(4, 0, 1), kBarTop, kNarrow, kButtonHeight},
-    {CR(4), kForm, barX(4, 1, 1), kBarTop, kNarrow, kButtonHeight},
+    {CR(kAddSaveButton), kForm, barX(0, 0, 0), kBarTop, kButton, kButtonHeight},
+    {CR(kUpdateButton), kForm, barX(1, 0, 0), kBarTop, kButton, kButtonHeight},
+    {CR(kDeleteButton), kForm, barX(2, 0, 0), kBarTop, kButton, kButtonHeight},
+    {CR(kCancelCloseButton), kForm, barX(3, 0, 0), kBarTop, kButton, kButtonHeight},
+    {CR(kSearchListButton), kForm, barX(4, 0, 0), kBarTop, 1635, kButtonHeight},
+    {CR(kFirstButton), kForm, barX(4, 0, 1), kBarTop, kNarrow, kButtonHeight},
+    {CR(kPreviousButton), kForm, barX(4, 1, 1), kBarTop, kNarrow, kButtonHeight},
     {one("Text2"), kForm, barX(4, 2, 1), kBarTop + 60, kButton, kBox},
-    {CR(5), kForm, barX(5, 2, 1), kBarTop, kNarrow, kButtonHeight},
-    {CR(6), kForm, barX(5, 3, 1), kBarTop, kNarrow, kButtonHeight},
+    {CR(kNextButton), kForm, barX(5, 2, 1), kBarTop, kNarrow, kButtonHeight},
+    {CR(kLastButton), kForm, barX(5, 3, 1), kBarTop, kNarrow, kButtonHeight},
 
     // The search list covers the right-hand part of the tab area; the work list is never
     // shown; the calendar waits outside the visible area until it is laid over the tabs.
@@ -287,7 +287,7 @@ constexpr auto kPlacements = std::to_array<Placement>({
 
     // The case picker, laid over the case form and its bar.
     {one("FraCaseNo"), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight + 660},
-    {C(15), in(one("FraCaseNo")), 240, 420, 2775, 315},
+    {C(kCaseList), in(one("FraCaseNo")), 240, 420, 2775, 315},
     {{"Command2", 0}, in(one("FraCaseNo")), 3180, 360, 855, 435},
     {{"Command2", 1}, in(one("FraCaseNo")), 4140, 360, 855, 435},
 
@@ -296,11 +296,25 @@ constexpr auto kPlacements = std::to_array<Placement>({
     {{"Label2", 0}, in(one("Frame1")), 540, 420, 1755, 195},
     {one("Combo2"), in(one("Frame1")), 2340, 360, 2955, 315},
     {{"Label2", 1}, in(one("Frame1")), 600, 900, 1695, 195},
-    {C(0), in(one("Frame1")), 2340, 840, 2955, 315},
+    {C(kCanineList), in(one("Frame1")), 2340, 840, 2955, 315},
     {{"Label2", 2}, in(one("Frame1")), 660, 1380, 1635, 195},
     {one("TxtPassword"), in(one("Frame1")), 2340, 1320, 2955, 315},
     {one("Command1"), in(one("Frame1")), 2700, 1800, 1095, 495},
 });
+
+// How many members an array has in the layout: one more than its highest index.
+consteval int membersOf(std::string_view array) {
+    int n = 0;
+    for (const Placement& p : kPlacements)
+        if (p.control.name == array && p.control.index >= n)
+            n = p.control.index + 1;
+    return n;
+}
+static_assert(membersOf("Text1") == kText1Count);
+static_assert(membersOf("Check1") == kCheck1Count);
+static_assert(membersOf("List1") == kList1Count);
+static_assert(membersOf("Combo1") == kCombo1Count);
+static_assert(membersOf("CmdRecords") == kSearchListButton + 1);
 
 constexpr auto kTabCaptions = std::to_array<std::string_view>({
     "Main",

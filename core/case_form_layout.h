@@ -23,6 +23,33 @@ std::span<const std::string_view> tabCaptions();
 // Tabs are shown in two rows.
 inline constexpr int kTabsPerRow = 5;
 
+// How many members the case form's control arrays have: the boxes Text1 0..59, the check boxes
+// Check1 0..11, the check-box lists List1 0..8 and the combos Combo1 0..17, whose indices lie
+// within the boxes' range.
+inline constexpr int kText1Count = 60;
+inline constexpr int kCheck1Count = 12;
+inline constexpr int kList1Count = 9;
+inline constexpr int kCombo1Count = 18;
+
+// The two combos that belong to no case column; the others are named by the case columns
+// entered in them.
+inline constexpr int kCanineList = 0; // Combo1(0): the log-on frame's canines
+inline constexpr int kCaseList = 15;  // Combo1(15): the case picker's CAD numbers
+
+// The record command bar's buttons, CmdRecords 0..8; 0 to 6 are the ones that wait for a log-on,
+// 3 to 6 move through a section's rows.
+enum RecordButton : int {
+    kAddSaveButton = 0,
+    kUpdateButton = 1,
+    kDeleteButton = 2,
+    kFirstButton = 3,
+    kPreviousButton = 4,
+    kNextButton = 5,
+    kLastButton = 6,
+    kCancelCloseButton = 7,
+    kSearchListButton = 8,
+};
+
 using controls::Placement;
 using controls::Where;
 // Every control but the lines, the common dialog and the menus, in the order the window creates

@@ -27,13 +27,13 @@ void MnuUpdateCase_Click(app::FrmMain& main) {
     // A failure that ends the program runs the exit sequence itself.
     if (const auto& exitProgram = state(program).RunExitSequence)
         p.onEnd(exitProgram);
-    controls::ComboBox& list = main.Combo1(kCaseList);
+    controls::ComboBox& list = main.Combo1(caseform::kCaseList);
     dao::Recordset& rs = casestore::state(program).rs(casestore::Section::GeneralInfo);
 
     p.step([&] { caseform::Reset_Form(main); });
     p.step([&] { main.Text1(0).setLocked(false); });
     p.step([&] { list.setTabStop(true); });
-    p.step([&] { main.CmdRecords(0).setEnabled(false); });
+    p.step([&] { main.CmdRecords(caseform::kAddSaveButton).setEnabled(false); });
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] {
         rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenDynaset,

@@ -13,7 +13,6 @@ class FrmMain;
 
 namespace logon {
 
-inline constexpr int kCaseList = 15; // Combo1(15)
 // The picker frame covers the case form and the record command bar below it.
 inline constexpr float kPickerExtraHeight = 660.0f;
 

@@ -5,8 +5,6 @@
 
 #include "core/frm_main.h"
 #include "core/program.h"
-#include "db/schema.h"
-#include "logon/fixed_length.h"
 #include "logon/log_off.h"
 #include "logon/log_on.h"
 #include "logon/log_on_state.h"
@@ -53,7 +51,6 @@ void Combo2_GotFocus(app::FrmMain& main) {
             Command1_Click(main);
             if (const auto& open = state(program).OpenReferenceTable)
                 open(program, wizard.table);
-            logOn.LogonPassword = fixedLength("", db::kPasswordSize);
             logOn.Administrator = false;
         }
         s.Rs.close();

@@ -47,7 +47,7 @@ void MnuChooseCanine_Click(app::FrmMain& main) {
     LogOnState& s = state(program);
 
     p.step([&] { main.MnuUpdateCase.setEnabled(false); });
-    p.step([&] { main.Combo1(0).setText(""); });
+    p.step([&] { main.Combo1(caseform::kCanineList).setText(""); });
     p.step([&] { main.Combo2.setText(""); });
     p.step([&] { main.TxtPassword.setText(""); });
     applyMenus(p, main, Mode::LoggedOff);

@@ -11,7 +11,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/fixed_length.h"
 #include "logon/log_on_state.h"
 #include "logon/user_modes.h"
 #include "platform/dao/value_convert.h"
@@ -27,12 +26,11 @@ namespace logon {
 
 namespace {
 
-// Positions of the columns read (TblSecurity, TblCanine, TblOfficer).
+// Positions of the columns read (TblSecurity, TblCanine).
 constexpr int kSecurityOn = 1;
 constexpr int kViewerPassword = 2;
 constexpr int kPrimaryHandler = 8;
 constexpr int kAssistant = 9;
-constexpr int kOfficerPassword = 5;
 
 // A stored password as text; none for an empty (Null) value, which matches no typed text.
 std::optional<std::string> storedText(const dao::Value& v) {
@@ -59,10 +57,6 @@ std::optional<std::int32_t> chosenId(const controls::ComboBox& combo) {
     if (combo.listIndex() < 0)
         return std::nullopt;
     return combo.itemData(combo.listIndex());
-}
-
-std::string logonPassword(const std::string& typed) {
-    return fixedLength(runtime::ucase(runtime::trim(typed)), db::kPasswordSize);
 }
 
 // Opens a reference table whole into the scratch record set, its last and first rows visited so
@@ -95,7 +89,6 @@ void refusePassword(app::Procedure& p, app::FrmMain& main, const char* text) {
 void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
     LogOnState& s = state(main.program());
     applyMenus(p, main, Mode::Administrator);
-    p.step([&] { s.LogonPassword = logonPassword(main.TxtPassword.text()); });
     p.step([&] { s.Administrator = true; });
     p.step([&] { main.TxtPassword.setText(""); });
     p.step([&] { main.Frame1.setVisible(false); });
@@ -124,7 +117,6 @@ void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed
         refusePassword(p, main, kViewerPasswordText);
         return;
     }
-    p.step([&] { s.LogonPassword = logonPassword(typed); });
     p.step([&] { s.OfficerLoggedOn = false; });
     p.step([&] { s.Administrator = false; });
     p.step([&] { main.Frame1.setVisible(false); });
@@ -143,10 +135,10 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     const std::optional<std::int32_t> officer = chosenId(main.Combo2);
 
     openWhole(p, program, "TblCanine");
-    seekRow(p, program, chosenId(main.Combo1(0)));
+    seekRow(p, program, chosenId(main.Combo1(caseform::kCanineList)));
     const bool handler = p.value(
         [&] {
-            if (!officer || !chosenId(main.Combo1(0)) || rs.noMatch())
+            if (!officer || !chosenId(main.Combo1(caseform::kCanineList)) || rs.noMatch())
                 return false;
             return sameId(rs.fields(kPrimaryHandler).value(), *officer) ||
                    sameId(rs.fields(kAssistant).value(), *officer);
@@ -167,7 +159,8 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
     seekRow(p, program, officer);
     const bool ownPassword = p.value(
         [&] {
-            return !rs.noMatch() && passwordMatches(rs.fields(kOfficerPassword).value(), typed);
+            return !rs.noMatch() &&
+                   passwordMatches(rs.fields(db::kOfficerPasswordColumn).value(), typed);
         },
         false);
     if (p.left())
@@ -179,16 +172,15 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 
     p.step([&] { main.Frame1.setVisible(false); });
     p.step([&] { main.Text2.setVisible(true); });
-    p.step([&] { main.CmdRecords(7).setVisible(true); });
-    p.step([&] { main.CmdRecords(8).setVisible(true); });
+    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(true); });
+    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(true); });
     p.step([&] { main.SSTab1.setVisible(true); });
     applyMenus(p, main, Mode::Handler);
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
     p.step([&] { s.OfficerLoggedOn = true; });
     p.step([&] { s.Administrator = false; });
-    p.step([&] { s.LogonPassword = logonPassword(typed); });
     p.step([&] { s.LoggedOnOfficerID = *officer; });
-    for (int i = caseform::kAddSaveButton; i <= caseform::kLastMovingButton; ++i) {
+    for (int i = caseform::kAddSaveButton; i <= caseform::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
     }
@@ -218,7 +210,7 @@ void Command1_Click(app::FrmMain& main) {
     }
     p.step([&] { main.MnuUtilities.setEnabled(false); });
 
-    controls::ComboBox& canine = main.Combo1(0);
+    controls::ComboBox& canine = main.Combo1(caseform::kCanineList);
     const bool noCanine = p.value(
         [&] {
             return (canine.text().empty() && main.Combo2.text().empty() && !typed.empty()) ||

@@ -6,12 +6,9 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "db/schema.h"
-#include "logon/fixed_length.h"
 #include "logon/log_on.h"
 #include "logon/log_on_state.h"
 #include "platform/controls/keys.h"
-#include "platform/runtime/text.h"
 
 namespace logon {
 
@@ -30,14 +27,8 @@ void Combo2_KeyPress(app::FrmMain& main, int& KeyAscii) {
 
 void FrmMain_Combo2_LostFocus(app::FrmMain& main) {
     app::Procedure p(main.program(), "FrmMain_Combo2_LostFocus", app::Tail::Standard);
-    if (!caseform::selectExactEntry(p, main.Combo2)) {
+    if (!caseform::selectExactEntry(p, main.Combo2))
         p.step([&] { main.Combo2.setText(""); });
-        return;
-    }
-    p.step([&] {
-        state(main.program()).CurrentOfficerName =
-            fixedLength(runtime::trim(main.Combo2.text()), db::kOfficerNameSize);
-    });
 }
 
 void TxtPassword_KeyPress(app::FrmMain& main, int& KeyAscii) {

@@ -1,6 +1,6 @@
 // The log-on frame's inputs: the officer combo completes typed names from its list, moves on
-// with Enter and, when left, keeps only an exact entry, remembering the officer's name; Enter in
-// the password box logs on. The canine combo is one of the case form's lookup combos.
+// with Enter and, when left, keeps only an exact entry; Enter in the password box logs on. The
+// canine combo is one of the case form's lookup combos.
 #pragma once
 
 namespace app {

@@ -16,15 +16,10 @@ namespace logon {
 struct LogOnState {
     // The canine chosen on the log-on frame (TblCanine's ID).
     std::int32_t CurrentCanineID = 0;
-    // The officer last chosen on the log-on frame, trimmed, kept in 40 characters (blank-padded);
-    // the reference-table window lets this officer change his own password.
-    std::string CurrentOfficerName;
-    // The password of the last log-on, trimmed and upper-cased, kept in 10 characters.
-    std::string LogonPassword;
     // A handler (true) or a viewer (false) logged on last; the administrator's log-on leaves it.
     bool OfficerLoggedOn = false;
     // Administrator rights: set only by the administrator's log-on, cleared by log-off and by a
-    // viewer's or handler's log-on. Every part asks this flag, never the password text.
+    // viewer's or handler's log-on. Every part asks this flag; no typed password is kept.
     bool Administrator = false;
     // The typed length the officer combo's type-ahead hands to its own nested run; 0 outside.
     int Combo2TypedLength = 0;

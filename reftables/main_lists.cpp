@@ -3,10 +3,12 @@
 // code and name joined by a tab, the violation's text (column 2).
 #include "reftables/main_lists.h"
 
+#include "caseform/case_inputs.h"
 #include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "db/schema.h"
 #include "reftables/table_rules.h"
 #include "reftables/window_state.h"
 
@@ -18,11 +20,6 @@ namespace reftables {
 
 namespace {
 
-constexpr int kListCount = 9;   // List1 0..8
-constexpr int kComboCount = 18; // Combo1 0..17
-constexpr int kCanineList = 0;  // Combo1(0), the log-on frame's canines
-constexpr int kOfficerNameColumn = 4;
-constexpr int kViolationCombo = 9;
 constexpr std::string_view kActivityTable = "TblActivity";
 constexpr std::string_view kViolationsTable = "TblViolations";
 
@@ -33,10 +30,10 @@ struct Shown {
 
 Shown shownBy(std::string_view table, int combo) {
     if (table == kOfficerTable)
-        return {kOfficerNameColumn};
+        return {db::kOfficerNameColumn};
     if (table == kActivityTable)
         return {1, 2};
-    if (table == kViolationsTable && combo == kViolationCombo)
+    if (table == kViolationsTable && combo == caseform::kViolationCombo)
         return {2};
     return {1};
 }
@@ -72,17 +69,17 @@ std::string_view listed(casestore::ColumnAt at) {
 
 void rebuildMainLists(app::Procedure& p, app::FrmMain& main, std::string_view table) {
     app::Program& program = main.program();
-    for (int k = 0; k < kListCount; ++k)
+    for (int k = 0; k < caseform::kList1Count; ++k)
         if (listed(casestore::columnOfList1(k)) == table)
             fill(p, program, main.List1(k), table, shownBy(table, -1));
     if (table == kOfficerTable)
         fill(p, program, main.Combo2, table, shownBy(table, -1));
-    for (int k = 0; k < kComboCount; ++k)
-        if (k != kCanineList && listed(casestore::columnOfCombo1(k)) == table)
+    for (int k = 0; k < caseform::kCombo1Count; ++k)
+        if (k != caseform::kCanineList && listed(casestore::columnOfCombo1(k)) == table)
             fill(p, program, main.Combo1(k), table, shownBy(table, k));
     // The log-on frame's canines, which an officer's change may concern too.
     if (table == kCanineTable || table == kOfficerTable)
-        fill(p, program, main.Combo1(kCanineList), kCanineTable, {1});
+        fill(p, program, main.Combo1(caseform::kCanineList), kCanineTable, {1});
 }
 
 } // namespace reftables

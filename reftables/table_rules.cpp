@@ -2,6 +2,7 @@
 #include "reftables/table_rules.h"
 
 #include "core/frm_main.h"
+#include "db/schema.h"
 #include "platform/runtime/text.h"
 
 #include <array>
@@ -23,9 +24,9 @@ constexpr LookupPair kOfficerLookups[] = {
     {1, 0, "TblAgency", 1, Referral::AgencyOfOfficer},
 };
 constexpr LookupPair kCanineLookups[] = {
-    {8, 0, kOfficerTable, 4, Referral::Handler},
-    {9, 1, kOfficerTable, 4, Referral::Assistant},
-    {12, 2, kOfficerTable, 4, Referral::ThirdOfficer},
+    {8, 0, kOfficerTable, db::kOfficerNameColumn, Referral::Handler},
+    {9, 1, kOfficerTable, db::kOfficerNameColumn, Referral::Assistant},
+    {12, 2, kOfficerTable, db::kOfficerNameColumn, Referral::ThirdOfficer},
 };
 
 // A table whose only rule is its one required text in row 1.
@@ -74,8 +75,8 @@ constexpr auto kTables = std::to_array<TableRules>({
      .lookups = kOfficerLookups,
      .systemMarkBox = 4,
      .properCaseExempt = 3,
-     .passwordBox = 5,
-     .maskedWhenTyped = 5,
+     .passwordBox = db::kOfficerPasswordColumn,
+     .maskedWhenTyped = db::kOfficerPasswordColumn,
      .deleteRefusal = "You can't delete an officer. Only the Administrator can do this."},
     {.name = "TblParaphernalia",
      .routine = "MnuParaphernalia",

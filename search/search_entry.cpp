@@ -42,7 +42,7 @@ void MnuClearSearch_Click(app::FrmMain& main) {
         for (const casestore::CaseColumn& c : section.columns)
             if (c.kind == casestore::Kind::LongText)
                 p.step([&] { main.Text1(c.field.index).setLocked(true); });
-    for (int i = 0; i <= caseform::kLastMovingButton; ++i) {
+    for (int i = 0; i <= caseform::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });

@@ -156,17 +156,17 @@ TEST_F(RecordBar, RefusedSectionSavesKeepAddModesLimits) {
 TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(casestore::kLastButton);
+    click(caseform::kLastButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
     expectMessage(casestore::kEndText, casestore::kEndTitle, controls::vbOKOnly);
-    click(casestore::kNextButton);
+    click(caseform::kNextButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
-    click(casestore::kPreviousButton);
+    click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "2 of 3");
-    click(casestore::kFirstButton);
+    click(caseform::kFirstButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     expectMessage(casestore::kBeginningText, casestore::kBeginningTitle, controls::vbOKOnly);
-    click(casestore::kPreviousButton);
+    click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     EXPECT_EQ(main().Text1(16).text(), "ABC");
 }
@@ -177,7 +177,7 @@ TEST_F(RecordBar, NavigationOnTheMainAndConditionsTabsChangesNothing) {
         clickTab(tab);
         const std::string counter = main().Text2.text();
         const std::string cad = main().Text1(0).text();
-        for (int b = casestore::kFirstButton; b <= casestore::kLastButton; ++b)
+        for (int b = caseform::kFirstButton; b <= caseform::kLastButton; ++b)
             CmdRecords_Click(main(), b);
         EXPECT_EQ(main().Text2.text(), counter);
         EXPECT_EQ(main().Text1(0).text(), cad);
@@ -192,9 +192,9 @@ TEST_F(RecordBar, DeleteOfTheFirstMiddleAndLastRow) {
         std::vector<std::string> left; // plates left, in order
     };
     const Case cases[] = {
-        {"first", casestore::kFirstButton, 0, {"P-2", "P-3"}},
-        {"middle", casestore::kNextButton, 0, {"P-1", "P-3"}},
-        {"last", casestore::kLastButton, 0, {"P-1", "P-2"}},
+        {"first", caseform::kFirstButton, 0, {"P-2", "P-3"}},
+        {"middle", caseform::kNextButton, 0, {"P-1", "P-3"}},
+        {"last", caseform::kLastButton, 0, {"P-1", "P-2"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -204,15 +204,15 @@ TEST_F(RecordBar, DeleteOfTheFirstMiddleAndLastRow) {
         showTabOf(Section::VehicleInfo);
         for (const char* plate : {"P-1", "P-2", "P-3"})
             enterRow(vehicleRow(plate));
-        click(casestore::kFirstButton);
-        if (c.moveTo != casestore::kFirstButton)
+        click(caseform::kFirstButton);
+        if (c.moveTo != caseform::kFirstButton)
             click(c.moveTo);
         expectDeleted();
         click(2);
         EXPECT_EQ(rowsOf("TblVehicleInfo", report), 2);
         EXPECT_EQ(main().Text2.text(), "1 of 2");
         EXPECT_EQ(main().Text1(16).text(), c.left[0]);
-        click(casestore::kNextButton);
+        click(caseform::kNextButton);
         EXPECT_EQ(main().Text1(16).text(), c.left[1]);
         click(7); // close
     }
@@ -231,7 +231,7 @@ TEST_F(RecordBar, DeleteOnAnEmptySectionSaysNothingWasDeleted) {
 TEST_F(RecordBar, UpdateWritesTheRowShownAndSaysSo) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(casestore::kNextButton);
+    click(caseform::kNextButton);
     main().Text1(16).setText("CHANGED");
     expectUpdated();
     click(1);
@@ -318,7 +318,7 @@ TEST_F(RecordBar, WholeCaseDeleteRemovesTheLoadedCaseOnly) {
 TEST_F(RecordBar, CancelDuringAnAddShowsTheFirstStoredRowAgain) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(casestore::kLastButton);
+    click(caseform::kLastButton);
     click(0);
     main().Text1(16).setText("TYPED");
     click(7);

@@ -5,6 +5,7 @@
 
 using namespace casestore;
 using namespace casestore::testing;
+using namespace caseform;
 
 class RowNavigation : public CaseStoreFixture {
 protected:

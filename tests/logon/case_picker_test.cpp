@@ -16,7 +16,7 @@ namespace {
 class CasePicker : public RecordBarFixture {
 protected:
     void openPicker() { user.chooseMenu(main().MnuUpdateCase); }
-    controls::ComboBox& list() { return main().Combo1(logon::kCaseList); }
+    controls::ComboBox& list() { return main().Combo1(caseform::kCaseList); }
     std::vector<std::string> entries() {
         std::vector<std::string> out;
         for (int i = 0; i < list().listCount(); ++i)
@@ -218,7 +218,7 @@ TEST_F(CasePicker, RoundTripThroughTheRealButtons) {
         showTabOf(s.section);
         for (std::size_t k = 0; k < s.rows.size(); ++k) {
             if (k > 0)
-                click(casestore::kNextButton);
+                click(caseform::kNextButton);
             expectShown(s.rows[k]);
             if (s.combo >= 0) {
                 EXPECT_EQ(main().Combo1(s.combo).text(), s.entry);

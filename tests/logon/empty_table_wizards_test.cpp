@@ -58,7 +58,6 @@ TEST_F(Wizards, FromANewFileToTheFirstHandlersLogOn) {
         save(w);
     });
     expectWizard(kOfficerWizardText, kOfficerWizardTitle, true, [&](app::FrmTables& w) {
-        EXPECT_EQ(state(program()).LogonPassword, "PLUMBOX   ");
         add(w, {{4, "Baker"}, {5, "bark"}});
         user.pick(w.Combo1(0), "County Patrol");
         save(w);
@@ -74,7 +73,6 @@ TEST_F(Wizards, FromANewFileToTheFirstHandlersLogOn) {
 
     // The last wizard logged off: the log-on frame again, no administrator, no menus.
     EXPECT_FALSE(state(program()).Administrator);
-    EXPECT_EQ(state(program()).LogonPassword, "          ");
     EXPECT_TRUE(main().Frame1.visible());
     EXPECT_FALSE(main().MnuTables.enabled());
     EXPECT_EQ(focused(), &main().Combo2);

@@ -101,9 +101,7 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
     EXPECT_FALSE(m.List1(2).selected(0));
     // Log-off keeps who was last logged on until the next log-on sets it.
     EXPECT_TRUE(state(program()).OfficerLoggedOn);
-    EXPECT_EQ(state(program()).LogonPassword, "BARK      ");
     EXPECT_EQ(state(program()).CurrentCanineID, rex);
-    EXPECT_EQ(state(program()).CurrentOfficerName, "Baker" + std::string(35, ' '));
 
     // A viewer next: the viewer's bar, nothing of the handler's session.
     logOn("", "Fido", "");

@@ -76,14 +76,14 @@ TEST_F(LogOnFrameTest, TheOfficerComboCompletesWhatIsTypedFromItsList) {
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
-TEST_F(LogOnFrameTest, LeavingTheOfficerComboKeepsOnlyAnExactNameAndRemembersIt) {
+TEST_F(LogOnFrameTest, LeavingTheOfficerComboKeepsOnlyAnExactName) {
     app::FrmMain& m = start();
     user.pick(m.Combo2, "Baker");
     user.pressTab();
     EXPECT_EQ(label(focused()), "Combo1(0)");
-    EXPECT_EQ(state(program()).CurrentOfficerName, "Baker" + std::string(35, ' '));
+    EXPECT_EQ(m.Combo2.text(), "Baker");
 
-    // Typed on beyond every name: emptied when left; the name remembered stays.
+    // Typed on beyond every name: emptied when left.
     user.click(m.Combo2);
     user.press(controls::vbKeyEnd);
     user.type("s");
@@ -91,7 +91,6 @@ TEST_F(LogOnFrameTest, LeavingTheOfficerComboKeepsOnlyAnExactNameAndRemembersIt)
     user.pressTab();
     EXPECT_EQ(m.Combo2.text(), "");
     EXPECT_EQ(m.Combo2.listIndex(), -1);
-    EXPECT_EQ(state(program()).CurrentOfficerName, "Baker" + std::string(35, ' '));
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
@@ -101,7 +100,6 @@ TEST_F(LogOnFrameTest, EnterMovesOnThroughTheFrameAndLogsOnFromThePasswordBox) {
     user.pressEnter();
     EXPECT_EQ(label(focused()), "Combo1(0)");
     EXPECT_EQ(m.Combo2.text(), "Baker");
-    EXPECT_EQ(state(program()).CurrentOfficerName.substr(0, 6), "Baker ");
 
     user.type("r");
     EXPECT_EQ(shown(m.Combo1(0)), (Shown{"Rex", 1, 0}));

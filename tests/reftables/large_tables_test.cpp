@@ -182,7 +182,7 @@ TEST_F(TablesTest, ARowUsedByTheCaseShownCannotBeDeletedAndTheCaseStaysIntact) {
     startAsHandler();
     auto openCase = [&] {
         user.chooseMenu(main().MnuUpdateCase);
-        user.pick(main().Combo1(logon::kCaseList), "C-1");
+        user.pick(main().Combo1(caseform::kCaseList), "C-1");
         user.click(main().Command2(0));
         ASSERT_TRUE(casestore::state(program()).CaseLoaded);
         EXPECT_EQ(main().Text1(0).text(), "C-1");

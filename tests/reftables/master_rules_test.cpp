@@ -3,7 +3,6 @@
 // officer used as a canine's handler, assistant or further officer, an arresting officer, an
 // agency of an officer, a system row). Each case shows the row through the list grid, changes a
 // box and updates, then deletes (answering Yes), and the file says what was stored.
-#include "logon/log_on_state.h"
 #include "tests/reftables/tables_fixture.h"
 
 #include <gtest/gtest.h>
@@ -203,22 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Decisions, MasterRules,
                              return std::string(std::get<0>(info.param).kind) +
                                     (std::get<1>(info.param) ? "_Administrator" : "_Handler");
                          });
-
-// Administrator rights come from the log-on, never from the password text: a handler whose kept
-// password reads as the access word is still guarded.
-TEST_F(TablesTest, AHandlerWithTheAccessWordAsPasswordTextIsNoAdministrator) {
-    const std::int32_t id = direction(*this, "South");
-    addRows("TblDirectionsInfo", {{addCase("C-1", rex), id}});
-    startAsHandler();
-    logon::state(program()).LogonPassword = "PLUMBOX   ";
-    inWindow("TblDirections", [&](app::FrmTables& w) {
-        show(w, id);
-        retype(w.TxtTable(1), "East");
-        click(w, kUpdate, {*kGeneral.refusal});
-    });
-    EXPECT_EQ(query("SELECT Direction FROM TblDirections WHERE rowid = " + std::to_string(id)),
-              std::vector<Texts>{{"South"}});
-}
 
 } // namespace
 } // namespace reftables::testing
