@@ -447,3 +447,56 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
     }
     fs::remove_all(fileWithSlack().parent_path());
 }
+
+// A start that fails on the file (a table dropped, a column renamed, a damaged page) ends the
+// program through its critical message; the exit then neither compacts the file this run could
+// not open whole nor puts it in the place of the last good copy.
+TEST(DatabaseFileSafety, AStartThatFailsLeavesTheFileAndTheKeptCopyAsTheyWere) {
+    const struct {
+        const char* what;
+        const char* sql; // nullptr: the table's first page is overwritten with zeros
+    } cases[] = {
+        {"a reference table dropped", "DROP TABLE TblTerrain"},
+        {"a column renamed", "ALTER TABLE TblTerrain RENAME COLUMN Terrain TO Ground"},
+        {"a damaged page", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFixture f;
+        addCases(f.databaseFile(), 1, 20);
+        addRows(f.databaseFile(), "TblTerrain", {{std::string("Hills")}});
+        fs::copy_file(f.databaseFile(), f.file(db::kTempFileName));
+        const std::string lastGood = bytesOf(f.databaseFile());
+        if (c.sql) {
+            runSql(f.databaseFile(), c.sql);
+        } else {
+            sqlite3* db = nullptr;
+            sqlite3_open(f.databaseFile().c_str(), &db);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                               "sqlite_master WHERE name = 'TblTerrain'",
+                               -1, &s, nullptr);
+            ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+            const long page = sqlite3_column_int(s, 0), size = sqlite3_column_int(s, 1);
+            sqlite3_finalize(s);
+            sqlite3_close(db);
+            std::fstream file(f.databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp((page - 1) * size);
+            const std::string zeros(static_cast<std::size_t>(size), '\0');
+            file.write(zeros.data(), size);
+        }
+        const std::string broken = bytesOf(f.databaseFile());
+        const std::set<std::string> entries = entriesOf(f.folder);
+        f.host.answerUnscriptedMessages(controls::vbOK);
+
+        EXPECT_THROW(f.start(), ProgramEnd);
+
+        // The start's one critical message (from Start_Up or a fill it runs), none at the exit.
+        ASSERT_EQ(f.host.messages().size(), 1u);
+        EXPECT_EQ(f.host.messages()[0].title, app::kCriticalTitle);
+        EXPECT_TRUE(bytesOf(f.databaseFile()) == broken);
+        EXPECT_TRUE(bytesOf(f.file(db::kTempFileName)) == lastGood);
+        EXPECT_EQ(entriesOf(f.folder), entries);
+    }
+}
