@@ -66,12 +66,31 @@ Path freeScratchName(const Path& folder, const char* base) {
     return p;
 }
 
+// What an entry that is no plain file is, for a message: "<path> is a folder", and so on.
+std::string whatItIs(const Path& p) {
+    std::error_code ec;
+    switch (fs::symlink_status(p, ec).type()) {
+    case fs::file_type::directory:
+        return p.string() + " is a folder";
+    case fs::file_type::symlink: {
+        std::string what =
+            p.string() + " is a symbolic link to " + fs::read_symlink(p, ec).string();
+        if (!fs::exists(fs::status(p, ec)))
+            what += ", which does not exist";
+        return what;
+    }
+    default:
+        return p.string() + " is not a plain file";
+    }
+}
+
 // The entry that is the kept file: the one under its own name, or else the one under another
 // letter case (several such, and none under its own name, are refused with 75). A plain file,
-// or whether it is something else (a folder, a link, a special file).
+// or whether it is something else (a folder, a link, a special file), and what.
 struct KeptEntries {
     std::vector<Path> files;
     bool blocked = false;
+    std::string blockedBy; // what the first such entry is
 };
 
 KeptEntries keptEntries(const Path& folder, std::string_view name) {
@@ -80,10 +99,12 @@ KeptEntries keptEntries(const Path& folder, std::string_view name) {
     std::error_code ec;
     if (fs::symlink_status(entry, ec).type() == fs::file_type::not_found)
         return kept;
-    if (isPlainFile(entry))
+    if (isPlainFile(entry)) {
         kept.files.push_back(entry);
-    else
+    } else {
         kept.blocked = true;
+        kept.blockedBy = whatItIs(entry);
+    }
     return kept;
 }
 
@@ -114,6 +135,17 @@ void runStep(const Path& live, const Path& scratch, const Path& shown, Step&& st
     }
 }
 
+// Gives the scratch copy the kept file's name, removing the kept file's older spellings.
+void keep(const Path& live, const Path& scratch, const Path& keepAs, const KeptEntries& kept,
+          const DatabaseFileSteps& steps) {
+    runStep(live, scratch, keepAs, [&] { steps.replace(scratch, keepAs); });
+    // The kept file under another letter case is the same file to the program: the older one.
+    std::error_code ec;
+    for (const Path& older : kept.files)
+        if (older != keepAs)
+            fs::remove(older, ec);
+}
+
 void requireWritable(const Path& folder) {
     if (!files::canWriteIn(folder))
         throw runtime::Error(runtime::kPermissionDenied,
@@ -138,7 +170,8 @@ void removeLeftoverScratchFiles(const Path& folder) {
         fs::remove(p, ec);
 }
 
-void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps) {
+std::string compactKeeping(Program& program, std::string_view keepName,
+                           const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
@@ -147,48 +180,73 @@ void compactKeeping(Program& program, std::string_view keepName, const DatabaseF
     const KeptEntries kept = keptEntries(program.folder(), keepName);
     if (kept.blocked) { // not ours to replace: the database file is compacted all the same
         runStep(live, {}, live, [&] { steps.compact(*db); });
-        return;
+        return kept.blockedBy;
     }
     const Path scratch = freeScratchName(program.folder(), kCompactScratchName);
-    const Path keep = program.folder() / std::string(keepName);
+    const Path keepAs = program.folder() / std::string(keepName);
     try {
         runStep(live, scratch, live, [&] { steps.backup(*db, scratch); });
         runStep(live, scratch, live, [&] { steps.compact(*db); });
         db.reset();
-        runStep(live, scratch, keep, [&] { steps.replace(scratch, keep); });
+        keep(live, scratch, keepAs, kept, steps);
     } catch (...) {
         discard(scratch);
         throw;
     }
-    // The kept file under another letter case is the same file to the program: the older one.
-    std::error_code ec;
-    for (const Path& older : kept.files)
-        if (older != keep)
-            fs::remove(older, ec);
+    return {};
 }
 
-void repairDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
+void backUpDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
+    const KeptEntries kept = keptEntries(program.folder(), db::kBackupFileName);
+    if (kept.blocked)
+        throw runtime::Error(runtime::kPathFileAccess,
+                             "The backup file " +
+                                 (program.folder() / db::kBackupFileName).string() +
+                                 " was not written: " + kept.blockedBy + ".");
+    compactKeeping(program, db::kBackupFileName, steps);
+}
+
+dao::RepairReport repairDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
     std::optional<dao::LiveDatabase> db;
     runStep(live, {}, live, [&] { db.emplace(live); });
     const Path scratch = freeScratchName(program.folder(), kRepairScratchName);
+    Path repaired;
+    dao::RepairReport report;
     try {
         runStep(live, scratch, live, [&] { steps.backup(*db, scratch); });
-        runStep(live, scratch, live, [&] { steps.repair(scratch); });
-        runStep(live, scratch, live, [&] {
-            dao::Database copy = dao::Workspace{}.openDatabase(scratch);
+        repaired = freeScratchName(program.folder(), kRepairScratchName);
+        runStep(live, scratch, live, [&] { report = steps.repair(scratch, repaired); });
+        const Path& good = report.damaged ? repaired : scratch;
+        runStep(live, good, live, [&] {
+            dao::Database copy = dao::Workspace{}.openDatabase(good);
             for (const dao::TableDef& table : db::trelmorSchema())
                 copy.openRecordset(table.name, dao::dbOpenTable).close(); // 3078 when missing
             copy.close();
         });
-        runStep(live, scratch, live, [&] { steps.restore(*db, scratch); });
+        if (report.damaged) {
+            // The file as it was is kept before anything is written back.
+            const Path keepAs = program.folder() / db::kDamagedFileName;
+            const KeptEntries kept = keptEntries(program.folder(), db::kDamagedFileName);
+            if (kept.blocked)
+                throw runtime::Error(runtime::kPathFileAccess,
+                                     "The damaged database file cannot be kept as " +
+                                         keepAs.string() + ": " + kept.blockedBy +
+                                         "; nothing was repaired.");
+            keep(live, scratch, keepAs, kept, steps);
+        }
+        runStep(live, good, live, [&] { steps.restore(*db, good); });
     } catch (...) {
         discard(scratch);
+        if (!repaired.empty())
+            discard(repaired);
         throw;
     }
     discard(scratch);
+    discard(repaired);
+    return report;
 }
 
 } // namespace app

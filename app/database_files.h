@@ -3,14 +3,18 @@
 // so its mode, owner, group, links and every other process's connection stay valid. The file
 // kept beside it (the backup or the temporary file) is a copy made with SQLite's online backup
 // into a scratch file of the program folder, which then takes the kept file's name; the
-// database file is then compacted in place. A repair builds the repaired copy aside, checks it
-// and writes it back through the online backup. A lock another connection holds makes a step
+// database file is then compacted in place. A repair rebuilds a copy of a damaged file aside,
+// keeps the damaged copy as the damaged file, checks the rebuilt one and writes it back through
+// the online backup. A lock another connection holds makes a step
 // fail as "in use" (error 75) with nothing lost; a scratch file never outlives its step, and
 // those of a run that died are removed by the next start or exit.
 #pragma once
 
+#include "platform/dao/maintenance.h"
+
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace dao {
@@ -25,10 +29,11 @@ class Program;
 // single ones to make a chosen step fail. The defaults are the real ones.
 struct DatabaseFileSteps {
     using Path = std::filesystem::path;
-    std::function<void(dao::LiveDatabase&, const Path&)> backup;  // into a new scratch file
-    std::function<void(dao::LiveDatabase&)> compact;              // in place
-    std::function<void(const Path&, const Path&)> replace;        // scratch takes the kept name
-    std::function<void(const Path&)> repair;                      // the scratch copy, in place
+    std::function<void(dao::LiveDatabase&, const Path&)> backup; // into a new scratch file
+    std::function<void(dao::LiveDatabase&)> compact;             // in place
+    std::function<void(const Path&, const Path&)> replace;       // scratch takes the kept name
+    // Checks the scratch copy; when damaged, rebuilds it into a second scratch file.
+    std::function<dao::RepairReport(const Path&, const Path&)> repair;
     std::function<void(dao::LiveDatabase&, const Path&)> restore; // the repaired copy, written back
 
     DatabaseFileSteps(); // the real operations
@@ -53,14 +58,22 @@ void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 // The kept file is the one under `keepName` itself, or else the one under another letter case
 // of it; several under other letter cases and none under `keepName` are refused (75, naming
 // them) before anything is done. When a folder, link or special file is the kept file, it is
-// left alone and only the compaction runs. Throws runtime::Error: 75 when another connection
-// keeps the file locked, 70 when the folder is read-only, the engine's or the file system's
-// number otherwise; a message names the database file or the kept file, never a scratch file.
-void compactKeeping(Program& program, std::string_view keepName, const DatabaseFileSteps& steps);
+// left alone and only the compaction runs; the result then says what stands there ("<path> is a
+// folder"), else it is empty. Throws runtime::Error: 75 when another connection keeps the file
+// locked, 70 when the folder is read-only, the engine's or the file system's number otherwise;
+// a message names the database file or the kept file, never a scratch file.
+std::string compactKeeping(Program& program, std::string_view keepName,
+                           const DatabaseFileSteps& steps);
 
-// Repairs the closed database file: the repaired copy is written back only once it checks sound
-// and holds every table of the program, and only when no other connection changed the file
-// meanwhile (75 otherwise). Throws as compactKeeping.
-void repairDatabaseFile(Program& program, const DatabaseFileSteps& steps);
+// The backup: as compactKeeping into the backup file, but when no copy can be kept there it
+// fails (75, naming the backup file and what stands under its name) before anything is done.
+void backUpDatabaseFile(Program& program, const DatabaseFileSteps& steps);
+
+// Repairs the closed database file. When it is damaged, the copy of it as it was is kept as the
+// damaged file before anything is written back (75 when that name is taken by no plain file);
+// the repaired copy is written back only once it checks sound and holds every table of the
+// program, and only when no other connection changed the file meanwhile (75 otherwise). Returns
+// what the repair found. Throws as compactKeeping.
+dao::RepairReport repairDatabaseFile(Program& program, const DatabaseFileSteps& steps);
 
 } // namespace app

@@ -25,8 +25,9 @@ namespace {
         p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
         p.step([&] { casestore::Close_Recordsets(program); });
         p.step([&] { s.Db.close(); });
-        // A file this run never opened (it was missing or damaged at start) is left alone.
-        if (withFileSteps && !s.Db.isNothing() &&
+        // A file this run never opened whole (it was missing, damaged or incomplete at start)
+        // is left alone: neither compacted nor copied over the copy kept from before.
+        if (withFileSteps && !s.Db.isNothing() && !s.StartUpUnfinished &&
             p.test([&] { return databaseFileIsThere(program); }))
             p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
         p.step([&] {

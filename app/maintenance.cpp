@@ -6,14 +6,40 @@
 #include "core/program.h"
 #include "db/file_names.h"
 
+#include <string>
+
 namespace app {
 
 namespace {
 
-void reportAndReopen(Procedure& p, Program& program, const char* text, const char* title) {
+struct Report {
+    std::string text;
+    const char* title;
+    int icon = controls::vbInformation;
+};
+
+void reportAndReopen(Procedure& p, Program& program, const Report& report) {
     // The message shows while the database is still closed; it is reopened after OK.
-    p.step([&] { program.screen().msgBox(text, controls::vbInformation, title); });
+    p.step([&] { program.screen().msgBox(report.text, report.icon, report.title); });
     p.step([&] { DbInit(program, program.startUp.Db, program.startUp.Rs); });
+}
+
+std::string rowsText(const dao::RowsLost& lost) {
+    const std::string rows = std::to_string(lost.rows) + (lost.rows == 1 ? " row" : " rows");
+    if (lost.exact)
+        return rows;
+    return lost.rows > 0 ? "at least " + rows : "an unknown number of rows";
+}
+
+Report repairReport(const Program& program, const dao::RepairReport& repair) {
+    if (repair.lost.empty())
+        return {"Database was successfully REPAIRED.", "REPAIR SUCCESSFUL"};
+    std::string text = "The database was repaired, but rows that could not be read were lost:\n";
+    for (const dao::RowsLost& lost : repair.lost)
+        text += lost.table + ": " + rowsText(lost) + "\n";
+    text +=
+        "The damaged file was kept as " + (program.folder() / db::kDamagedFileName).string() + ".";
+    return {text, "REPAIR LOST ROWS", controls::vbExclamation};
 }
 
 } // namespace
@@ -21,17 +47,27 @@ void reportAndReopen(Procedure& p, Program& program, const char* text, const cha
 void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuBackup", Tail::Standard);
     p.step([&] { program.startUp.Db.close(); });
-    p.step([&] { compactKeeping(program, db::kBackupFileName, steps); });
-    reportAndReopen(p, program, "Database was successfully compacted and backed up.",
-                    "COMPACT & BACK UP SUCCESSFUL");
+    p.step([&] { backUpDatabaseFile(program, steps); });
+    reportAndReopen(
+        p, program,
+        {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
 }
 
 void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuCompact", Tail::Standard);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
-        p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
-        reportAndReopen(p, program, "Database was successfully compacted.", "COMPACT SUCCESSFUL");
+        std::string notKept;
+        p.step([&] { notKept = compactKeeping(program, db::kTempFileName, steps); });
+        if (notKept.empty())
+            reportAndReopen(p, program,
+                            {"Database was successfully compacted.", "COMPACT SUCCESSFUL"});
+        else
+            reportAndReopen(p, program,
+                            {"The database was compacted, but no copy of it from before the "
+                             "compaction was kept: " +
+                                 notKept + ".",
+                             "NO COPY KEPT", controls::vbExclamation});
     }
 }
 
@@ -39,8 +75,9 @@ void MnuRepair_Click(Program& program, const DatabaseFileSteps& steps) {
     Procedure p(program, "MnuRepair", Tail::Standard);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
-        p.step([&] { repairDatabaseFile(program, steps); });
-        reportAndReopen(p, program, "Database was successfully REPAIRED.", "REPAIR SUCCESSFUL");
+        dao::RepairReport repair;
+        p.step([&] { repair = repairDatabaseFile(program, steps); });
+        reportAndReopen(p, program, repairReport(program, repair));
     }
 }
 

@@ -79,6 +79,9 @@ void placeLogOnFrame(Procedure& p, FrmMain& main) {
 void Start_Up(Program& program, FrmMain& main) {
     Procedure p(program, "Start_Up", Tail::Standard);
     StartUpState& s = program.startUp;
+    // Until its end the file is not known to be whole: an end of the program on the way (a
+    // table, column or page it cannot read) leaves it to the exit uncompacted and uncopied.
+    s.StartUpUnfinished = true;
 
     p.step([&] { DbInit(program, s.Db, s.Rs); });
     p.step([&] { caseform::state(program).ComboGuardArmed = true; });
@@ -103,6 +106,7 @@ void Start_Up(Program& program, FrmMain& main) {
 
     p.step([&] { caseform::Set_Tab_Order(main); });
     p.step([&] { main.SSTab1.setTab(0); });
+    s.StartUpUnfinished = false;
 }
 
 } // namespace app

@@ -41,7 +41,8 @@ class FrmAbout;
 
 // State of the database and start-up part: the open database and its workspace, the
 // reference-table record set and the scratch record set, the failure convention's last answer,
-// and whether the exit sequence is running (an "END" inside it must not start it again).
+// whether the exit sequence is running (an "END" inside it must not start it again), and whether
+// the start-up procedure is running or ended the program (the exit then leaves the file alone).
 struct StartUpState {
     dao::Workspace Ws;
     dao::Database Db;
@@ -49,6 +50,7 @@ struct StartUpState {
     dao::Recordset LookupRs;
     std::string ErrorAction;
     bool ExitRunning = false;
+    bool StartUpUnfinished = false;
 };
 
 class Program {

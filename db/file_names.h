@@ -9,5 +9,7 @@ inline constexpr const char* kDatabaseFileName = "DazeDorezuru.MDB";
 inline constexpr const char* kBackupFileName = "TRELBACKUP.MDB";
 // The database as it was before the last compaction or exit.
 inline constexpr const char* kTempFileName = "TRELTEMPBK.MDB";
+// The database as it was before the last repair that found it damaged.
+inline constexpr const char* kDamagedFileName = "TRELDAMAGED.MDB";
 
 } // namespace db

@@ -1,11 +1,12 @@
 // Compaction (SQLite's VACUUM INTO a scratch file that then takes the destination name), the
 // read-only check (integrity check, then the catalogue against the tables) and repair
-// (integrity check; when damaged, a rebuild into a fresh file of every row that can still be
-// read, which then replaces the damaged file).
+// (integrity check; when damaged, a rebuild into a new file of the tables and indexes and every
+// row that can still be read, see row_salvage.h).
 #include "platform/dao/maintenance.h"
 
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/row_salvage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -79,98 +80,75 @@ bool sound(sqlite3* db) {
     return text && std::strcmp(text, "ok") == 0;
 }
 
-// Copies the readable rows of `table`, stepping over damaged pages by seeking past them.
-void copyRows(sqlite3* from, sqlite3* to, const std::string& table) {
-    RawStmt read;
-    std::string q = quoteName(table);
-    if (sqlite3_prepare_v2(
-            from, ("SELECT rowid, * FROM " + q + " WHERE rowid > ?1 ORDER BY rowid").c_str(), -1,
-            &read.stmt, nullptr) != SQLITE_OK)
-        return;
-    int columns = sqlite3_column_count(read.stmt) - 1;
-    std::string marks;
-    for (int i = 1; i <= columns; ++i)
-        marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
-    Statement write(to, "INSERT OR IGNORE INTO " + q + " VALUES (" + marks + ")");
-    std::int64_t last = std::numeric_limits<std::int64_t>::min();
-    std::int64_t from_key = last;
-    std::uint64_t skip = 0;
-    while (true) {
-        sqlite3_reset(read.stmt);
-        sqlite3_bind_int64(read.stmt, 1, from_key);
-        int rc;
-        while ((rc = sqlite3_step(read.stmt)) == SQLITE_ROW) {
-            last = sqlite3_column_int64(read.stmt, 0);
-            write.reset();
-            for (int i = 0; i < columns; ++i)
-                sqlite3_bind_value(write.handle(), i + 1, sqlite3_column_value(read.stmt, i + 1));
-            write.run();
-            skip = 0;
-        }
-        if (rc == SQLITE_DONE)
-            return;
-        // A damaged page: try again further on, ever further, until rows or the end appear.
-        skip = skip == 0 ? 1 : skip * 2;
-        if (skip > (std::uint64_t(1) << 62) ||
-            last > std::numeric_limits<std::int64_t>::max() - static_cast<std::int64_t>(skip))
-            return;
-        from_key = last + static_cast<std::int64_t>(skip);
-    }
-}
-
-void rebuild(sqlite3* damaged, const fs::path& path) {
+RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& repaired) {
     struct Entry {
-        std::string type, name, sql;
+        std::string type, name, table, sql;
+        std::int64_t rootPage;
     };
     std::vector<Entry> entries;
     {
         RawStmt s;
         int rc = sqlite3_prepare_v2(damaged,
-                                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT "
-                                    "NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY "
-                                    "type = 'index', rowid",
+                                    "SELECT type, name, tbl_name, sql, rootpage FROM sqlite_master "
+                                    "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE "
+                                    "'\\' ORDER BY type = 'index', rowid",
                                     -1, &s.stmt, nullptr);
+        auto text = [&s](int column) {
+            const auto* v = sqlite3_column_text(s.stmt, column);
+            return std::string(v ? reinterpret_cast<const char*>(v) : "");
+        };
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
             if ((rc = sqlite3_step(s.stmt)) != SQLITE_ROW)
                 break;
-            entries.push_back({reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0)),
-                               reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1)),
-                               reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 2))});
+            entries.push_back(
+                {text(0), text(1), text(2), text(3), sqlite3_column_int64(s.stmt, 4)});
         }
         if (rc != SQLITE_DONE || entries.empty())
             fail(kDamagedFile, "The database file " + path.string() +
                                    " is damaged beyond repair: its list of tables is unreadable (" +
                                    sqlite3_errmsg(damaged) + ").");
     }
-    fs::path scratch = scratchFor(path, "repairing");
-    removeScratch(scratch);
+    RepairReport report{true, {}};
+    // The rebuilt file is readable by whom the damaged one is, no one else.
+    struct stat st {};
+    const int fd =
+        ::stat(path.c_str(), &st) == 0
+            ? ::open(repaired.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
+            : -1;
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EEXIST)
+            fail(kDatabaseExists, "The file " + repaired.string() + " already exists.");
+        fail(kCannotOpen, "The database file " + path.string() +
+                              " cannot be rebuilt: " + std::strerror(err) + ".");
+    }
     try {
-        // The rebuilt file is readable by whom the damaged one is, no one else.
-        struct stat st {};
-        const int fd = ::stat(path.c_str(), &st) == 0
-                           ? ::open(scratch.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
-                           : -1;
-        if (fd < 0 || ::fchmod(fd, (st.st_mode & 0777) | 0600) != 0) {
-            const int err = errno;
-            if (fd >= 0)
-                ::close(fd);
+        const bool given = ::fchmod(fd, (st.st_mode & 0777) | 0600) == 0;
+        const int err = errno;
+        ::close(fd);
+        if (!given)
             fail(kCannotOpen, "The database file " + path.string() +
                                   " cannot be rebuilt: " + std::strerror(err) + ".");
-        }
-        ::close(fd);
         RawDb fresh;
-        if (int rc = sqlite3_open_v2(scratch.c_str(), &fresh.db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (int rc = sqlite3_open_v2(repaired.c_str(), &fresh.db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
             rc != SQLITE_OK)
-            failSqlite(fresh.db, rc, scratch.string());
+            failSqlite(fresh.db, rc, repaired.string());
         sqlite3_extended_result_codes(fresh.db, 1);
         exec(fresh.db, "BEGIN");
         for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
             exec(fresh.db, e.sql);
-        for (const auto& e : entries)
-            if (e.type == "table")
-                copyRows(damaged, fresh.db, e.name);
+        for (const auto& e : entries) {
+            if (e.type != "table")
+                continue;
+            std::vector<std::string> indexes;
+            for (const auto& i : entries)
+                if (i.type == "index" && i.table == e.name)
+                    indexes.push_back(i.name);
+            RowsLost lost = salvageTable(damaged, fresh.db, path, e.name, e.rootPage, indexes);
+            if (lost.rows > 0 || !lost.exact)
+                report.lost.push_back(std::move(lost));
+        }
         // AutoNumber counters: never lower than before the damage.
         RawStmt seq;
         if (sqlite3_prepare_v2(damaged, "SELECT name, seq FROM sqlite_sequence", -1, &seq.stmt,
@@ -193,16 +171,10 @@ void rebuild(sqlite3* damaged, const fs::path& path) {
         if (!sound(fresh.db))
             fail(kDamagedFile, "The database file " + path.string() + " could not be repaired.");
     } catch (...) {
-        removeScratch(scratch);
+        removeScratch(repaired);
         throw;
     }
-    std::error_code ec;
-    fs::rename(scratch, path, ec);
-    if (ec) {
-        removeScratch(scratch);
-        fail(kCannotOpen,
-             "The repaired database cannot replace " + path.string() + ": " + ec.message() + ".");
-    }
+    return report;
 }
 
 } // namespace
@@ -276,18 +248,18 @@ void checkDatabase(const fs::path& path) {
     }
 }
 
-void repairDatabase(const fs::path& path) {
+RepairReport repairDatabase(const fs::path& path, const fs::path& repaired) {
     std::error_code ec;
     if (!fs::exists(path, ec))
         fail(kFileNotFound, "The database file " + path.string() + " does not exist.");
     RawDb db;
-    if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE, nullptr);
+    if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr);
         rc != SQLITE_OK)
         failSqlite(db.db, rc, path.string());
     sqlite3_extended_result_codes(db.db, 1);
     if (sound(db.db)) {
         Catalogue::read(db.db); // a sound SQLite file must still be one of ours
-        return;
+        return {};
     }
     {
         RawStmt probe;
@@ -298,7 +270,7 @@ void repairDatabase(const fs::path& path) {
         if ((sqlite3_extended_errcode(db.db) & 0xFF) == SQLITE_NOTADB)
             fail(kNotADatabase, "The file " + path.string() + " is not a database.");
     }
-    rebuild(db.db, path);
+    return rebuild(db.db, path, repaired);
 }
 
 } // namespace dao

@@ -3,7 +3,10 @@
 // database file itself, which stays in place, is in live_database.h.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace dao {
 
@@ -16,8 +19,27 @@ void compactDatabase(const std::filesystem::path& source, const std::filesystem:
 // 3343 when it is no database of this program, 3049 when it is damaged or incomplete.
 void checkDatabase(const std::filesystem::path& path);
 
-// Checks the file and, when it is damaged, rebuilds it in place from what can still be read.
-// Throws when the file cannot be repaired; returns only when the file is sound.
-void repairDatabase(const std::filesystem::path& path);
+// The rows of one table that a repair could not read.
+struct RowsLost {
+    std::string table;
+    std::int64_t rows = 0; // counted from the keys the rows read and the indexes still hold
+    bool exact = true;     // false: a page nothing counts was lost too; there may be more
+};
+
+// What a repair found: whether the file was damaged, and the tables that lost rows, in the
+// order of the file's tables (none when every row was read).
+struct RepairReport {
+    bool damaged = false;
+    std::vector<RowsLost> lost;
+};
+
+// Checks the file `path` without changing it. A sound file is left as it is and nothing more is
+// written. A damaged one is rebuilt into `repaired`, a new file with the permissions of `path`:
+// its tables, indexes and every row the engine can still read in each table, and AutoNumber
+// counters no lower than they were. Throws when the file is not a database or its list of
+// tables cannot be read (3049), and when the rebuilt file is not sound; `repaired` is then
+// not left behind.
+RepairReport repairDatabase(const std::filesystem::path& path,
+                            const std::filesystem::path& repaired);
 
 } // namespace dao

@@ -15,6 +15,7 @@
 #include "tests/app/database_files_support.h"
 #include "tests/app/killing_vfs.h"
 #include "tests/app/start_up_sequence_support.h"
+#include "tests/platform/dao/damaged_pages.h"
 
 #include <csignal>
 #include <iostream>
@@ -40,8 +41,9 @@ enum class Kill {
     InRestore
 };
 // What stands where the kept copy goes before the program runs.
-enum class AtKept { Nothing, Folder, Link, Fifo };
-enum class Shown { Nothing, Success, InUse };
+enum class AtKept { Nothing, Folder, Link, DanglingLink, Fifo };
+// What the command shows: nothing, its success, the file in use, or that it kept no copy.
+enum class Shown { Nothing, Success, InUse, NotKept };
 enum class Size { Smaller, Same, Any }; // the database file after the first run
 
 struct Case {
@@ -85,6 +87,29 @@ void expectSuccess(controls::ScriptedHost& host, Command c) {
                            controls::vbInformation);
 }
 
+// The messages of a backup or compaction that could keep no copy of the file because `entry`,
+// of the kind `kind`, stands under the kept file's name.
+void expectNotKept(controls::ScriptedHost& host, Command c, const fs::path& folder,
+                   const fs::path& entry, AtKept kind, const fs::path& linkTarget) {
+    std::string why = entry.string();
+    if (kind == AtKept::Folder)
+        why += " is a folder";
+    if (kind == AtKept::Link || kind == AtKept::DanglingLink)
+        why += " is a symbolic link to " + linkTarget.string();
+    if (kind == AtKept::DanglingLink)
+        why += ", which does not exist";
+    if (c == Command::Backup)
+        expectCritical(host, runtime::kPathFileAccess,
+                       "The backup file " + (folder / db::kBackupFileName).string() +
+                           " was not written: " + why + ".",
+                       "MnuBackup");
+    if (c == Command::Compact)
+        host.expectMessage("The database was compacted, but no copy of it from before the "
+                           "compaction was kept: " +
+                               why + ".",
+                           "NO COPY KEPT", controls::vbExclamation);
+}
+
 // The real steps, with a kill just after the one the case names.
 app::DatabaseFileSteps killingSteps(Kill kill) {
     app::DatabaseFileSteps s;
@@ -108,9 +133,10 @@ app::DatabaseFileSteps killingSteps(Kill kill) {
         };
         break;
     case Kill::AfterRepair:
-        s.repair = [](const fs::path& p) {
-            dao::repairDatabase(p);
+        s.repair = [](const fs::path& p, const fs::path& repaired) {
+            const dao::RepairReport report = dao::repairDatabase(p, repaired);
             std::raise(SIGKILL);
+            return report;
         };
         break;
     default:
@@ -272,12 +298,34 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
          .command = Command::Compact,
          .atKept = AtKept::Link,
          .atKeptName = "trelTempBk.mdb",
-         .shown = Shown::Success},
+         .shown = Shown::NotKept},
+        {.what = "compaction, a folder named TRELTEMPBK.MDB",
+         .command = Command::Compact,
+         .atKept = AtKept::Folder,
+         .atKeptName = "TRELTEMPBK.MDB",
+         .shown = Shown::NotKept},
+        {.what = "compaction, a link named TRELTEMPBK.MDB that leads nowhere",
+         .command = Command::Compact,
+         .atKept = AtKept::DanglingLink,
+         .atKeptName = "TRELTEMPBK.MDB",
+         .shown = Shown::NotKept},
+        // A backup that cannot be written ends the program before the file is compacted; the
+        // exit compacts it.
         {.what = "backup, a folder named trelbackup.mdb",
          .command = Command::Backup,
          .atKept = AtKept::Folder,
          .atKeptName = "trelbackup.mdb",
-         .shown = Shown::Success},
+         .shown = Shown::NotKept},
+        {.what = "backup, a link named TRELBACKUP.MDB",
+         .command = Command::Backup,
+         .atKept = AtKept::Link,
+         .atKeptName = "TRELBACKUP.MDB",
+         .shown = Shown::NotKept},
+        {.what = "backup, a link named TRELBACKUP.mdb that leads nowhere",
+         .command = Command::Backup,
+         .atKept = AtKept::DanglingLink,
+         .atKeptName = "TRELBACKUP.mdb",
+         .shown = Shown::NotKept},
         // A column renamed by another program.
         {.what = "exit, a column renamed", .renamedColumn = true},
     };
@@ -313,11 +361,14 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
         const fs::path atKept = c.atKeptName ? f.file(c.atKeptName) : fs::path();
         const fs::path notOurs = elsewhere / "not-ours.txt";
         std::ofstream(notOurs) << "not the program's";
+        const fs::path nowhere = elsewhere / "nowhere.mdb";
         if (c.atKept == AtKept::Folder) {
             fs::create_directory(atKept);
             std::ofstream(atKept / "inside.txt") << "someone's";
         } else if (c.atKept == AtKept::Link) {
             fs::create_symlink(notOurs, atKept);
+        } else if (c.atKept == AtKept::DanglingLink) {
+            fs::create_symlink(nowhere, atKept);
         } else if (c.atKept == AtKept::Fifo) {
             ASSERT_EQ(::mkfifo(atKept.c_str(), 0644), 0);
         }
@@ -350,6 +401,9 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
                                "The database file " + live.string() +
                                    " is in use by another program.",
                                routineOf(c.command));
+            if (c.shown == Shown::NotKept)
+                expectNotKept(f.host, c.command, f.folder, atKept, c.atKept,
+                              c.atKept == AtKept::Link ? notOurs : nowhere);
             killInside(c.kill, c.command);
             const app::DatabaseFileSteps steps = killingSteps(c.kill);
             f.open();
@@ -430,9 +484,10 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
         if (c.atKept == AtKept::Folder) {
             EXPECT_EQ(bytesOf(atKept / "inside.txt"), "someone's");
         }
-        if (c.atKept == AtKept::Link) {
+        if (c.atKept == AtKept::Link || c.atKept == AtKept::DanglingLink) {
             EXPECT_TRUE(fs::is_symlink(atKept));
         }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
         if (c.atKept == AtKept::Fifo) {
             EXPECT_TRUE(fs::is_fifo(fs::symlink_status(atKept)));
         }
@@ -446,4 +501,42 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
         fs::remove_all(elsewhere);
     }
     fs::remove_all(fileWithSlack().parent_path());
+}
+
+// A start that fails on the file (a table dropped, a column renamed, a damaged page) ends the
+// program through its critical message; the exit then neither compacts the file this run could
+// not open whole nor puts it in the place of the last good copy.
+TEST(DatabaseFileSafety, AStartThatFailsLeavesTheFileAndTheKeptCopyAsTheyWere) {
+    const struct {
+        const char* what;
+        const char* sql; // nullptr: the table's first page is overwritten with zeros
+    } cases[] = {
+        {"a reference table dropped", "DROP TABLE TblTerrain"},
+        {"a column renamed", "ALTER TABLE TblTerrain RENAME COLUMN Terrain TO Ground"},
+        {"a damaged page", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFixture f;
+        addCases(f.databaseFile(), 1, 20);
+        addRows(f.databaseFile(), "TblTerrain", {{std::string("Hills")}});
+        fs::copy_file(f.databaseFile(), f.file(db::kTempFileName));
+        const std::string lastGood = bytesOf(f.databaseFile());
+        if (c.sql)
+            runSql(f.databaseFile(), c.sql);
+        else
+            zeroPage(f.databaseFile(), rootPageOf(f.databaseFile(), "TblTerrain"));
+        const std::string broken = bytesOf(f.databaseFile());
+        const std::set<std::string> entries = entriesOf(f.folder);
+        f.host.answerUnscriptedMessages(controls::vbOK);
+
+        EXPECT_THROW(f.start(), ProgramEnd);
+
+        // The start's one critical message (from Start_Up or a fill it runs), none at the exit.
+        ASSERT_EQ(f.host.messages().size(), 1u);
+        EXPECT_EQ(f.host.messages()[0].title, app::kCriticalTitle);
+        EXPECT_TRUE(bytesOf(f.databaseFile()) == broken);
+        EXPECT_TRUE(bytesOf(f.file(db::kTempFileName)) == lastGood);
+        EXPECT_EQ(entriesOf(f.folder), entries);
+    }
 }

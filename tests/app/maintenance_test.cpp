@@ -151,14 +151,16 @@ TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
         } else if (damage == RepairFails) {
             number = dao::kDamagedFile;
             description = "Damaged beyond repair";
-            steps.repair = [&](const fs::path&) { throw runtime::Error(number, description); };
+            steps.repair = [&](const fs::path&, const fs::path&) -> dao::RepairReport {
+                throw runtime::Error(number, description);
+            };
         } else {
             // The "repaired" copy comes back without the security table.
-            steps.repair = [](const fs::path& p) {
-                fs::remove(p);
+            steps.repair = [](const fs::path&, const fs::path& repaired) {
                 dao::SchemaDef schema = db::trelmorSchema();
                 schema.pop_back();
-                dao::createDatabase(p, schema);
+                dao::createDatabase(repaired, schema);
+                return dao::RepairReport{true, {}};
             };
             number = dao::kNoSuchTable;
             description = "There is no table named " + db::trelmorSchema().back().name + ".";

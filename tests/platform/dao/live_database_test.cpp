@@ -1,8 +1,9 @@
 // Maintenance of a database file in place: the copy made with the online backup (every row, the
 // file's permissions and group, never through a link or over an existing file), compaction in
-// place (same file, other connections still valid, the query planner's statistics taken), a damaged copy repaired with the file's
-// mode and written back only when no other connection committed since the copy, and another
-// connection's lock waited for only briefly before the step gives up with nothing changed.
+// place (same file, other connections still valid, the query planner's statistics taken), a damaged
+// copy repaired with the file's mode and written back only when no other connection committed since
+// the copy, and another connection's lock waited for only briefly before the step gives up with
+// nothing changed.
 #include "dao_fixture.h"
 #include "platform/dao/live_database.h"
 #include "platform/dao/maintenance.h"
@@ -200,14 +201,16 @@ TEST_F(LiveDatabaseTest, ARepairedCopyIsWrittenBackOnlyWhenNothingWasCommittedSi
         live.backupTo(copy);
         damageIndex(copy, "tblCase/CAD Number");
         ASSERT_NE(errorOf([&] { dao::checkDatabase(copy); }), 0);
-        dao::repairDatabase(copy);
-        EXPECT_EQ(errorOf([&] { dao::checkDatabase(copy); }), 0);
-        EXPECT_EQ(statOf(copy).st_mode & 07777, 0600u);
-        ASSERT_EQ(Raw(copy).run("DELETE FROM tblCase WHERE [Record ID] > 150"), SQLITE_OK);
-        live.restoreFrom(copy);
+        const fs::path repaired = folder.path / "repaired.mdb";
+        EXPECT_TRUE(dao::repairDatabase(copy, repaired).damaged);
+        EXPECT_EQ(errorOf([&] { dao::checkDatabase(repaired); }), 0);
+        EXPECT_EQ(statOf(repaired).st_mode & 07777, 0600u);
+        ASSERT_EQ(Raw(repaired).run("DELETE FROM tblCase WHERE [Record ID] > 150"), SQLITE_OK);
+        live.restoreFrom(repaired);
         EXPECT_EQ(Raw(file).count("tblCase"), 150);
         EXPECT_EQ(statOf(file).st_ino, inode);
         fs::remove(copy);
+        fs::remove(repaired);
     }
     {
         // Another connection commits between the copy and the write back: refused, its row kept.

@@ -3,6 +3,7 @@
 // a check leaves the file as it was.
 #include "dao_fixture.h"
 #include "platform/dao/maintenance.h"
+#include "tests/platform/dao/damaged_pages.h"
 
 #include <fstream>
 #include <functional>
@@ -16,22 +17,8 @@ using dao::Value;
 namespace {
 
 int pageOfIndex(const fs::path& file, const std::string& name, int* pageSize) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
-                       "sqlite_master WHERE name = ?1",
-                       -1, &s, nullptr);
-    sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    int page = 0;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-        page = sqlite3_column_int(s, 0);
-        *pageSize = sqlite3_column_int(s, 1);
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return page;
+    *pageSize = testsupport::firstNumber(file, "PRAGMA page_size");
+    return testsupport::rootPageOf(file, name);
 }
 
 std::string bytesOf(const fs::path& file) {
@@ -82,15 +69,23 @@ TEST_F(DaoTest, RepairLeavesASoundFileAloneAndRebuildsADamagedIndex) {
     for (int i = 1; i <= 300; ++i)
         addCase("R-" + std::to_string(i), i % 5);
     db.close();
-    EXPECT_NO_THROW(dao::repairDatabase(file));
+    const fs::path repaired = folder.path / "repaired.mdb";
+    const std::string sound = bytesOf(file);
+    EXPECT_FALSE(dao::repairDatabase(file, repaired).damaged);
+    EXPECT_FALSE(fs::exists(repaired));
+    EXPECT_EQ(bytesOf(file), sound);
 
     int pageSize = 0;
     int page = pageOfIndex(file, "tblCase/CAD Number", &pageSize);
     ASSERT_GT(page, 1);
     scribble(file, static_cast<std::streamoff>(page - 1) * pageSize + 8, 64);
-    dao::repairDatabase(file);
+    const std::string damaged = bytesOf(file);
+    const dao::RepairReport report = dao::repairDatabase(file, repaired);
+    EXPECT_TRUE(report.damaged);
+    EXPECT_TRUE(report.lost.empty()); // an index holds no row of its own
+    EXPECT_EQ(bytesOf(file), damaged);
 
-    db = dao::Workspace().openDatabase(file);
+    db = dao::Workspace().openDatabase(repaired);
     dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
     EXPECT_EQ(rs.recordCount(), 300);
     rs.setIndex("CAD Number");
@@ -98,16 +93,67 @@ TEST_F(DaoTest, RepairLeavesASoundFileAloneAndRebuildsADamagedIndex) {
     EXPECT_FALSE(rs.noMatch());
 }
 
+// A leaf page of a table lost: the rows on either side are kept. The rows lost are counted
+// from the keys an index still holds; a table without an index says that it lost rows, not how
+// many.
+TEST_F(DaoTest, RepairKeepsTheRowsAroundADamagedPageAndCountsThoseLost) {
+    for (int i = 1; i <= 300; ++i)
+        addCase("L-" + std::to_string(i), i % 5);
+    db.close();
+    runSql(file, "CREATE TABLE tblNotes (note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                 "SELECT i + 1 FROM n WHERE i < 300) INSERT INTO tblNotes SELECT printf('%0100d', "
+                 "i) FROM n");
+    std::vector<testsupport::Leaf> middle; // never the last
+    for (const char* table : {"tblCase", "tblNotes"}) {
+        const std::vector<testsupport::Leaf> leaves = testsupport::leavesOf(file, table);
+        ASSERT_GE(leaves.size(), 2u) << table;
+        middle.push_back(leaves[(leaves.size() - 1) / 2]);
+        testsupport::zeroPage(file, middle.back().page);
+    }
+
+    const fs::path repaired = folder.path / "repaired.mdb";
+    const dao::RepairReport report = dao::repairDatabase(file, repaired);
+    EXPECT_TRUE(report.damaged);
+    ASSERT_EQ(report.lost.size(), 2u);
+    EXPECT_EQ(report.lost[0].table, "tblCase");
+    EXPECT_EQ(report.lost[0].rows, middle[0].cells);
+    EXPECT_TRUE(report.lost[0].exact);
+    EXPECT_EQ(report.lost[1].table, "tblNotes");
+    EXPECT_EQ(report.lost[1].rows, 0);
+    EXPECT_FALSE(report.lost[1].exact);
+
+    db = dao::Workspace().openDatabase(repaired);
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    EXPECT_EQ(rs.recordCount(), 300 - middle[0].cells);
+    rs.moveLast();
+    EXPECT_EQ(std::get<std::string>(rs.fields(1).value()), "L-300");
+    EXPECT_EQ(addCase("L-new", 1), 301); // the AutoNumber goes on from where it was
+    db.close();
+    sqlite3* raw = nullptr;
+    sqlite3_open(repaired.c_str(), &raw);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT count(*), min(note), max(note) FROM tblNotes", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 300 - middle[1].cells);
+    EXPECT_EQ(std::stoi(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))), 1);
+    EXPECT_EQ(std::stoi(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))), 300);
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+}
+
 TEST(Repair, ReportsWhatItCannotRepair) {
     TempFolder t;
     fs::path text = t.path / "notes.mdb";
     std::ofstream(text) << std::string(2000, 'n');
-    EXPECT_EQ(errorOf([&] { dao::repairDatabase(text); }), dao::kNotADatabase);
-    EXPECT_EQ(errorOf([&] { dao::repairDatabase(t.path / "none.mdb"); }), dao::kFileNotFound);
+    const fs::path repaired = t.path / "repaired.mdb";
+    EXPECT_EQ(errorOf([&] { dao::repairDatabase(text, repaired); }), dao::kNotADatabase);
+    EXPECT_EQ(errorOf([&] { dao::repairDatabase(t.path / "none.mdb", repaired); }),
+              dao::kFileNotFound);
     fs::path wrecked = t.path / "wrecked.mdb";
     dao::createDatabase(wrecked, testSchema());
     scribble(wrecked, 100, 3900); // the list of tables itself
-    EXPECT_EQ(errorOf([&] { dao::repairDatabase(wrecked); }), dao::kDamagedFile);
+    EXPECT_EQ(errorOf([&] { dao::repairDatabase(wrecked, repaired); }), dao::kDamagedFile);
+    EXPECT_FALSE(fs::exists(repaired));
     EXPECT_EQ(errorOf([&] { dao::Workspace().openDatabase(wrecked); }), dao::kDamagedFile);
 }
 

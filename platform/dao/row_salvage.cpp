@@ -1,0 +1,269 @@
+// The readable rows of a damaged table: see row_salvage.h. An interior page of a table's b-tree
+// holds, for each child page, the largest row key under it; the keys between two neighbours
+// belong to one child, so each leaf page owns one range of keys. A range whose page cannot be
+// read fails its query alone, and the next range is read as if nothing had happened.
+#include "platform/dao/row_salvage.h"
+
+#include "platform/dao/catalogue.h"
+#include "platform/dao/connection.h"
+
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sqlite3.h>
+#include <unordered_set>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace dao {
+
+namespace {
+
+constexpr std::int64_t kFirstKey = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kLastKey = std::numeric_limits<std::int64_t>::max();
+// Deeper than any b-tree of a file SQLite can write: a deeper walk is a loop in damaged pages.
+constexpr int kMaxDepth = 40;
+
+struct KeyRange {
+    std::int64_t first, last; // both included
+};
+
+struct Interior {
+    std::vector<std::pair<std::uint32_t, std::int64_t>> children; // page, largest key under it
+    std::uint32_t rightmost = 0;                                  // the keys above the last
+};
+
+// The file's pages as they are on disk, read only to find the interior pages of a table.
+class PageReader {
+public:
+    PageReader(sqlite3* db, const fs::path& file) : in_(file, std::ios::binary) {
+        pageSize_ = pragma(db, "PRAGMA page_size");
+        pageCount_ = pragma(db, "PRAGMA page_count");
+    }
+
+    // The interior page `number`, or nothing when it is a leaf or cannot be read as one.
+    std::optional<Interior> interior(std::int64_t number) {
+        if (number < 1 || number > pageCount_ || pageSize_ < 512 || !in_)
+            return std::nullopt;
+        std::string page(static_cast<std::size_t>(pageSize_), '\0');
+        in_.clear();
+        in_.seekg((number - 1) * pageSize_);
+        if (!in_.read(page.data(), pageSize_))
+            return std::nullopt;
+        const std::size_t header = number == 1 ? 100 : 0;     // the file header comes first
+        if (static_cast<unsigned char>(page[header]) != 0x05) // an interior page of a table
+            return std::nullopt;
+        Interior node;
+        node.rightmost = be32(page, header + 8);
+        if (!isPage(node.rightmost))
+            return std::nullopt;
+        const std::size_t cells = be16(page, header + 3);
+        for (std::size_t i = 0; i < cells; ++i) {
+            const std::size_t pointer = header + 12 + 2 * i;
+            if (pointer + 2 > page.size())
+                return std::nullopt;
+            const std::size_t cell = be16(page, pointer);
+            std::int64_t key = 0;
+            if (cell + 4 >= page.size() || !varint(page, cell + 4, key) ||
+                !isPage(be32(page, cell)))
+                return std::nullopt;
+            node.children.emplace_back(be32(page, cell), key);
+        }
+        return node;
+    }
+
+private:
+    static std::int64_t pragma(sqlite3* db, const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        std::int64_t value = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            value = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return value;
+    }
+    static std::uint32_t byteAt(const std::string& page, std::size_t at) {
+        return static_cast<unsigned char>(page[at]);
+    }
+    static std::size_t be16(const std::string& page, std::size_t at) {
+        return byteAt(page, at) << 8 | byteAt(page, at + 1);
+    }
+    static std::uint32_t be32(const std::string& page, std::size_t at) {
+        return byteAt(page, at) << 24 | byteAt(page, at + 1) << 16 | byteAt(page, at + 2) << 8 |
+               byteAt(page, at + 3);
+    }
+    // SQLite's variable-length integer: seven bits a byte, the ninth byte whole.
+    static bool varint(const std::string& page, std::size_t at, std::int64_t& value) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < 9; ++i, ++at) {
+            if (at >= page.size())
+                return false;
+            const std::uint32_t b = byteAt(page, at);
+            if (i == 8) {
+                v = v << 8 | b;
+                break;
+            }
+            v = v << 7 | (b & 0x7F);
+            if ((b & 0x80) == 0)
+                break;
+        }
+        value = static_cast<std::int64_t>(v);
+        return true;
+    }
+    bool isPage(std::uint32_t n) const { return n >= 1 && n <= pageCount_; }
+
+    std::ifstream in_;
+    std::int64_t pageSize_ = 0;
+    std::int64_t pageCount_ = 0;
+};
+
+// The key ranges of the leaf pages under `page`, in key order. A page that is no sound interior
+// page stands for its whole range, which is then read, or not, as one.
+void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
+                std::vector<KeyRange>& out) {
+    const std::optional<Interior> node =
+        depth < kMaxDepth ? pages.interior(page) : std::optional<Interior>{};
+    if (!node) {
+        out.push_back(range);
+        return;
+    }
+    std::int64_t first = range.first;
+    for (const auto& [child, key] : node->children) {
+        if (key < first || key > range.last) { // keys out of order: not an interior page
+            out.push_back({first, range.last});
+            return;
+        }
+        leafRanges(pages, child, {first, key}, depth + 1, out);
+        if (key == kLastKey)
+            return;
+        first = key + 1;
+    }
+    leafRanges(pages, node->rightmost, {first, range.last}, depth + 1, out);
+}
+
+struct RawStmt {
+    sqlite3_stmt* stmt = nullptr;
+    RawStmt(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+    }
+    ~RawStmt() { sqlite3_finalize(stmt); }
+    RawStmt(const RawStmt&) = delete;
+    RawStmt& operator=(const RawStmt&) = delete;
+};
+
+class TableCopy {
+public:
+    TableCopy(sqlite3* from, sqlite3* to, const std::string& table)
+        : read_(from, "SELECT rowid, * FROM " + quoteName(table) +
+                          " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid"),
+          firstKey_(from, "SELECT rowid FROM " + quoteName(table) +
+                              " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1"),
+          to_(to) {
+        if (!read_.stmt || !firstKey_.stmt)
+            return;
+        const int columns = sqlite3_column_count(read_.stmt) - 1;
+        std::string marks;
+        for (int i = 1; i <= columns; ++i)
+            marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
+        write_.emplace(to, "INSERT OR IGNORE INTO " + quoteName(table) + " VALUES (" + marks + ")");
+    }
+
+    bool readable() const { return write_.has_value(); }
+
+    // Copies the readable rows of the range. False when a page of it could not be read.
+    bool copy(KeyRange range) {
+        std::int64_t first = range.first;
+        while (true) {
+            sqlite3_reset(read_.stmt);
+            sqlite3_bind_int64(read_.stmt, 1, first);
+            sqlite3_bind_int64(read_.stmt, 2, range.last);
+            int rc;
+            while ((rc = sqlite3_step(read_.stmt)) == SQLITE_ROW) {
+                const std::int64_t key = sqlite3_column_int64(read_.stmt, 0);
+                write(key);
+                if (key == range.last)
+                    return true;
+                first = key + 1;
+            }
+            if (rc == SQLITE_DONE)
+                return true;
+            // A row the page lists but whose values cannot be read (one of its overflow pages
+            // is damaged) is lost alone; a page that cannot be read loses the rest.
+            sqlite3_reset(firstKey_.stmt);
+            sqlite3_bind_int64(firstKey_.stmt, 1, first);
+            sqlite3_bind_int64(firstKey_.stmt, 2, range.last);
+            rc = sqlite3_step(firstKey_.stmt);
+            if (rc == SQLITE_DONE)
+                return true;
+            if (rc != SQLITE_ROW)
+                return false;
+            const std::int64_t unreadable = sqlite3_column_int64(firstKey_.stmt, 0);
+            seen.insert(unreadable);
+            if (unreadable == range.last)
+                return true;
+            first = unreadable + 1;
+        }
+    }
+
+    std::unordered_set<std::int64_t> seen;   // every key read, copied or not
+    std::unordered_set<std::int64_t> copied; // the keys of the rows copied
+
+private:
+    void write(std::int64_t key) {
+        seen.insert(key);
+        write_->reset();
+        const int columns = sqlite3_column_count(read_.stmt) - 1;
+        for (int i = 0; i < columns; ++i)
+            sqlite3_bind_value(write_->handle(), i + 1, sqlite3_column_value(read_.stmt, i + 1));
+        write_->run();
+        if (sqlite3_changes(to_) == 1)
+            copied.insert(key);
+    }
+
+    RawStmt read_;
+    RawStmt firstKey_;
+    sqlite3* to_;
+    std::optional<Statement> write_;
+};
+
+// Adds the row keys an index holds to `keys`; true when the whole index was read.
+bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index,
+                 std::unordered_set<std::int64_t>& keys) {
+    RawStmt s(db, "SELECT rowid FROM " + quoteName(table) + " INDEXED BY " + quoteName(index));
+    if (!s.stmt)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
+        keys.insert(sqlite3_column_int64(s.stmt, 0));
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const std::string& table,
+                      std::int64_t rootPage, const std::vector<std::string>& indexes) {
+    RowsLost lost{table, 0, true};
+    TableCopy copy(from, to, table);
+    bool wholeTable = copy.readable();
+    if (copy.readable()) {
+        PageReader pages(from, file);
+        std::vector<KeyRange> ranges;
+        leafRanges(pages, rootPage, {kFirstKey, kLastKey}, 0, ranges);
+        for (const KeyRange& range : ranges)
+            wholeTable = copy.copy(range) && wholeTable;
+    }
+    bool wholeIndex = false;
+    std::unordered_set<std::int64_t> known = copy.seen;
+    for (const std::string& index : indexes)
+        wholeIndex = keysOfIndex(from, table, index, known) || wholeIndex;
+    for (const std::int64_t key : known)
+        lost.rows += copy.copied.count(key) == 0 ? 1 : 0;
+    lost.exact = wholeTable || wholeIndex;
+    return lost;
+}
+
+} // namespace dao

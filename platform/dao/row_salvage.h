@@ -1,0 +1,27 @@
+// The rows of a damaged table that can still be read, copied into a fresh file. The table is
+// read range by range of its row keys: the ranges are those of its leaf pages, found by reading
+// the table's interior pages straight from the file, so that a page that cannot be read costs
+// the rows on it and no others. The rows that could not be read are counted from the keys the
+// table's indexes still hold.
+#pragma once
+
+#include "platform/dao/maintenance.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+// Copies every readable row of `table` (in the file `file`, open as `from`) into the table of
+// the same name in `to`, whose columns are the same. `rootPage` is the table's first page;
+// `indexes` are its indexes' names. Rows the fresh table refuses (a duplicate key, a value its
+// rules reject) count as lost.
+RowsLost salvageTable(sqlite3* from, sqlite3* to, const std::filesystem::path& file,
+                      const std::string& table, std::int64_t rootPage,
+                      const std::vector<std::string>& indexes);
+
+} // namespace dao

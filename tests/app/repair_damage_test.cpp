@@ -1,0 +1,154 @@
+// Repair of a database file with damaged pages, reached through the Utilities menu as the
+// administrator reaches it, on a generated file of a unit's cases. Every row the engine can
+// still read is kept, in every table, with its AutoNumber counter; the damaged file is kept
+// beside the database; the message says which rows were lost, or that the repair succeeded when
+// none was; the next exit keeps the repaired file, not the damaged one, as its copy.
+#include "core/frm_main.h"
+#include "tests/app/database_files_support.h"
+#include "tests/app/start_up_sequence_support.h"
+#include "tests/platform/dao/damaged_pages.h"
+#include "tools/database_generator.h"
+
+using namespace testsupport;
+
+namespace {
+
+// The rows of every table, the AutoNumber counters among them (the query planner's statistics
+// apart), each row as text by its rowid.
+using TableRows = std::map<std::string, std::map<long long, std::string>>;
+
+TableRows tableRowsOf(const fs::path& file) {
+    TableRows rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tables;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                       "'sqlite_stat%'",
+                       -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    for (const std::string& table : tables) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string text;
+            for (int c = 1; c < sqlite3_column_count(s); ++c) {
+                const auto* v = sqlite3_column_text(s, c);
+                text += (v ? reinterpret_cast<const char*>(v) : "<null>") + std::string("|");
+            }
+            rows[table][sqlite3_column_int64(s, 0)] = text;
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::multiset<std::string> valuesOf(const std::map<long long, std::string>& rows) {
+    std::multiset<std::string> values;
+    for (const auto& [rowid, text] : rows)
+        values.insert(text);
+    return values;
+}
+
+struct Damage {
+    const char* name; // a table or an index
+    bool lastLeaf;    // the last leaf, else the one in the middle
+};
+
+struct RepairCase {
+    const char* what;
+    std::vector<Damage> damages;
+    bool rowsLost;
+};
+
+} // namespace
+
+TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
+    const RepairCase cases[] = {
+        {"a leaf in the middle of the cases and of the narratives, the last one of the "
+         "locations, an index of the cases",
+         {{"TblGeneralInfo", false},
+          {"TblLocationInfo", true},
+          {"tblNarrativeInfo", false},
+          {"TblGeneralInfo/CAD Number", false}},
+         true},
+        {"an index alone", {{"TblActivityInfo/Report ID", false}}, false},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFixture f(false);
+        tools::generateDatabase(f.databaseFile(), {.cases = 200, .referenceRows = 20, .seed = 3});
+        const TableRows before = tableRowsOf(f.databaseFile());
+        std::map<std::string, long> lost; // by table
+        for (const Damage& d : c.damages) {
+            const bool table = before.count(d.name) != 0;
+            const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), d.name);
+            ASSERT_GE(leaves.size(), table ? 2u : 1u) << d.name; // a table's root stays whole
+            const Leaf leaf = d.lastLeaf ? leaves.back() : leaves[leaves.size() / 2];
+            zeroPage(f.databaseFile(), leaf.page);
+            if (table)
+                lost[d.name] = leaf.cells;
+        }
+        const std::string damaged = bytesOf(f.databaseFile());
+        app::FrmMain& main = f.start();
+        main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
+
+        const fs::path kept = f.folder / "TRELDAMAGED.MDB";
+        if (c.rowsLost) {
+            f.host.expectMessage(
+                "The database was repaired, but rows that could not be read were lost:\n"
+                "TblGeneralInfo: " +
+                    std::to_string(lost["TblGeneralInfo"]) +
+                    " rows\n"
+                    "TblLocationInfo: " +
+                    std::to_string(lost["TblLocationInfo"]) +
+                    " rows\n"
+                    "tblNarrativeInfo: " +
+                    std::to_string(lost["tblNarrativeInfo"]) +
+                    " rows\n"
+                    "The damaged file was kept as " +
+                    kept.string() + ".",
+                "REPAIR LOST ROWS", controls::vbExclamation);
+        } else {
+            f.host.expectMessage("Database was successfully REPAIRED.", "REPAIR SUCCESSFUL",
+                                 controls::vbInformation);
+        }
+        f.user->chooseMenu(main.MnuRepair);
+        ASSERT_TRUE(f.program->startUp.Db.isOpen());
+        EXPECT_TRUE(samePages(kept, damaged));
+
+        // Every row read before the damage is there, unchanged, but those of the pages lost.
+        const TableRows after = tableRowsOf(f.databaseFile());
+        EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
+        for (const auto& [table, rows] : before) {
+            if (table == "sqlite_sequence")
+                continue;
+            SCOPED_TRACE(table);
+            const auto found = after.find(table);
+            ASSERT_NE(found, after.end());
+            EXPECT_EQ(found->second.size() + static_cast<std::size_t>(lost[table]), rows.size());
+            for (const auto& [rowid, text] : found->second)
+                EXPECT_EQ(rows.at(rowid), text) << rowid;
+        }
+        // No AutoNumber goes back: the next case takes a number never used before.
+        EXPECT_EQ(valuesOf(after.at("sqlite_sequence")), valuesOf(before.at("sqlite_sequence")));
+
+        // The exit keeps the repaired file as its copy; the program starts on it again.
+        try {
+            f.user->closeWindow(main);
+        } catch (const app::ProgramEnd&) {
+        }
+        EXPECT_EQ(tableRowsOf(f.file("TRELTEMPBK.MDB")).at("TblGeneralInfo"),
+                  after.at("TblGeneralInfo"));
+        EXPECT_TRUE(samePages(kept, damaged));
+        f.host.verify();
+        f.program.reset(); // the program has ended
+        StartFixture next(f.folder);
+        EXPECT_NO_THROW(next.start());
+        next.host.verify();
+    }
+}
