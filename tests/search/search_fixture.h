@@ -13,6 +13,7 @@
 #include "search/search_state.h"
 #include "tests/caseform/case_form_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ public:
         rs.close();
         db.close();
         return id;
+    }
+
+    // The CAD numbers of every case in the file, in text order.
+    std::vector<std::string> casesInFile() {
+        dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
+        dao::Recordset rs = db.openRecordset("TblGeneralInfo", dao::dbOpenTable);
+        std::vector<std::string> cads;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            cads.push_back(std::get<std::string>(rs.fields(1).value()));
+        rs.close();
+        db.close();
+        std::sort(cads.begin(), cads.end());
+        return cads;
     }
 
     // --- The search form --------------------------------------------------------------
