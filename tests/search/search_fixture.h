@@ -2,8 +2,9 @@
 // its case "C-100" and Fido's case "C-200") with more cases of both canines, each holding what
 // one rule of the search needs: CAD numbers that sort as texts ("10" before "9"), one with an
 // apostrophe, a report with two matching vehicles, a suspect named with an apostrophe, money to
-// the cent, an activity only Fido's cases have and one no case has. Criteria are entered the way
-// the search form takes them, and the search's menus run as a person chooses them.
+// the cent, an activity only Fido's cases have and one no case has, and eight terrains. Criteria
+// are entered the way the search form takes them, and the search's menus run as a person chooses
+// them.
 #pragma once
 
 #include "caseform/command_bar.h"
@@ -33,6 +34,13 @@ public:
         narcotics = idOf("TblActivity", "NAR");
         areaFirst = idOf("TblAreaType", "First");
         areaSecond = idOf("TblAreaType", "Second");
+        // Terrains enough that ticking them all makes a query longer than 256 characters.
+        addRows("TblTerrain", {{std::string("Dense urban block")},
+                               {std::string("Flat open field")},
+                               {std::string("Marsh")},
+                               {std::string("Rocky creek bed")},
+                               {std::string("Sand dunes")},
+                               {std::string("Steep wooded hillside")}});
 
         nine = addCase("9", rex, "03/15/1999", "1", "0", "1");
         ten = addCase("10", rex, "03/15/1999", "1", "0", "1");
