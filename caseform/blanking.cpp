@@ -8,6 +8,7 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/case_inputs.h"
+#include "caseform/date_picking.h"
 #include "caseform/first_focus.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
@@ -137,12 +138,15 @@ void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
 
 void Reset_Form(app::FrmMain& main) {
     app::Procedure p(main.program(), "Reset_Form", app::Tail::Standard);
+    Hide_Calendar(p, main);
     const std::string tab =
         p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());
-    if (tabUse(tab).role == TabRole::Main)
+    if (tabUse(tab).role == TabRole::Main) {
+        state(main.program()).CalendarTargetField = kNoCalendarTarget;
         blankWholeForm(p, main);
-    else
+    } else {
         blankTab(p, main, tab);
+    }
     p.step([&] { Set_Focus(main); });
     applyTablesRule(p, main);
 }

@@ -21,20 +21,24 @@ constexpr std::string_view kDigitsAndPoint = "0123456789.";
 using enum EnterKey;
 using enum LeaveCheck;
 
+// Money is kept to the cent, as the totals show it.
+constexpr int kCents = 2;
+
 // Indexed by BoxClass.
 constexpr auto kKeyRules = std::to_array<KeyRule>({
-    /* Free */ {true, {}, MovesOn, ValueKind::None, None, 0},
-    /* LongText */ {true, {}, NewLine, ValueKind::None, None, 0},
-    /* Time */ {false, kDigits, MovesOn, ValueKind::None, Time, kTimeAndYearLength},
-    /* Year */ {false, kDigits, YearCheck, ValueKind::None, Year, kTimeAndYearLength},
-    /* WholeNumber */ {false, kDigits, MovesOn, ValueKind::None, None, 0},
-    /* ZipCode */ {false, kDigitsAndMinus, MovesOn, ValueKind::None, None, 0},
-    /* DrugQuantity */ {false, kDigitsAndPoint, MovesOn, ValueKind::Drug, None, 0},
+    /* Free */ {true, {}, MovesOn, ValueKind::None, None, 0, kAnyPoints},
+    /* LongText */ {true, {}, NewLine, ValueKind::None, None, 0, kAnyPoints},
+    /* Time */ {false, kDigits, MovesOn, ValueKind::None, Time, kTimeAndYearLength, kAnyPoints},
+    /* Year */ {false, kDigits, YearCheck, ValueKind::None, Year, kTimeAndYearLength, kAnyPoints},
+    /* WholeNumber */ {false, kDigits, MovesOn, ValueKind::None, None, 0, kAnyPoints},
+    /* ZipCode */ {false, kDigitsAndMinus, MovesOn, ValueKind::None, None, 0, kAnyPoints},
+    /* DrugQuantity */ {false, kDigitsAndPoint, MovesOn, ValueKind::Drug, None, 0, kAnyPoints},
     /* ParaphernaliaQuantity */
-    {false, kDigits, MovesOn, ValueKind::Paraphernalia, None, 0},
+    {false, kDigits, MovesOn, ValueKind::Paraphernalia, None, 0, kAnyPoints},
+    /* Money */ {false, kDigitsAndPoint, MovesOn, ValueKind::None, None, 0, kCents},
 });
 
-static_assert(kKeyRules.size() == static_cast<std::size_t>(BoxClass::ParaphernaliaQuantity) + 1);
+static_assert(kKeyRules.size() == static_cast<std::size_t>(BoxClass::Money) + 1);
 
 // The boxes whose class is not the one of their column's kind.
 struct NamedBox {
@@ -68,8 +72,9 @@ constexpr BoxClass classOfKind(const casestore::CaseColumn& c) {
     case Kind::LongText:
         return BoxClass::LongText;
     case Kind::Number:
-    case Kind::Money:
         return BoxClass::WholeNumber;
+    case Kind::Money:
+        return BoxClass::Money;
     default:
         return BoxClass::Free;
     }

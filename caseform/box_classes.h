@@ -1,9 +1,9 @@
 // The classes of the case form's text boxes Text1 0..59 and what each class does with a key,
 // with Enter and on leaving. A box's class follows from the kind of the column it shows in the
-// case store's table (a time, a year, a long text, a number typed by the user), with the few
-// boxes that the form treats otherwise named by their columns: the zip code, the two quantities
-// that recompute a value, the computed values, the extra information that moves on like a
-// one-line box. The key handler and the leave handler read these tables and nothing else.
+// case store's table (a time, a year, a long text, a number or an amount of money typed by the
+// user), with the few boxes that the form treats otherwise named by their columns: the zip code,
+// the two quantities that recompute a value, the computed values, the extra information that
+// moves on like a one-line box. The key handler and the leave handler read these tables and nothing else.
 #pragma once
 
 #include <string_view>
@@ -19,6 +19,7 @@ enum class BoxClass {
     ZipCode,               // digits and the minus sign
     DrugQuantity,          // digits and the point; recomputes the drug's value
     ParaphernaliaQuantity, // digits; recomputes the paraphernalia's value
+    Money,                 // digits and one point with at most two digits after it
 };
 
 // What Enter does in a box.
@@ -43,7 +44,12 @@ struct KeyRule {
     // The most characters typing or pasting may leave in the box, whatever its MaxLength; 0 for
     // no limit of the class's own.
     int maxChars;
+    // The most digits typing or pasting may leave after the box's one point; kAnyPoints for
+    // points without a rule of the class's own.
+    int maxDecimals;
 };
+
+inline constexpr int kAnyPoints = -1;
 
 inline constexpr int kTimeAndYearLength = 4;
 

@@ -17,6 +17,9 @@ namespace caseform {
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+// The calendar's target when no date box opened it.
+inline constexpr int kNoCalendarTarget = -1;
+
 struct CaseFormState {
     // Whether a lookup combo's choice is refused while the tab offers "&Add" but nothing is
     // being added: armed at start-up and by every choice that passes, disarmed by every tab
@@ -32,8 +35,8 @@ struct CaseFormState {
     // being left, at the next tab change).
     std::vector<std::pair<Ref, bool>> TabStopsTaken;
     // The Text1 box that the calendar's picked date goes into: the date box double-clicked last.
-    // It keeps its value after the calendar closes.
-    int CalendarTargetField = 0;
+    // It keeps its value after the calendar closes; blanking the whole form forgets it.
+    int CalendarTargetField = kNoCalendarTarget;
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
     std::function<void(app::FrmMain& main)> LogOff;

@@ -46,11 +46,17 @@ void Ask_Start_Date(app::FrmMain& main) {
 }
 
 void writePickedDate(app::Procedure& p, app::FrmMain& main) {
-    p.step([&] {
-        main.Text1(state(main.program()).CalendarTargetField)
-            .setText(runtime::formatDate(main.Calendar1.value()));
-    });
+    const int target = state(main.program()).CalendarTargetField;
+    if (target != kNoCalendarTarget)
+        p.step([&] { main.Text1(target).setText(runtime::formatDate(main.Calendar1.value())); });
     p.step([&] { main.Calendar1.setVisible(false); });
+}
+
+void Hide_Calendar(app::Procedure& p, app::FrmMain& main) {
+    p.step([&] { main.Calendar1.setVisible(false); });
+    reports::ReportsState& reports = reports::state(main.program());
+    reports.StartDatePending = false;
+    reports.EndDatePending = false;
 }
 
 void Calendar1_DblClick(app::FrmMain& main) {

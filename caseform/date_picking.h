@@ -5,8 +5,9 @@
 // this order: a pending start date (asks for the end date and keeps the calendar up), a pending
 // end date (hides the calendar and hands the range to the reports' end-date step), or else the
 // box that opened it (the date "mm/dd/yyyy" written into it, the calendar hidden). The focus is
-// not moved by any of them. While a report run is pending, a double-click that would take a
-// report date is ignored, so that the run's hand-off tables are not rewritten under it.
+// not moved by any of them; blanking hides the calendar and drops a pending range, and blanking
+// the whole form forgets the box. While a report run is pending, a double-click that would take
+// a report date is ignored, so that the run's hand-off tables are not rewritten under it.
 #pragma once
 
 namespace app {
@@ -34,6 +35,11 @@ void Ask_Start_Date(app::FrmMain& main);
 // The case form's part of the calendar's double-click, as steps of `p`: the picked date into
 // the box that opened the calendar, and the calendar hidden.
 void writePickedDate(app::Procedure& p, app::FrmMain& main);
+
+// The calendar taken away with what it was up for, as steps of `p`: hidden, and a report date
+// range being picked dropped. Blanking a tab runs it; blanking the whole form (the log-off and
+// the loading of a case do) also forgets the date box it would fill.
+void Hide_Calendar(app::Procedure& p, app::FrmMain& main);
 
 // The calendar's double-click on a day: its three branches.
 void Calendar1_DblClick(app::FrmMain& main);

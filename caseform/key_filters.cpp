@@ -15,6 +15,7 @@
 #include "platform/controls/utf8.h"
 
 #include <string>
+#include <string_view>
 
 namespace caseform {
 
@@ -27,12 +28,30 @@ bool addModeGuardHolds(app::FrmMain& main) {
            !main.CmdRecords(1).enabled();
 }
 
+// Whether a text holds one point at most, with at most `maxDecimals` digits after it.
+bool withinDecimals(std::string_view text, int maxDecimals) {
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ||
+           (text.find('.', point + 1) == std::string_view::npos &&
+            text.size() - point - 1 <= static_cast<std::size_t>(maxDecimals));
+}
+
+// The box's text once `key` has replaced its selection.
+std::string textAfter(const controls::TextBox& box, int key) {
+    const std::string& text = box.text();
+    return controls::utf8::slice(text, 0, box.selStart()) + controls::utf8::encode(key) +
+           controls::utf8::slice(text, box.selStart() + box.selLength(),
+                                 controls::utf8::length(text));
+}
+
 // Whether the rule takes a character other than Enter into the box as it is now.
 bool takes(const KeyRule& rule, const controls::TextBox& box, int key) {
     if (key == controls::kAsciiBackspace)
         return true;
     if (!rule.everyKey &&
         (key > 127 || rule.taken.find(static_cast<char>(key)) == std::string_view::npos))
+        return false;
+    if (rule.maxDecimals != kAnyPoints && !withinDecimals(textAfter(box, key), rule.maxDecimals))
         return false;
     return rule.maxChars == 0 ||
            controls::utf8::length(box.text()) - box.selLength() < rule.maxChars;

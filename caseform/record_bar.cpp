@@ -23,6 +23,8 @@
 #include "search/search_state.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace caseform {
@@ -244,12 +246,15 @@ void deleteRecord(app::FrmMain& main) {
     bool deleted = false;
     switch (use.role) {
     case TabRole::Main: {
-        if (store.CaseLoaded)
-            main.MnuFieldReport.setEnabled(false);
-        deleted = casestore::Delete_Case(program);
-        const std::string cad = main.Text1(0).text();
+        // The list loses the case deleted, named by its stored CAD number: the CAD box may
+        // have been typed over since the case was opened.
+        const std::optional<std::string> cad = casestore::Delete_Case(program);
+        if (!cad)
+            break;
+        deleted = true;
+        main.MnuFieldReport.setEnabled(false);
         for (int i = main.List3.listCount() - 1; i >= 0; --i)
-            if (main.List3.list(i) == cad)
+            if (main.List3.list(i) == *cad)
                 main.List3.removeItem(i);
         if (main.List3.listCount() == 0) {
             main.List3.setVisible(false);

@@ -10,10 +10,12 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 
 namespace caseform {
@@ -73,13 +75,15 @@ double numberOf(const dao::Value& v) {
     return 0;
 }
 
-// Only a text of digits that fits a row's ID can name a row: an empty box, or one holding
-// anything else, names none.
-constexpr std::size_t kLongestId = 9;
-bool namesARow(const std::string& key) {
-    return !key.empty() && key.size() <= kLongestId &&
-           std::all_of(key.begin(), key.end(),
-                       [](unsigned char c) { return std::isdigit(c) != 0; });
+// The row an ID box names: only a whole text that is a row's ID (any value of a Long) names
+// one; an empty box, or one holding anything else, names none.
+std::optional<std::int32_t> rowNamed(const std::string& key) {
+    std::int32_t id = 0;
+    const char* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data(), end, id);
+    if (key.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return id;
 }
 
 } // namespace
@@ -94,8 +98,8 @@ void Value_Recalculation(app::Procedure& p, app::FrmMain& main, ValueKind kind) 
     p.step([&] { lookup = program.startUp.Db.openRecordset(s->table, dao::dbOpenTable); });
     p.step([&] { lookup.setIndex("PrimaryKey"); });
     const std::string key = p.value([&] { return main.Text1(s->idBox).text(); }, std::string());
-    if (namesARow(key)) {
-        p.step([&] { lookup.seek("=", key); });
+    if (const std::optional<std::int32_t> id = rowNamed(key)) {
+        p.step([&] { lookup.seek("=", *id); });
         if (p.test([&] { return !lookup.noMatch(); })) {
             const double unitValue =
                 p.value([&] { return numberOf(lookup.fields(kUnitValueColumn).value()); }, 0.0);

@@ -72,6 +72,13 @@ constexpr Section kLoadOrder[] = {
     Section::WindTypeInfo,      Section::MissingPersonInfo,
 };
 
+void showBarOfCase(app::FrmMain& main, const dao::Recordset& general) {
+    main.SSTab1.setVisible(true);
+    CaseStoreState& store = state(main.program());
+    if (store.InitializeCommandButtons)
+        store.InitializeCommandButtons(main, general, 3);
+}
+
 bool load(app::Program& program, app::FrmMain& main) {
     CaseStoreState& store = state(program);
     dao::Database& db = program.startUp.Db;
@@ -115,6 +122,10 @@ bool load(app::Program& program, app::FrmMain& main) {
         Show_Section_Row(program, main, sectionDef(Section::GeneralInfo), general);
         for (Section s : kLoadOrder) {
             const SectionDef& def = sectionDef(s);
+            // The bar offers the case loaded before the row sections are shown, so that the
+            // lookups they choose are not refused as typing outside add mode.
+            if (s == Section::VehicleInfo)
+                showBarOfCase(main, general);
             dao::Recordset& rs = store.rs(s);
             rs = openSectionOfCase(db, def, store.CurrentReportID);
             if (!hasRows(rs))
@@ -124,9 +135,6 @@ bool load(app::Program& program, app::FrmMain& main) {
             else
                 Show_Section_Row(program, main, def, rs);
         }
-        main.SSTab1.setVisible(true);
-        if (store.InitializeCommandButtons)
-            store.InitializeCommandButtons(main, general, 3);
         main.CmdRecords(caseform::kAddSaveButton).setEnabled(false);
         store.CaseNumberToOpen = kBlankCase;
         done = true;

@@ -10,6 +10,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/log_on_state.h"
+#include "platform/dao/value_convert.h"
 
 #include <algorithm>
 #include <optional>
@@ -255,10 +256,10 @@ bool Delete_Conditions(app::Program& program) {
     });
 }
 
-bool Delete_Case(app::Program& program) {
+std::optional<std::string> Delete_Case(app::Program& program) {
     CaseStoreState& store = state(program);
     if (!store.CaseLoaded)
-        return false;
+        return std::nullopt;
     dao::Database& db = program.startUp.Db;
     static constexpr Section kOrder[] = {
         Section::GeneralInfo,       Section::ActivityInfo,
@@ -272,12 +273,22 @@ bool Delete_Case(app::Program& program) {
         Section::TemperatureInfo,   Section::TerrainInfo,
         Section::WindTypeInfo,
     };
-    return run(program, "CmdRecords_Click", [&] {
+    std::optional<std::string> deleted;
+    run(program, "CmdRecords_Click", [&] {
         Transaction tx(db);
+        dao::Recordset own =
+            openSectionOfCase(db, sectionDef(Section::GeneralInfo), store.CurrentReportID);
+        const bool found = !own.eof();
+        const std::string cad = found ? dao::valueText(own.fields(1).value()) : std::string();
+        own.close();
+        if (!found)
+            return;
         for (Section s : kOrder)
             deleteOfCaseIn(db, sectionDef(s), store.CurrentReportID);
         tx.commit();
+        deleted = cad;
     });
+    return deleted;
 }
 
 } // namespace casestore

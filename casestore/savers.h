@@ -8,6 +8,9 @@
 
 #include "casestore/section.h"
 
+#include <optional>
+#include <string>
+
 namespace app {
 class FrmMain;
 class Program;
@@ -46,8 +49,9 @@ bool Save_Conditions(app::Program& program, app::FrmMain& main);
 bool Delete_Conditions(app::Program& program);
 
 // The whole case loaded deleted: its own row by its [Record ID] (CurrentReportID) and its rows
-// of the eighteen section tables by report, in one transaction; nothing without a case loaded.
-// Returns whether the case was deleted.
-bool Delete_Case(app::Program& program);
+// of the eighteen section tables by report, in one transaction; nothing without a case loaded
+// or when its own row is no longer in the file. Returns the CAD number of the case deleted, as
+// stored, or nothing when nothing was deleted.
+std::optional<std::string> Delete_Case(app::Program& program);
 
 } // namespace casestore

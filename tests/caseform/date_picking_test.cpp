@@ -6,6 +6,8 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/date_picking.h"
+#include "caseform/record_bar.h"
+#include "platform/dao/value_convert.h"
 
 namespace caseform::testing {
 namespace {
@@ -87,6 +89,56 @@ TEST_F(DatePicking, TheCalendarEndsOnTodayFromAnyDayItShowed) {
         EXPECT_EQ(m.Text1(1).text(), runtime::formatDate(c.today));
     }
     EXPECT_TRUE(fx.host.messages().empty());
+}
+
+// Log-off and a case loaded from the picker take the calendar away: it does not stay over the
+// log-on frame, and no day picked after the load reaches the case opened.
+TEST_F(DatePicking, LogOffAndLoadingACaseHideTheCalendar) {
+    addRows("TblLocationInfo",
+            {{reportId, std::string("Park"), std::string("1 Main St"), std::string("Rear"),
+              std::string("Lot 2"), std::string("Zanesville"), ohio, std::string("43701")}});
+    app::FrmMain& m = startAsHandler();
+    fx.host.setToday({2021, 6, 9});
+    user.dblClick(m.Text1(1));
+    ASSERT_TRUE(m.Calendar1.visible());
+    user.chooseMenu(m.MnuChooseCanine);
+    EXPECT_TRUE(m.Frame1.visible());
+    EXPECT_FALSE(m.Calendar1.visible());
+
+    logOn("Baker", "Rex", "bark");
+    user.dblClick(m.Text1(1));
+    ASSERT_TRUE(m.Calendar1.visible());
+    user.chooseMenu(m.MnuUpdateCase);
+    user.pick(m.Combo1(15), kCaseNumber);
+    user.click(m.Command2(0));
+    EXPECT_FALSE(m.Calendar1.visible());
+    user.pickDate(m.Calendar1, {2021, 6, 9});
+    EXPECT_EQ(m.Text1(1).text(), "01/15/2020");
+    user.tick(m.List1(0), 0, true);
+    user.tick(m.List1(1), 0, true);
+    fx.host.expectMessage(kUpdatedText, kUpdatedTitle, controls::vbInformation);
+    user.click(m.CmdRecords(1));
+    dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
+    dao::Recordset rs = db.openRecordset("SELECT [Date] FROM TblGeneralInfo WHERE [CAD Number] = ?",
+                                         dao::dbOpenDynaset, {kCaseNumber});
+    EXPECT_EQ(dao::valueText(rs.fields(0).value()), "01/15/2020");
+    rs.close();
+    db.close();
+}
+
+// Blanking the form takes the calendar away with whatever it was up for, a report's date range
+// included: the next date box double-clicked gets the day picked.
+TEST_F(DatePicking, BlankingHidesTheCalendarAndDropsAReportRangeBeingPicked) {
+    app::FrmMain& m = startAsHandler();
+    fx.host.expectMessage(kStartDateText, kStartDateTitle, controls::vbInformation);
+    user.chooseMenu(m.MnuRptActivityDateRange);
+    ASSERT_TRUE(m.Calendar1.visible());
+    user.chooseMenu(m.MnuClearSearch);
+    EXPECT_FALSE(m.Calendar1.visible());
+    user.dblClick(m.Text1(1));
+    user.pickDate(m.Calendar1, {2020, 2, 29});
+    EXPECT_EQ(m.Text1(1).text(), "02/29/2020");
+    EXPECT_FALSE(m.Calendar1.visible());
 }
 
 } // namespace

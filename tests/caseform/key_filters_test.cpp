@@ -44,8 +44,8 @@ TEST_F(KeyFilters, EachBoxHasTheClassOfItsColumn) {
         {18, BoxClass::Year},        {32, BoxClass::DrugQuantity},
         {35, BoxClass::LongText},    {37, BoxClass::ParaphernaliaQuantity},
         {39, BoxClass::LongText},    {41, BoxClass::WholeNumber},
-        {42, BoxClass::WholeNumber}, {43, BoxClass::LongText},
-        {45, BoxClass::WholeNumber}, {46, BoxClass::WholeNumber},
+        {42, BoxClass::Money},       {43, BoxClass::LongText},
+        {45, BoxClass::WholeNumber}, {46, BoxClass::Money},
         {47, BoxClass::LongText},    {54, BoxClass::WholeNumber},
     };
     for (int i = 0; i <= 59; ++i) {
@@ -92,10 +92,13 @@ TEST_F(KeyFilters, EachClassTakesItsCharactersTypedAndPasted) {
         {10, "43215-12ab", "43215-12"},
         // Digits.
         {41, "1.5-2a3", "1523"},
-        {42, "1,000.50$", "100050"},
         {45, "x7", "7"},
-        {46, "12.5", "125"},
         {54, "180 lbs", "180"},
+        // Money: digits and one point, two digits after it at most.
+        {42, "1,000.50$", "1000.50"},
+        {42, "12.505", "12.50"},
+        {46, "1.2.3", "1.23"},
+        {46, ".5", ".5"},
         {37, "2.5", "25"},
         // Digits and the point.
         {32, "2.5kg", "2.5"},
@@ -124,7 +127,8 @@ TEST_F(KeyFilters, BadInputInEveryBoxEndsAsWhatTheBoxMayHold) {
     std::string bad;
     while (controls::utf8::length(bad) < 130)
         bad += "O'Brien \"x\" 100% _u_ *s* \x01\x1B\x7F \xC3\xA9\xC3\xBC \xE6\xBC\xA2 -3.5 ";
-    const std::set<int> digits{2, 3, 11, 18, 37, 41, 42, 45, 46, 54};
+    const std::set<int> digits{2, 3, 11, 18, 37, 41, 45, 54};
+    const std::set<int> money{42, 46};
     const auto allowed = [&](int box, int cp) {
         if (cp < 32 || cp == 127)
             return false;
@@ -132,7 +136,7 @@ TEST_F(KeyFilters, BadInputInEveryBoxEndsAsWhatTheBoxMayHold) {
             return cp >= '0' && cp <= '9';
         if (box == 10)
             return (cp >= '0' && cp <= '9') || cp == '-';
-        if (box == 32)
+        if (box == 32 || money.count(box))
             return (cp >= '0' && cp <= '9') || cp == '.';
         return true;
     };
@@ -160,6 +164,12 @@ TEST_F(KeyFilters, BadInputInEveryBoxEndsAsWhatTheBoxMayHold) {
             EXPECT_EQ(typed, "");
         }
         controls::utf8::forEach(typed, [&](int cp) { EXPECT_TRUE(allowed(i, cp)) << cp; });
+        if (money.count(i)) {
+            const std::size_t point = typed.find('.');
+            ASSERT_NE(point, std::string::npos) << typed;
+            EXPECT_EQ(typed.find('.', point + 1), std::string::npos) << typed;
+            EXPECT_LE(typed.size() - point - 1, 2u) << typed;
+        }
         dao::Recordset table = db.openRecordset(at.section->openName, dao::dbOpenTable);
         const dao::Field column = table.fields(at.column->position);
         if (column.type() == dao::FieldType::Text) {
@@ -227,6 +237,37 @@ TEST_F(KeyFilters, NothingIsTakenBeforeAddOnATabWithoutRows) {
     user.click(m.Text1(16));
     user.type("ABC 123");
     EXPECT_EQ(m.Text1(16).text(), "ABC 123");
+}
+
+// Money typed or pasted with its cents is saved as that amount, and shown so again.
+TEST_F(KeyFilters, MoneyIsSavedAsTheAmountTyped) {
+    app::FrmMain& m = startAsHandler();
+    openCase();
+    onTab(tabOfBox(42));
+    user.pick(m.Combo1(13), "Cash");
+    user.typeInto(m.Text1(42), "12.50");
+    user.click(m.CmdRecords(0));
+    EXPECT_EQ(m.Text1(42).text(), "12.50");
+    into(44);
+    user.type("Scale");
+    user.click(m.Text1(46));
+    user.paste("7.05");
+    user.click(m.CmdRecords(0));
+    EXPECT_EQ(m.Text1(46).text(), "7.05");
+
+    dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
+    for (const auto& [table, amount] :
+         {std::pair{"TblCurrencyInfo", 12.5}, std::pair{"TblConfiscatedInfo", 7.05}}) {
+        SCOPED_TRACE(table);
+        dao::Recordset rs =
+            db.openRecordset("SELECT [Value] FROM " + std::string(table) + " WHERE [Report ID] = ?",
+                             dao::dbOpenDynaset, {reportId});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.fields(0).value(), dao::Value{amount});
+        rs.close();
+    }
+    db.close();
+    EXPECT_TRUE(fx.host.messages().empty());
 }
 
 // Enter moves on exactly as Tab does, except in the long-text boxes, where it starts a new line

@@ -289,6 +289,20 @@ TEST_F(RecordBar, ConditionsRewrittenAndEmptied) {
         EXPECT_EQ(rowsOf(t, reportId), 0) << t;
 }
 
+// A case's conditions come back ticked, each list showing the entry it ticked last as its
+// current entry.
+TEST_F(RecordBar, LoadedConditionsShowTheirLastTickedEntry) {
+    const controls::ListBox& areas = main().List1(2);
+    ASSERT_GE(areas.listCount(), 2);
+    for (int i : {0, 1})
+        sql("INSERT INTO TblAreaTypeInfo ([Report ID], [Area Type ID]) VALUES (" +
+            std::to_string(reportId) + ", " + std::to_string(areas.itemData(i)) + ")");
+    openFromPicker(kCaseNumber);
+    EXPECT_TRUE(areas.selected(0));
+    EXPECT_TRUE(areas.selected(1));
+    EXPECT_EQ(areas.listIndex(), 1);
+}
+
 TEST_F(RecordBar, WholeCaseDeleteRemovesTheLoadedCaseOnly) {
     openFromPicker(kCaseNumber);
     const long long other = casesNamed(kOtherCanineCase);

@@ -218,5 +218,42 @@ TEST_F(ValueRecalculation, WithoutAChosenRowNothingIsComputed) {
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
+// A reference row whose ID has ten digits (as far as a row's ID goes) is multiplied like any
+// other, and the total is what the saved row holds.
+TEST_F(ValueRecalculation, TenDigitIdsAreComputedAndSaved) {
+    startIdsAt("TblDrugs", 2147483647);
+    addRows("TblDrugs", {{std::string("Opium"), 4.0, std::string("g")}});
+    startIdsAt("TblParaphernalia", 1000000000);
+    addRows("TblParaphernalia", {{std::string("Grinder"), 2.5, std::string("each")}});
+    struct Case {
+        const KindUnderTest* kind;
+        const char* entry;
+        const char* table;
+        const char* shown;
+        double stored;
+    };
+    startAsHandler();
+    openCase();
+    for (const Case& c : {Case{&kDrug, "Opium", "TblDrugInfo", "12.00", 12.0},
+                          Case{&kParaphernalia, "Grinder", "TblParaphernaliaInfo", "7.50", 7.5}}) {
+        SCOPED_TRACE(c.entry);
+        app::FrmMain& m = onTab(c.kind->tab);
+        user.pick(m.Combo1(c.kind->combo), c.entry);
+        typeQuantity(*c.kind, "3");
+        user.pressTab();
+        EXPECT_EQ(m.Text1(c.kind->valueBox).text(), c.shown);
+        user.click(m.CmdRecords(0));
+        dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
+        dao::Recordset rs = db.openRecordset("SELECT [Value] FROM " + std::string(c.table) +
+                                                 " WHERE [Report ID] = ?",
+                                             dao::dbOpenDynaset, {reportId});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.fields(0).value(), dao::Value{c.stored});
+        rs.close();
+        db.close();
+    }
+    EXPECT_TRUE(fx.host.messages().empty());
+}
+
 } // namespace
 } // namespace caseform::testing

@@ -112,7 +112,7 @@ protected:
         EXPECT_EQ(box.text(), typed);
 
         std::string left = i == rules.properCaseExempt ? typed : properCase(typed);
-        if (isDateCaption(w.LblTable(i).caption())) {
+        if (isDateColumn(w.LblTable(i).caption())) {
             if (const auto date = runtime::parseDate(left))
                 left = runtime::formatDate(*date);
             else if (!left.empty()) {

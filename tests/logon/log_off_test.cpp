@@ -156,6 +156,25 @@ TEST_F(LogOffTest, AHandlersEarlierCaseLeavesNoButtonOfItsOwnEnabled) {
     EXPECT_TRUE(m.CmdRecords(7).enabled());
 }
 
+// "&Close" on a handler's case makes "&Tables" usable again; the log-off that follows turns it
+// off like every other menu of the mode.
+TEST_F(LogOffTest, AfterAHandlerClosesACaseTablesIsOffAgain) {
+    const std::string no("0");
+    addRows("TblGeneralInfo", {{std::string("C-1"), std::string("01/15/2020"), std::string("0600"),
+                                std::string("1100"), no, no, no, no, no, no, rex}});
+    app::FrmMain& m = start();
+    logOn("Baker", "Rex", "bark");
+    user.chooseMenu(m.MnuUpdateCase);
+    user.pick(m.Combo1(15), "C-1");
+    user.click(m.Command2(0));
+    ASSERT_TRUE(casestore::state(program()).CaseLoaded);
+    ASSERT_EQ(m.CmdRecords(7).caption(), "&Close");
+    user.click(m.CmdRecords(7));
+    ASSERT_TRUE(m.MnuTables.enabled());
+    user.chooseMenu(m.MnuChooseCanine);
+    expectLoggedOff();
+}
+
 TEST_F(LogOffTest, BeforeAnyLogOnItOnlyEmptiesTheThreeInputs) {
     app::FrmMain& m = start();
     user.typeInto(m.Combo2, "Bak");

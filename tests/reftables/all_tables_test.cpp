@@ -57,7 +57,7 @@ TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
                 user.pick(combo, l->table == kOfficerTable ? "Baker" : "County Patrol");
                 continue;
             }
-            user.typeInto(w.TxtTable(i), validText(def.columns[i], i));
+            user.typeInto(w.TxtTable(i), typedText(def.columns[i], i));
         }
         click(w, kAddSave, {kRecordAdded});
         EXPECT_EQ(w.CmdRecordControls(kAddSave).caption(), kAddCaption);
@@ -65,7 +65,7 @@ TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
         const std::string added = w.TxtTable(0).text();
         ASSERT_FALSE(added.empty());
 
-        // Stored as typed, lookups as the chosen row's ID.
+        // Stored as the boxes left it (a date rewritten), lookups as the chosen row's ID.
         const Texts row = query("SELECT * FROM \"" + table + "\" WHERE rowid = " + added)[0];
         for (int i = 1; i < columns; ++i) {
             const LookupPair* l = rules.lookupOfBox(i);

@@ -38,8 +38,15 @@ inline const dao::TableDef& tableDef(std::string_view name) {
     throw std::logic_error("no table " + std::string(name));
 }
 
-// What a valid row holds in column i (lookups aside), as typed into its box and as the file then
-// holds it.
+// The reference tables' date columns, by name: their boxes take dates and rewrite them.
+inline bool isDateColumn(std::string_view name) {
+    for (std::string_view date : {"DOB", "Date In Service", "Retire Date", "Checked Out When"})
+        if (name == date)
+            return true;
+    return false;
+}
+
+// What a valid row holds in column i (lookups aside), as the file holds it once typed.
 inline std::string validText(const dao::ColumnDef& c, int i) {
     switch (c.type) {
     case dao::FieldType::Boolean:
@@ -49,8 +56,14 @@ inline std::string validText(const dao::ColumnDef& c, int i) {
     case dao::FieldType::Memo:
         return "Some words";
     default:
-        return isDateCaption(c.name) ? "02/03/2021" : "Value " + std::to_string(i);
+        return isDateColumn(c.name) ? "02/03/2021" : "Value " + std::to_string(i);
     }
+}
+
+// What is typed into column i's box for validText: a date as a person may type it, which the
+// date box rewrites "mm/dd/yyyy" when it is left.
+inline std::string typedText(const dao::ColumnDef& c, int i) {
+    return isDateColumn(c.name) ? "2/3/2021" : validText(c, i);
 }
 using Texts = std::vector<std::string>;
 

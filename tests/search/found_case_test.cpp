@@ -101,5 +101,37 @@ TEST_F(FoundCaseKeys, OtherThanEnterLeaveTheListAlone) {
     EXPECT_FALSE(casestore::state(program()).CaseLoaded);
 }
 
+using DeletingAFoundCase = SearchFixture;
+
+// The whole-case delete of a case opened from the search list takes the case opened out of the
+// list, whatever its CAD box was typed over with; the next found case then opens whole; a
+// delete that finds the case gone already leaves the form and the list as they are.
+TEST_F(DeletingAFoundCase, TheListLosesTheCaseDeletedNotTheTypedNumber) {
+    clearSearch();
+    box(12, std::to_string(jeep));
+    searchNow();
+    ASSERT_EQ(searchList(), (std::vector<std::string>{"10", "9", "O'NEIL-7"}));
+    user.dblClickItem(main().List3, entryOf("9"));
+    user.selectText(main().Text1(0), 0, 1);
+    user.type("10");
+    expectInfo(caseform::kDeletedText, caseform::kDeletedTitle);
+    user.click(main().CmdRecords(2));
+    EXPECT_EQ(casesInFile(),
+              (std::vector<std::string>{"10", "100", "C-100", "C-200", "F-1", "O'NEIL-7"}));
+    EXPECT_EQ(searchList(), (std::vector<std::string>{"10", "O'NEIL-7"}));
+    EXPECT_EQ(main().Text1(0).text(), "");
+
+    // The next found case opens whole: its lookups shown, no add-mode refusal.
+    user.click(main().CmdRecords(8));
+    user.dblClickItem(main().List3, entryOf("10"));
+    EXPECT_EQ(main().Combo1(1).text(), "Jeep");
+    sql("DELETE FROM TblGeneralInfo WHERE [CAD Number] = '10'");
+    user.click(main().CmdRecords(2)); // nothing left to delete: no message
+    EXPECT_EQ(main().Text1(0).text(), "10");
+    EXPECT_EQ(searchList(), (std::vector<std::string>{"10", "O'NEIL-7"}));
+    EXPECT_EQ(casesInFile(),
+              (std::vector<std::string>{"100", "C-100", "C-200", "F-1", "O'NEIL-7"}));
+}
+
 } // namespace
 } // namespace search::testing

@@ -2,8 +2,9 @@
 // its case "C-100" and Fido's case "C-200") with more cases of both canines, each holding what
 // one rule of the search needs: CAD numbers that sort as texts ("10" before "9"), one with an
 // apostrophe, a report with two matching vehicles, a suspect named with an apostrophe, money to
-// the cent, an activity only Fido's cases have and one no case has. Criteria are entered the way
-// the search form takes them, and the search's menus run as a person chooses them.
+// the cent, an activity only Fido's cases have and one no case has, and eight terrains. Criteria
+// are entered the way the search form takes them, and the search's menus run as a person chooses
+// them.
 #pragma once
 
 #include "caseform/command_bar.h"
@@ -13,6 +14,7 @@
 #include "search/search_state.h"
 #include "tests/caseform/case_form_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ public:
         narcotics = idOf("TblActivity", "NAR");
         areaFirst = idOf("TblAreaType", "First");
         areaSecond = idOf("TblAreaType", "Second");
+        // Terrains enough that ticking them all makes a query longer than 256 characters.
+        addRows("TblTerrain", {{std::string("Dense urban block")},
+                               {std::string("Flat open field")},
+                               {std::string("Marsh")},
+                               {std::string("Rocky creek bed")},
+                               {std::string("Sand dunes")},
+                               {std::string("Steep wooded hillside")}});
 
         nine = addCase("9", rex, "03/15/1999", "1", "0", "1");
         ten = addCase("10", rex, "03/15/1999", "1", "0", "1");
@@ -101,6 +110,19 @@ public:
         rs.close();
         db.close();
         return id;
+    }
+
+    // The CAD numbers of every case in the file, in text order.
+    std::vector<std::string> casesInFile() {
+        dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
+        dao::Recordset rs = db.openRecordset("TblGeneralInfo", dao::dbOpenTable);
+        std::vector<std::string> cads;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            cads.push_back(std::get<std::string>(rs.fields(1).value()));
+        rs.close();
+        db.close();
+        std::sort(cads.begin(), cads.end());
+        return cads;
     }
 
     // --- The search form --------------------------------------------------------------

@@ -162,6 +162,30 @@ TEST_F(SearchNow, AConditionListThatFindsNothingQuotesItsQuery) {
     expectReturnedToNormal();
 }
 
+// A query of every terrain runs past 256 characters: the message quotes its first 256, the name
+// a record set opened from it has.
+TEST_F(SearchNow, AConditionListQuotesTheFirst256CharactersOfALongQuery) {
+    clearSearch();
+    user.clickTab(main().SSTab1, casestore::sectionDef(Section::TerrainInfo).tab.number);
+    controls::ListBox& terrains = main().List1(7);
+    ASSERT_EQ(terrains.listCount(), 8);
+    std::string where;
+    for (int n = 0; n < terrains.listCount(); ++n) {
+        user.tick(terrains, n, true);
+        where += std::string(n == 0 ? "" : " OR ") +
+                 "(((TBLTERRAININFO.[TERRAIN ID])=" + std::to_string(terrains.itemData(n)) + "))";
+    }
+    const std::string query = "SELECT [TBLTERRAININFO].[RECORD ID], [TBLTERRAININFO].[REPORT ID], "
+                              "[TBLTERRAININFO].[TERRAIN ID] FROM [TBLTERRAININFO] WHERE (" +
+                              where + ")";
+    ASSERT_GT(query.size(), 256u);
+    expectInfo("No records found matching your " + query.substr(0, 256) + " criteria.",
+               kNoRecordsFoundTitle);
+    expectInfo(kNoCriteriaMatchText, kNoRecordsFoundTitle);
+    searchNow();
+    expectReturnedToNormal();
+}
+
 TEST_F(SearchNow, TheCaseShownKeepsItsOwnRecordSets) {
     openCase(caseform::testing::kCaseNumber);
     casestore::CaseStoreState& store = casestore::state(program());

@@ -3,8 +3,9 @@
 // search flags ticked with the space bar, one activity and one agency ticked in their lists, the
 // location, the state completed in its combo and a zip code pasted with a letter in it; Enter
 // moves from field to field throughout. The typed tab passes the save's checks. Then the date is
-// picked on the calendar with the mouse. Pictures of the filled tab and of the calendar over it
-// are saved in the build folder.
+// picked on the calendar with the mouse, and the log-off chosen from the menu while the calendar
+// is up again takes it away. Pictures of the filled tab, of the calendar over it and of the
+// log-on frame after it are saved in the build folder.
 #include "caseform/required_fields.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -27,6 +28,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTableView>
 #include <QTest>
@@ -153,6 +156,22 @@ TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
         EXPECT_EQ(main.Text1(1).text(), runtime::formatDate(today));
         EXPECT_EQ(date->text(), QString::fromStdString(runtime::formatDate(today)));
         EXPECT_TRUE(host.messages.empty());
+
+        // The calendar up again, then "&Choose Canine" from the File menu with the mouse: the
+        // log-on frame shows with no calendar over it.
+        QTest::mouseDClick(view.widget(main.Text1(1)), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(calendar->isVisible());
+        QMenuBar* bar = window->menuBar();
+        QAction* fileMenu = view.action(main.MnuFile);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileMenu).center());
+        QMenu* menu = fileMenu->menu();
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(view.action(main.MnuChooseCanine)).center());
+        settle();
+        EXPECT_TRUE(view.widget(main.Frame1)->isVisible());
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_TRUE(save(window->grab(), "log_on_after_calendar.png"));
 
         EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
     }
