@@ -195,11 +195,15 @@ std::optional<EditText::Edit> EditText::cutting() const {
 
 bool EditText::typeInPlace(int keyAscii, bool multiLine, int maxLength) {
     std::string piece;
-    if ((keyAscii == kAsciiEnter || keyAscii == kAsciiLineFeed) && multiLine)
+    int n = 1;
+    if ((keyAscii == kAsciiEnter || keyAscii == kAsciiLineFeed) && multiLine) {
         piece = "\r\n";
-    else if (keyAscii >= 32 && keyAscii != kAsciiDelete)
+        n = 2;
+    } else if (keyAscii >= 32 && keyAscii < kAsciiDelete) {
+        piece = static_cast<char>(keyAscii);
+    } else if (keyAscii > kAsciiDelete) {
         piece = utf8::encode(keyAscii);
-    const int n = utf8::length(piece);
+    }
     if (piece.empty() || (maxLength > 0 && maxLength - (length_ - selLength()) < n)) {
         // Rubbing out, or a piece cut to the room left: an edit of its own.
         const std::optional<Edit> edit = typing(keyAscii, multiLine, maxLength);

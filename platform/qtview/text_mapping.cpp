@@ -8,16 +8,24 @@
 namespace qtview {
 
 DisplayText::DisplayText(std::string_view modelText, bool dropCarriageReturns) {
-    std::vector<int> cps;
-    controls::utf8::forEach(modelText, [&](int cp) { cps.push_back(cp); });
-    positions_.reserve(cps.size() + 1);
-    for (std::size_t i = 0; i < cps.size(); ++i) {
+    // One pass over the UTF-8, each character appended as its UTF-16 units: pages of text are
+    // shown as often as they are typed into.
+    positions_.reserve(modelText.size() + 1);
+    text_.reserve(static_cast<qsizetype>(modelText.size()));
+    std::size_t i = 0;
+    while (i < modelText.size()) {
         positions_.push_back(static_cast<int>(text_.size()));
-        const int cp = cps[i];
-        if (dropCarriageReturns && cp == '\r' && i + 1 < cps.size() && cps[i + 1] == '\n')
+        const auto byte = static_cast<unsigned char>(modelText[i]);
+        const int cp = byte < 0x80 ? (++i, byte) : controls::utf8::decodeAt(modelText, i);
+        if (dropCarriageReturns && cp == '\r' && i < modelText.size() && modelText[i] == '\n')
             continue;
-        const char32_t c = static_cast<char32_t>(cp);
-        text_ += QString::fromUcs4(&c, 1);
+        const auto c = static_cast<char32_t>(cp);
+        if (QChar::requiresSurrogates(c)) {
+            text_.append(QChar(QChar::highSurrogate(c)));
+            text_.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text_.append(QChar(static_cast<char16_t>(c)));
+        }
     }
     positions_.push_back(static_cast<int>(text_.size()));
 }

@@ -150,7 +150,10 @@ void showText(QPlainTextEdit& edit, const QString& text) {
     QTextCursor cursor(edit.document());
     cursor.setPosition(static_cast<int>(head));
     cursor.setPosition(static_cast<int>(old.size() - tail), QTextCursor::KeepAnchor);
+    // One block of edits: the layout hears of the change once, not once per line.
+    cursor.beginEditBlock();
     cursor.insertText(text.mid(head, text.size() - head - tail));
+    cursor.endEditBlock();
 }
 
 // The Qt anchor and caret of a text or combo box: the selection shows only while the box has the
