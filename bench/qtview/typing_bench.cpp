@@ -71,11 +71,13 @@ struct NarrativeBox {
     QPlainTextEdit plain;
 };
 
-// Made once, and gone before the application.
+// Made once, and gone with the application.
 std::unique_ptr<NarrativeBox> theBox;
 NarrativeBox& narrativeBox() {
-    if (!theBox)
+    if (!theBox) {
         theBox = std::make_unique<NarrativeBox>();
+        qAddPostRoutine([] { theBox.reset(); });
+    }
     return *theBox;
 }
 
@@ -138,13 +140,3 @@ void BM_TypeAKeyIntoTheNarrativeHolding64KB(benchmark::State& state) {
 BENCHMARK(BM_TypeAKeyIntoTheNarrativeHolding64KB)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theBox.reset();
-}

@@ -64,6 +64,14 @@ void typeIntoCombo(QWidget* combo, const char* text) {
     settle();
 }
 
+// The access word typed into the password box, and OK clicked.
+void logOnAsAdministrator(qtview::View& view, app::FrmMain& main) {
+    auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
+    clickOn(password);
+    QTest::keyClicks(password, "PLUMBOX");
+    clickOn(view.widget(main.Command1));
+}
+
 TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
     const auto folder = testsupport::newTempFolder("tables-qt");
     const auto file = folder / db::kDatabaseFileName;
@@ -76,10 +84,7 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
 
-        auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
-        clickOn(password);
-        QTest::keyClicks(password, "PLUMBOX");
-        clickOn(view.widget(main.Command1));
+        logOnAsAdministrator(view, main);
         ASSERT_TRUE(main.MnuTables.enabled());
 
         chooseTable(view, main, main.MnuOfficer, [&] {
@@ -168,10 +173,7 @@ TEST(TablesInTheWindow, ABoxEnteredByTabIsTypedOverAndKeysSelectInIt) {
     {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
-        auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
-        clickOn(password);
-        QTest::keyClicks(password, "PLUMBOX");
-        clickOn(view.widget(main.Command1));
+        logOnAsAdministrator(view, main);
 
         chooseTable(view, main, main.MnuCanine, [&] {
             app::FrmTables& w = *program.existingFrmTables();
