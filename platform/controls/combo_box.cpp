@@ -68,8 +68,12 @@ void ComboBox::setText(const std::string& v) {
 void ComboBox::userEdit(const std::optional<EditText::Edit>& edit) {
     if (!edit || edit->text == edit_.text())
         return;
-    listIndex_ = -1;
     edit_.assign(edit->text, edit->caret);
+    tellUserEdit();
+}
+
+void ComboBox::tellUserEdit() {
+    listIndex_ = -1;
     notify(Property::ListIndex);
     notify(Property::Text);
     fire(on().change);
@@ -108,7 +112,7 @@ void ComboBox::typeCharacter(int keyAscii) {
         userEdit(edit_.typing(keyAscii, false, 0));
 }
 
-void ComboBox::pressNavigationKey(int keyCode, int) {
+void ComboBox::pressNavigationKey(int keyCode, int shift) {
     switch (keyCode) {
     case vbKeyUp:
         if (listIndex_ > 0)
@@ -123,7 +127,7 @@ void ComboBox::pressNavigationKey(int keyCode, int) {
             userEdit(edit_.deleting());
         return;
     default:
-        if (edit_.moveCaret(keyCode))
+        if (edit_.moveCaret(keyCode, shift))
             notify(Property::Selection);
     }
 }
@@ -131,11 +135,16 @@ void ComboBox::pressNavigationKey(int keyCode, int) {
 void ComboBox::pasteText(std::string_view text) {
     if (!editable())
         return;
-    if (pasteTyped_)
-        typePaste(
-            *this, text, false, [this] { return editable(); }, pasteIndex_);
-    else
+    if (!pasteTyped_) {
         userEdit(edit_.pasting(text, false, 0));
+        return;
+    }
+    bool changed = false;
+    typePaste(
+        *this, text, false, [this] { return editable(); }, pasteIndex_,
+        [&](int key) { changed |= editable() && edit_.typeInPlace(key, false, 0); });
+    if (changed)
+        tellUserEdit();
 }
 
 void ComboBox::cutSelection() {
@@ -144,5 +153,10 @@ void ComboBox::cutSelection() {
 }
 
 void ComboBox::userClick() {}
+
+void ComboBox::selectOnEntry() {
+    edit_.selectAll();
+    notify(Property::Selection);
+}
 
 } // namespace controls

@@ -43,6 +43,9 @@ public:
     int findPrefix(std::string_view prefix) const { return items_.findPrefix(prefix); }
 
     int selStart() const { return edit_.selStart(); }
+    // Where the selection began, and its moving end, as in a text box.
+    int selAnchor() const { return edit_.anchor(); }
+    int selCaret() const { return edit_.caret(); }
     void setSelStart(int v);
     int selLength() const { return edit_.selLength(); }
     void setSelLength(int v);
@@ -55,6 +58,7 @@ public:
     void pressNavigationKey(int keyCode, int shift) override;
     void pasteText(std::string_view text) override;
     void cutSelection() override;
+    void selectOnEntry() override;
 
     // Whether a paste into the text is typed, each character offered to KeyPress first, as in
     // a text box (TextBox::setPasteTyped); pasteIndex() as there.
@@ -71,6 +75,8 @@ private:
     // Takes a changed text: the selection drops silently, then Change. An unchanged text
     // changes nothing, the caret included.
     void userEdit(const std::optional<EditText::Edit>& edit);
+    // The text was edited by the user: the selection drops silently, then Change.
+    void tellUserEdit();
     void currentEntryRemoved() override;
     void entriesCleared() override;
 

@@ -134,6 +134,8 @@ public:
     virtual void cutSelection();
     // A mouse click: the control's own reaction after the focus moved (check box toggle...).
     virtual void userClick();
+    // Entered by the keyboard or by code: a text or combo box selects its whole text.
+    virtual void selectOnEntry() {}
 
 protected:
     void notify(Property p) override;

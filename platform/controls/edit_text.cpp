@@ -7,60 +7,123 @@
 #include "platform/controls/utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace controls {
 
-int EditText::length() const {
-    return utf8::length(text_);
+const std::string& EditText::text() const {
+    join();
+    return text_;
+}
+
+void EditText::join() const {
+    if (pending_.empty())
+        return;
+    text_.insert(pendingAt_, pending_);
+    pending_.clear();
 }
 
 std::string EditText::selText() const {
-    return utf8::slice(text_, selStart_, selLength_);
+    return utf8::slice(text(), selStart(), selLength());
 }
 
 void EditText::assign(std::string text, int caret) {
+    pending_.clear();
     text_ = std::move(text);
-    selStart_ = std::clamp(caret, 0, length());
-    selLength_ = 0;
+    length_ = utf8::length(text_);
+    caret_ = anchor_ = std::clamp(caret, 0, length_);
 }
 
 void EditText::assignSelected(std::string text) {
-    text_ = std::move(text);
-    selStart_ = 0;
-    selLength_ = length();
+    assign(std::move(text), 0);
+    selectAll();
+}
+
+void EditText::selectAll() {
+    join();
+    anchor_ = 0;
+    caret_ = length_;
 }
 
 void EditText::setSelStart(int v) {
     if (v < 0)
         raise(kInvalidPropertyValue);
-    selStart_ = std::min(v, length());
-    selLength_ = 0;
+    join();
+    caret_ = anchor_ = std::min(v, length_);
 }
 
 void EditText::setSelLength(int v) {
     if (v < 0)
         raise(kInvalidPropertyValue);
-    selLength_ = std::min(v, length() - selStart_);
+    join();
+    anchor_ = selStart();
+    caret_ = anchor_ + std::min(v, length_ - anchor_);
 }
 
-bool EditText::moveCaret(int keyCode) {
+namespace {
+bool isBlank(int cp) {
+    return cp == ' ' || cp == '\t' || cp == '\r' || cp == '\n';
+}
+
+// Where Ctrl with Left or Right takes the caret: the start of the word it is in or after,
+// or the start of the next word.
+int wordStop(const std::string& text, int caret, bool forward) {
+    std::vector<int> cps;
+    utf8::forEach(text, [&](int cp) { cps.push_back(cp); });
+    const int n = static_cast<int>(cps.size());
+    auto at = [&](int i) { return cps[static_cast<std::size_t>(i)]; };
+    int i = caret;
+    if (forward) {
+        while (i < n && !isBlank(at(i)))
+            ++i;
+        while (i < n && isBlank(at(i)))
+            ++i;
+    } else {
+        while (i > 0 && isBlank(at(i - 1)))
+            --i;
+        while (i > 0 && !isBlank(at(i - 1)))
+            --i;
+    }
+    return i;
+}
+} // namespace
+
+bool EditText::moveCaret(int keyCode, int shift) {
+    join();
+    const bool extend = (shift & kShiftMask) != 0;
+    const bool byWord = (shift & kCtrlMask) != 0;
+    if (keyCode == vbKeyA) {
+        if (!byWord)
+            return false;
+        selectAll();
+        return true;
+    }
+    int to = caret_;
     switch (keyCode) {
     case vbKeyLeft:
-        selStart_ = std::max(0, selStart_ - 1);
+        to = byWord ? wordStop(text_, caret_, false)
+                    : std::max(0, (extend ? caret_ : selStart()) - 1);
         break;
     case vbKeyRight:
-        selStart_ = selLength_ > 0 ? selStart_ + selLength_ : std::min(length(), selStart_ + 1);
+        if (byWord)
+            to = wordStop(text_, caret_, true);
+        else if (!extend && selLength() > 0)
+            to = selStart() + selLength();
+        else
+            to = std::min(length_, caret_ + 1);
         break;
     case vbKeyHome:
-        selStart_ = 0;
+        to = 0;
         break;
     case vbKeyEnd:
-        selStart_ = length();
+        to = length_;
         break;
     default:
         return false;
     }
-    selLength_ = 0;
+    caret_ = to;
+    if (!extend)
+        anchor_ = to;
     return true;
 }
 
@@ -77,39 +140,39 @@ std::optional<EditText::Edit> EditText::replacingSelection(std::string_view inse
                                                            int maxLength) const {
     std::string piece(insert);
     if (maxLength > 0) {
-        const int room = maxLength - (length() - selLength_);
+        const int room = maxLength - (length_ - selLength());
         if (room <= 0)
             return std::nullopt;
         if (utf8::length(piece) > room)
             piece = utf8::slice(piece, 0, room);
     }
-    return replaced(text_, selStart_, selLength_, piece);
+    return replaced(text(), selStart(), selLength(), piece);
 }
 
 std::optional<EditText::Edit> EditText::typing(int keyAscii, bool multiLine, int maxLength) const {
     if (keyAscii == kAsciiBackspace) {
-        if (selLength_ > 0)
+        if (selLength() > 0)
             return cutting();
-        if (selStart_ == 0)
+        if (caret_ == 0)
             return std::nullopt;
-        return replaced(text_, selStart_ - 1, 1, "");
+        return replaced(text(), caret_ - 1, 1, "");
     }
     if (keyAscii == kAsciiEnter || keyAscii == kAsciiLineFeed) {
         if (!multiLine)
             return std::nullopt;
         return replacingSelection("\r\n", maxLength);
     }
-    if (keyAscii < 32 || keyAscii == 127)
+    if (keyAscii < 32 || keyAscii == kAsciiDelete)
         return std::nullopt;
     return replacingSelection(utf8::encode(keyAscii), maxLength);
 }
 
 std::optional<EditText::Edit> EditText::deleting() const {
-    if (selLength_ > 0)
+    if (selLength() > 0)
         return cutting();
-    if (selStart_ >= length())
+    if (caret_ >= length_)
         return std::nullopt;
-    return replaced(text_, selStart_, 1, "");
+    return replaced(text(), caret_, 1, "");
 }
 
 std::optional<EditText::Edit> EditText::pasting(std::string_view text, bool multiLine,
@@ -125,9 +188,47 @@ std::optional<EditText::Edit> EditText::pasting(std::string_view text, bool mult
 }
 
 std::optional<EditText::Edit> EditText::cutting() const {
-    if (selLength_ == 0)
+    if (selLength() == 0)
         return std::nullopt;
-    return replaced(text_, selStart_, selLength_, "");
+    return replaced(text(), selStart(), selLength(), "");
+}
+
+bool EditText::typeInPlace(int keyAscii, bool multiLine, int maxLength) {
+    std::string piece;
+    int n = 1;
+    if ((keyAscii == kAsciiEnter || keyAscii == kAsciiLineFeed) && multiLine) {
+        piece = "\r\n";
+        n = 2;
+    } else if (keyAscii >= 32 && keyAscii < kAsciiDelete) {
+        piece = static_cast<char>(keyAscii);
+    } else if (keyAscii > kAsciiDelete) {
+        piece = utf8::encode(keyAscii);
+    }
+    if (piece.empty() || (maxLength > 0 && maxLength - (length_ - selLength()) < n)) {
+        // Rubbing out, or a piece cut to the room left: an edit of its own.
+        const std::optional<Edit> edit = typing(keyAscii, multiLine, maxLength);
+        if (!edit)
+            return false;
+        const bool changed = edit->text != text();
+        assign(edit->text, edit->caret);
+        return changed;
+    }
+    if (pending_.empty()) {
+        // The first of a row: the selection goes, and the row starts at the caret. Nothing
+        // moves the caret between two characters of a row without joining it.
+        if (selLength() > 0) {
+            const std::size_t b = utf8::offset(text_, selStart());
+            text_.erase(b, utf8::offset(text_, selStart() + selLength()) - b);
+            length_ -= selLength();
+            caret_ = selStart();
+        }
+        pendingAt_ = utf8::offset(text_, caret_);
+    }
+    pending_ += piece;
+    length_ += n;
+    caret_ += n;
+    anchor_ = caret_;
+    return true;
 }
 
 } // namespace controls

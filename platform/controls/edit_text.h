@@ -1,7 +1,9 @@
-// The editable text of a text box or a drop-down combo: the text with its caret and selection
-// (in characters), and what each user edit would make of them. It raises no event: the control
-// that holds it applies an edit with its own event rules, so a text box and a combo edit alike
-// while each keeps what it tells the program.
+// The editable text of a text box or a drop-down combo: the text with its selection (an anchor
+// where it began and the caret at its moving end, in characters), and what each user edit would
+// make of them. It raises no event: the control that holds it applies an edit with its own event
+// rules, so a text box and a combo edit alike while each keeps what it tells the program.
+// Characters typed in a row (a typed paste) go in place, each at the caret, and the text is
+// joined only when it is next read, so that pages typed in a row cost no more than the pages.
 #pragma once
 
 #include <optional>
@@ -18,23 +20,29 @@ public:
         int caret;
     };
 
-    const std::string& text() const { return text_; }
-    int length() const;
-    int selStart() const { return selStart_; }
-    int selLength() const { return selLength_; }
+    const std::string& text() const;
+    int length() const { return length_; }
+    int selStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
+    int selLength() const { return anchor_ < caret_ ? caret_ - anchor_ : anchor_ - caret_; }
+    // Where the selection began, and its moving end (the caret); equal when nothing is selected.
+    int anchor() const { return anchor_; }
+    int caret() const { return caret_; }
     std::string selText() const;
 
     // Takes the text with the caret kept within it and nothing selected.
     void assign(std::string text, int caret);
     // Takes the text, all of it selected.
     void assignSelected(std::string text);
+    // Selects the whole text, the caret at its end.
+    void selectAll();
     // SelStart clamps to the text and drops the selection; SelLength clamps to what follows
-    // the caret. Negative values raise 380.
+    // the start and puts the caret at the selection's end. Negative values raise 380.
     void setSelStart(int v);
     void setSelLength(int v);
-    // Left, Right, Home and End: moves the caret and drops the selection. False (nothing
-    // moved) for any other key.
-    bool moveCaret(int keyCode);
+    // The caret keys: Left, Right, Home and End, by words with Ctrl; with Shift the selection
+    // stretches from its anchor to where the caret goes, without it the selection drops.
+    // Ctrl+A selects the whole text. False (nothing moved) for any other key.
+    bool moveCaret(int keyCode, int shift);
 
     // The selection replaced by `insert`; with a MaxLength (> 0), `insert` is cut to the room
     // left, and there is no edit when there is none.
@@ -49,10 +57,22 @@ public:
     // The selection removed; no edit when nothing is selected.
     std::optional<Edit> cutting() const;
 
+    // Types a character in place, as typing() would edit; whether the text changed. A printable
+    // character or line break joins those typed just before it at the caret without copying
+    // the text.
+    bool typeInPlace(int keyAscii, bool multiLine, int maxLength);
+
 private:
-    std::string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    // Joins the characters typed in place into the text.
+    void join() const;
+
+    mutable std::string text_;
+    // Characters typed in place, not yet joined: they stand at byte `pendingAt_` of text_.
+    mutable std::string pending_;
+    mutable std::size_t pendingAt_ = 0;
+    int length_ = 0;
+    int anchor_ = 0;
+    int caret_ = 0;
 };
 
 } // namespace controls

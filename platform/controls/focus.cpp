@@ -10,7 +10,7 @@
 
 namespace controls {
 
-void Screen::transferFocus(Control& target) {
+void Screen::transferFocus(Control& target, FocusBy by) {
     if (focused_ == &target)
         return;
     Control* old = focused_;
@@ -28,6 +28,8 @@ void Screen::transferFocus(Control& target) {
     pendingGotFocus_ = nullptr;
     if (focused_ != &target)
         return; // LostFocus made the target unable to hold the focus
+    if (by == FocusBy::KeyboardOrCode)
+        target.selectOnEntry();
     target.fire(target.on().gotFocus);
 }
 

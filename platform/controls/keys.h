@@ -26,6 +26,7 @@ enum KeyCode : int {
     vbKeyRight = 39,
     vbKeyDown = 40,
     vbKeyDelete = 46,
+    vbKeyA = 65, // the letters A to Z are 65 to 90
     vbKeyF1 = 112,
 };
 
@@ -34,6 +35,8 @@ inline constexpr int kAsciiBackspace = 8;
 inline constexpr int kAsciiLineFeed = 10; // Ctrl+Enter
 inline constexpr int kAsciiEnter = 13;
 inline constexpr int kAsciiEscape = 27;
+// DEL, a control character that no key types.
+inline constexpr int kAsciiDelete = 127;
 
 // The character KeyPress sees for a key pressed as a key: Enter (a line feed with Ctrl),
 // Backspace, Escape and Space carry one; the other keys none (0).

@@ -77,8 +77,11 @@ public:
     // A key press on the focused control: KeyDown, KeyPress, the edit, KeyUp (Tab moves the
     // focus). keyAscii is the character (0 for keys without one).
     void pressKey(int keyCode, int shift, int keyAscii);
-    // Gives the focus to a control that can take it (the transfer rules of SetFocus).
-    void transferFocus(Control& target);
+    // Gives the focus to a control that can take it (the transfer rules of SetFocus). A text
+    // or combo box entered by the keyboard or by code selects its whole text before its
+    // GotFocus runs; entered by the mouse, it keeps the caret the click puts.
+    enum class FocusBy { KeyboardOrCode, Mouse };
+    void transferFocus(Control& target, FocusBy by = FocusBy::KeyboardOrCode);
     // Drops the focus when its control can no longer take it (hidden, disabled, tab switched),
     // without LostFocus.
     void revalidateFocus();

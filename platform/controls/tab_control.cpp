@@ -106,7 +106,7 @@ void TabControl::userChooseTab(int tab) {
     if (!isUsable() || !tabAvailable(tab))
         return;
     if (!hasFocus() && canFocus())
-        screen().transferFocus(*this);
+        screen().transferFocus(*this, Screen::FocusBy::Mouse);
     if (tab != tab_ && isUsable())
         setTab(tab);
 }

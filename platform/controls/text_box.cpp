@@ -110,11 +110,11 @@ void TextBox::typeCharacter(int keyAscii) {
         changeText(edit_.typing(keyAscii, multiLine_, maxLength_));
 }
 
-void TextBox::pressNavigationKey(int keyCode, int) {
+void TextBox::pressNavigationKey(int keyCode, int shift) {
     if (keyCode == vbKeyDelete) {
         if (!locked_)
             changeText(edit_.deleting());
-    } else if (edit_.moveCaret(keyCode)) {
+    } else if (edit_.moveCaret(keyCode, shift)) {
         notify(Property::Selection);
     }
 }
@@ -129,13 +129,24 @@ void TextBox::pasteText(std::string_view text) {
 }
 
 void TextBox::typePasted(std::string_view text) {
+    bool changed = false;
     typePaste(
-        *this, text, multiLine_, [this] { return !locked_; }, pasteIndex_);
+        *this, text, multiLine_, [this] { return !locked_; }, pasteIndex_,
+        [&](int key) { changed |= !locked_ && edit_.typeInPlace(key, multiLine_, maxLength_); });
+    if (!changed)
+        return;
+    notify(Property::Text);
+    fire(on().change);
 }
 
 void TextBox::cutSelection() {
     if (!locked_)
         changeText(edit_.cutting());
+}
+
+void TextBox::selectOnEntry() {
+    edit_.selectAll();
+    notify(Property::Selection);
 }
 
 } // namespace controls

@@ -51,6 +51,9 @@ public:
 
     // Caret and selection, in characters. SelStart assignment sets SelLength 0.
     int selStart() const { return edit_.selStart(); }
+    // Where the selection began, and its moving end; equal when nothing is selected.
+    int selAnchor() const { return edit_.anchor(); }
+    int selCaret() const { return edit_.caret(); }
     void setSelStart(int v);
     int selLength() const { return edit_.selLength(); }
     void setSelLength(int v);
@@ -59,7 +62,8 @@ public:
     void setSelText(const std::string& v);
 
     // Whether a paste is typed: each pasted character is offered to KeyPress and, unless
-    // cancelled there, typed (within MaxLength), raising Change as typing does; a line break
+    // cancelled there, typed (within MaxLength); the characters typed are one edit, with one
+    // Change at the paste's end, and KeyPress sees the text as typed so far; a line break
     // starts a new line in a multi-line box and ends the paste in a one-line box; other
     // control characters are dropped, a paste carrying no keys. The paste ends early when the
     // box loses the focus or is locked meanwhile. Off: the text is inserted whole, without
@@ -74,6 +78,7 @@ public:
     void pressNavigationKey(int keyCode, int shift) override;
     void pasteText(std::string_view text) override;
     void cutSelection() override;
+    void selectOnEntry() override;
 
 private:
     // Takes an edit: Change when the text changed, the view told in any case.

@@ -9,13 +9,9 @@
 
 namespace controls {
 
-namespace {
-// The DEL character, a control character that no key types.
-constexpr int kDeleteCharacter = 127;
-} // namespace
-
 void typePaste(Control& control, std::string_view text, bool multiLine,
-               const std::function<bool()>& canType, int& pasteIndex) {
+               const std::function<bool()>& canType, int& pasteIndex,
+               const std::function<void(int)>& type) {
     std::vector<int> cps;
     utf8::forEach(text, [&](int cp) { cps.push_back(cp); });
     const bool focused = control.hasFocus();
@@ -29,10 +25,10 @@ void typePaste(Control& control, std::string_view text, bool multiLine,
                 return;
             if (cp == '\r' && i + 1 < cps.size() && cps[i + 1] == '\n')
                 ++i; // one line break for a CR LF pair
-            control.typeCharacter(kAsciiEnter);
+            type(kAsciiEnter);
             continue;
         }
-        if (cp < ' ' || cp == kDeleteCharacter)
+        if (cp < ' ' || cp == kAsciiDelete)
             continue;
         int key = cp;
         if (control.on().keyPress) {
@@ -44,7 +40,7 @@ void typePaste(Control& control, std::string_view text, bool multiLine,
             control.on().keyPress(control.index(), key);
         }
         if (key != 0)
-            control.typeCharacter(key);
+            type(key);
     }
 }
 

@@ -77,7 +77,7 @@ namespace {
 // Moves the focus to a control that can take it, as a mouse press does.
 void mouseFocus(Screen& screen, Control& c) {
     if (c.takesFocus() && !c.hasFocus() && c.canFocus())
-        screen.transferFocus(c);
+        screen.transferFocus(c, Screen::FocusBy::Mouse);
 }
 } // namespace
 

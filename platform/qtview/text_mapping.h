@@ -23,7 +23,11 @@ public:
 
 private:
     QString text_;
-    std::vector<int> positions_; // Qt position of each model position, 0..length
+    int length_ = 0; // in model characters
+    // The model positions of the characters that do not take one Qt position each: the carriage
+    // returns dropped (none) and the characters beyond 16 bits (two), in order.
+    std::vector<int> dropped_;
+    std::vector<int> wide_;
 };
 
 // Qt's text for a model text (UTF-8).

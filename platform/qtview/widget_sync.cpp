@@ -31,6 +31,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace qtview {
 
@@ -79,7 +82,9 @@ QWidget* createTextBox(const TextBox& box, QWidget* parent) {
     if (box.multiLine()) {
         auto* edit = new QPlainTextEdit(parent);
         // Read-only to Qt: the model makes every edit; the caret and the mouse selection stay.
+        // The model keeps no undo, and neither does the widget.
         edit->setReadOnly(true);
+        edit->document()->setUndoRedoEnabled(false);
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         prepareEditor(*edit);
@@ -103,37 +108,82 @@ void prepareCombo(QComboBox& combo) {
     combo.setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// Shows the model's selection, from its anchor to its caret (Qt positions). A selection of the
+// same range is left as the widget has it, so that a selection the mouse is still making
+// backwards is not turned round.
+void showSelection(QLineEdit& edit, int anchor, int caret) {
+    if (anchor == caret) {
+        if (edit.hasSelectedText() || edit.cursorPosition() != caret)
+            edit.setCursorPosition(caret);
+        return;
+    }
+    if (edit.selectionStart() != std::min(anchor, caret) ||
+        edit.selectionLength() != std::abs(caret - anchor))
+        edit.setSelection(anchor, caret - anchor);
+}
+
+void showSelection(QPlainTextEdit& edit, int anchor, int caret) {
+    QTextCursor cursor = edit.textCursor();
+    const bool sameRange = cursor.selectionStart() == std::min(anchor, caret) &&
+                           cursor.selectionEnd() == std::max(anchor, caret);
+    if (sameRange && (anchor != caret || cursor.position() == caret))
+        return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+}
+
+// Makes the editor's text the shown one by replacing only the part between what they have in
+// common at the start and at the end: a key typed into pages of text changes one character of
+// the document, not all of it.
+void showText(QPlainTextEdit& edit, const QString& text) {
+    const QString old = edit.toPlainText();
+    if (old == text)
+        return;
+    const qsizetype most = std::min(old.size(), text.size());
+    qsizetype head = 0;
+    while (head < most && old[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(old.size() - tail), QTextCursor::KeepAnchor);
+    // One block of edits: the layout hears of the change once, not once per line.
+    cursor.beginEditBlock();
+    cursor.insertText(text.mid(head, text.size() - head - tail));
+    cursor.endEditBlock();
+}
+
+// The Qt anchor and caret of a text or combo box: the selection shows only while the box has the
+// focus, as the original's did.
+template <class Box> std::pair<int, int> shownSelection(const Box& box, const DisplayText& shown) {
+    if (!box.hasFocus()) {
+        const int start = shown.toDisplay(box.selStart());
+        return {start, start};
+    }
+    return {shown.toDisplay(box.selAnchor()), shown.toDisplay(box.selCaret())};
+}
+
 void syncTextBox(const TextBox& box, QWidget& w) {
     const DisplayText shown(box.displayText(), box.multiLine());
-    const int start = shown.toDisplay(box.selStart());
-    // A selection shows only while the box has the focus, as the original's did.
-    const int end = box.hasFocus() ? shown.toDisplay(box.selStart() + box.selLength()) : start;
+    const auto [anchor, caret] = shownSelection(box, shown);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {
-        if (edit->toPlainText() != shown.text())
-            edit->setPlainText(shown.text());
+        showText(*edit, shown.text());
         const bool across = (box.scrollBars() & vbHorizontal) != 0;
         edit->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((box.scrollBars() & vbVertical) ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        QTextCursor cursor = edit->textCursor();
-        if (cursor.anchor() != start || cursor.position() != end) {
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
-        }
+        showSelection(*edit, anchor, caret);
         return;
     }
     auto& edit = static_cast<QLineEdit&>(w);
     if (edit.text() != shown.text())
         edit.setText(shown.text());
     edit.setAlignment(horizontalAlignment(box.alignment()) | Qt::AlignVCenter);
-    if (end > start) {
-        if (edit.selectionStart() != start || edit.selectionLength() != end - start)
-            edit.setSelection(start, end - start);
-    } else if (edit.hasSelectedText() || edit.cursorPosition() != start) {
-        edit.setCursorPosition(start);
-    }
+    showSelection(edit, anchor, caret);
 }
 
 void syncComboBox(const ComboBox& model, QComboBox& combo) {
@@ -151,15 +201,8 @@ void syncComboBox(const ComboBox& model, QComboBox& combo) {
         const DisplayText shown(model.text(), false);
         if (edit->text() != shown.text())
             edit->setText(shown.text());
-        const int start = shown.toDisplay(model.selStart());
-        const int end =
-            model.hasFocus() ? shown.toDisplay(model.selStart() + model.selLength()) : start;
-        if (end > start) {
-            if (edit->selectionStart() != start || edit->selectionLength() != end - start)
-                edit->setSelection(start, end - start);
-        } else if (edit->hasSelectedText() || edit->cursorPosition() != start) {
-            edit->setCursorPosition(start);
-        }
+        const auto [anchor, caret] = shownSelection(model, shown);
+        showSelection(*edit, anchor, caret);
     }
 }
 

@@ -141,6 +141,28 @@ TEST_F(LogOnFrameTest, TheCanineComboSetsTheCurrentCanineOnlyWhenLeftOnAnEntry) 
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
+// Back in the canine combo by Shift+Tab, its name is selected: the canine typed replaces it,
+// and the log-on goes on with that one.
+TEST_F(LogOnFrameTest, ACanineTypedOverTheSelectedOneIsTheOneLoggedOnWith) {
+    app::FrmMain& m = start();
+    user.type("b");
+    user.pressTab();
+    user.type("ru");
+    user.pressTab();
+    ASSERT_EQ(label(focused()), "TxtPassword");
+    ASSERT_EQ(m.Combo1(0).text(), "Rusty");
+    user.pressShiftTab();
+    EXPECT_EQ(m.Combo1(0).selLength(), 5);
+    user.type("REX");
+    EXPECT_EQ(m.Combo1(0).text(), "Rex");
+    user.pressTab();
+    user.type("bark");
+    user.pressEnter();
+    EXPECT_TRUE(fx.host.messages().empty());
+    EXPECT_TRUE(state(program()).OfficerLoggedOn);
+    EXPECT_EQ(state(program()).CurrentCanineID, rex);
+}
+
 TEST_F(LogOnFrameTest, AnythingTypedIsRefusedPlainly) {
     app::FrmMain& m = start();
     user.typeInto(m.Combo2, "O'Brien %_\" --");

@@ -119,8 +119,8 @@ TEST_F(ListsTest, AssigningTheComboTextDropsTheSelectionSilentlyThenChange) {
 TEST_F(ListsTest, AUsersEditDropsTheSelectionSilentlyThenChange) {
     combo.addItem("Baker");
     combo.setListIndex(0);
-    combo.setSelStart(5);
     combo.setFocus();
+    combo.setSelStart(5);
     takeLog();
     user.press(vbKeyBack);
     EXPECT_EQ(combo.text(), "Bake");

@@ -222,14 +222,17 @@ TEST_F(TextEditingTest, OneLineBoxesPasteUpToTheFirstLineBreak) {
 }
 
 // A box whose pastes are typed offers each pasted character to KeyPress, which may refuse or
-// change it; taken ones are typed (Change each), without KeyDown or KeyUp; pasteIndex counts
-// the characters offered in this paste.
+// change it and sees the text as typed so far; taken ones are typed, without KeyDown or KeyUp,
+// and the paste is one edit with one Change; pasteIndex counts the characters offered in this
+// paste.
 TEST_F(TextEditingTest, ATypedPasteOffersEachCharacterToKeyPress) {
     box.setPasteTyped(true);
     std::vector<int> indexes;
+    std::vector<std::string> seen;
     box.on().keyPress = [&](int, int& k) {
         log.push_back("KeyPress " + std::to_string(k));
         indexes.push_back(box.pasteIndex());
+        seen.push_back(box.text() + "|" + std::to_string(box.selStart()));
         if (k == '1')
             k = 0;
         else if (k == 'b')
@@ -242,12 +245,50 @@ TEST_F(TextEditingTest, ATypedPasteOffersEachCharacterToKeyPress) {
     user.paste("a1b");
     EXPECT_EQ(box.text(), "xaB") << "the selection is replaced, as by the first typed key";
     EXPECT_EQ(box.selStart(), 3);
-    EXPECT_EQ(takeLog(), (Log{"KeyPress 97", "Text1(7).Change", "KeyPress 49", "KeyPress 98",
-                              "Text1(7).Change"}));
+    EXPECT_EQ(takeLog(), (Log{"KeyPress 97", "KeyPress 49", "KeyPress 98", "Text1(7).Change"}));
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"xy|1", "xa|2", "xa|2"}));
     EXPECT_EQ(box.pasteIndex(), -1);
     user.type("c");
     EXPECT_EQ(indexes.back(), -1) << "a typed key is no paste";
+}
+
+// Counts what the view is told of the box's text.
+class TextRecorder : public ModelObserver {
+public:
+    void controlChanged(Control&, Property p) override { texts += p == Property::Text; }
+    void formChanged(Form&, Property) override {}
+    void formShownChanged(Form&) override {}
+    void focusChanged(Control*) override {}
+    void activeFormChanged(Form*) override {}
+    void controlDestroyed(Control&) override {}
+    int texts = 0;
+};
+
+// Pages pasted into the middle of a long text: every character is offered, the view is told
+// once, Change runs once.
+TEST_F(TextEditingTest, ALongTypedPasteIsOneEditToldOnce) {
+    box.setPasteTyped(true);
+    box.setMultiLine(true);
+    int offered = 0;
+    int changes = 0;
+    box.on().keyPress = [&](int, int& k) { offered += k == 'p'; };
+    const std::string line(79, 'p');
+    std::string page;
+    for (int i = 0; i < 100; ++i)
+        page += line + "\r\n";
+    box.setText("<>");
+    box.setSelStart(1);
+    box.on().change = [&](int) { ++changes; };
+    TextRecorder recorder;
+    screen.setObserver(&recorder);
+    user.paste(page);
+    screen.setObserver(nullptr);
+    EXPECT_EQ(box.text(), "<" + page + ">");
+    EXPECT_EQ(box.selStart(), 1 + 8100);
+    EXPECT_EQ(offered, 7900);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(recorder.texts, 1);
 }
 
 TEST_F(TextEditingTest, ATypedPasteBreaksLinesDropsControlCharactersAndKeepsMaxLength) {

@@ -3,7 +3,8 @@
 // agency typed into the lookup combo and a password, the window closed; then "&Canine History",
 // a canine added with that officer typed into the handler's and the assistant's combos, and the
 // canine table listed in the grid. Pictures of the canine row saved and of the canine table with
-// its grid are saved.
+// its grid are saved. A stored canine's breed, entered by Tab, is typed over and selected by keys
+// (its picture with the breed selected is saved).
 #include "core/frm_main.h"
 #include "core/frm_tables.h"
 #include "core/program.h"
@@ -63,6 +64,14 @@ void typeIntoCombo(QWidget* combo, const char* text) {
     settle();
 }
 
+// The access word typed into the password box, and OK clicked.
+void logOnAsAdministrator(qtview::View& view, app::FrmMain& main) {
+    auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
+    clickOn(password);
+    QTest::keyClicks(password, "PLUMBOX");
+    clickOn(view.widget(main.Command1));
+}
+
 TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
     const auto folder = testsupport::newTempFolder("tables-qt");
     const auto file = folder / db::kDatabaseFileName;
@@ -75,10 +84,7 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
 
-        auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
-        clickOn(password);
-        QTest::keyClicks(password, "PLUMBOX");
-        clickOn(view.widget(main.Command1));
+        logOnAsAdministrator(view, main);
         ASSERT_TRUE(main.MnuTables.enabled());
 
         chooseTable(view, main, main.MnuOfficer, [&] {
@@ -155,6 +161,45 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
         ASSERT_EQ(main.Combo1(0).listCount(), 2);
         EXPECT_EQ(main.Combo1(0).list(0), "Ace");
         EXPECT_EQ(main.Combo1(0).list(1), "Unit Dog");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TablesInTheWindow, ABoxEnteredByTabIsTypedOverAndKeysSelectInIt) {
+    const auto folder = testsupport::newTempFolder("tables-select-qt");
+    const auto file = folder / db::kDatabaseFileName;
+    dao::createDatabase(file, db::trelmorSchema());
+    testsupport::setUpUnit(file);
+    {
+        ProgramInWindows run(folder);
+        auto& [host, program, view, main] = run;
+        logOnAsAdministrator(view, main);
+
+        chooseTable(view, main, main.MnuCanine, [&] {
+            app::FrmTables& w = *program.existingFrmTables();
+            ASSERT_EQ(w.TxtTable(1).text(), "Unit Dog");
+            const std::string breed = w.TxtTable(2).text();
+            ASSERT_FALSE(breed.empty());
+            clickOn(view.widget(w.TxtTable(1)));
+            press(Qt::Key_Tab);
+            auto* box = qobject_cast<QLineEdit*>(view.widget(w.TxtTable(2)));
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), QString::fromStdString(breed));
+            EXPECT_TRUE(save(view.window(w)->grab(), "canine_breed_selected.png"));
+            typeKeys("beagle mix");
+            EXPECT_EQ(w.TxtTable(2).text(), "beagle mix");
+            press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(box->selectedText(), "mix");
+            press(Qt::Key_Backspace);
+            press(Qt::Key_Home, Qt::ShiftModifier);
+            EXPECT_EQ(box->selectedText(), "beagle ");
+            press(Qt::Key_A, Qt::ControlModifier);
+            typeKeys("collie");
+            EXPECT_EQ(w.TxtTable(2).text(), "collie");
+            EXPECT_EQ(box->text(), "collie");
+            clickOn(view.widget(w.CmdRecordControls(Button::kClose)));
+        });
+        EXPECT_TRUE(host.messages.empty()) << host.messages.front();
     }
     std::filesystem::remove_all(folder);
 }
