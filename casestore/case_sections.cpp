@@ -1,6 +1,6 @@
 // The table of case sections: see case_sections.h. Here are its look-ups by name and by tab, and
-// the checks of its own shape that the compiler makes: the sections in their closing order, each
-// with the model's columns of its own section, each kind with the control it needs, and the
+// the checks of its own shape that the compiler makes: the sections in their closing order with
+// the model's columns of their own section, each kind with the control it needs, and the
 // sections of a tab standing together.
 #include "casestore/case_sections.h"
 
@@ -11,14 +11,6 @@
 namespace casestore {
 
 namespace {
-
-constexpr bool sectionsInClosingOrder() {
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (indexOf(kSections[i].section) != i)
-            return false;
-    return true;
-}
-static_assert(sectionsInClosingOrder());
 
 // The section's columns are the model's columns of the same section, position for position.
 constexpr bool columnsOfTheModel(const SectionDef& s) {
@@ -62,8 +54,9 @@ constexpr bool controlFitsKind(const CaseColumn& c) {
 }
 
 constexpr bool everyColumnFits() {
-    for (const SectionDef& s : kSections) {
-        if (!columnsOfTheModel(s))
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        const SectionDef& s = kSections[i];
+        if (indexOf(s.section) != i || !columnsOfTheModel(s))
             return false;
         for (const CaseColumn& c : s.columns)
             if (!controlFitsKind(c))

@@ -10,14 +10,6 @@ namespace db {
 
 namespace {
 
-constexpr bool sectionsInClosingOrder() {
-    for (std::size_t i = 0; i < kCaseSections.size(); ++i)
-        if (indexOf(kCaseSections[i].section) != i)
-            return false;
-    return true;
-}
-static_assert(sectionsInClosingOrder());
-
 constexpr bool keysFirst(const CaseSection& s) {
     const std::size_t firstData = s.rows == Rows::TheCase ? 1 : 2;
     for (std::size_t i = 0; i < s.columns.size(); ++i) {
@@ -62,8 +54,9 @@ constexpr bool storedAsKindNeeds(const CaseColumn& c) {
 }
 
 constexpr bool everyColumnFits() {
-    for (const CaseSection& s : kCaseSections) {
-        if (!keysFirst(s))
+    for (std::size_t i = 0; i < kCaseSections.size(); ++i) {
+        const CaseSection& s = kCaseSections[i];
+        if (indexOf(s.section) != i || !keysFirst(s))
             return false;
         bool ticked = false;
         for (const CaseColumn& c : s.columns) {
