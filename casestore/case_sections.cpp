@@ -1,7 +1,7 @@
 // The table of case sections: see case_sections.h. Here are its look-ups by name and by tab, and
-// the checks of its own shape that the compiler makes: the sections in their closing order, the
-// columns in order of position, each kind with the control it needs, and the sections of a tab
-// standing together.
+// the checks of its own shape that the compiler makes: the sections in their closing order with
+// the model's columns of their own section, each kind with the control it needs, and the
+// sections of a tab standing together.
 #include "casestore/case_sections.h"
 
 #include "platform/runtime/text.h"
@@ -12,28 +12,17 @@ namespace casestore {
 
 namespace {
 
-constexpr bool sectionsInClosingOrder() {
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (indexOf(kSections[i].section) != i)
-            return false;
-    return true;
-}
-static_assert(sectionsInClosingOrder());
-
-// Every table begins with its key; every section table but the case's own then has the case's
-// key; the others are data columns with a control, except the canine's ID.
-constexpr bool columnsInOrder(const SectionDef& s) {
-    const int firstData = s.rows == Rows::TheCase ? 1 : 2;
-    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+// The section's columns are the model's columns of the same section, position for position.
+constexpr bool columnsOfTheModel(const SectionDef& s) {
+    const std::span<const db::CaseColumn> model = db::caseSection(s.section).columns;
+    if (s.columns.size() != model.size())
+        return false;
+    for (std::size_t i = 0; i < model.size(); ++i) {
         const CaseColumn& c = s.columns[i];
-        if (c.position != static_cast<int>(i))
-            return false;
-        if ((c.kind == Kind::Key) != (c.position == 0))
-            return false;
-        if ((c.kind == Kind::ReportId) != (firstData == 2 && c.position == 1))
+        if (c.position != static_cast<int>(i) || c.name != model[i].name || c.kind != model[i].kind)
             return false;
     }
-    return static_cast<int>(s.columns.size()) > firstData;
+    return true;
 }
 
 constexpr bool controlFitsKind(const CaseColumn& c) {
@@ -64,20 +53,13 @@ constexpr bool controlFitsKind(const CaseColumn& c) {
     return false;
 }
 
-// Exactly one way of writing an ID box when a row is shown, for the lookups alone.
-constexpr bool boxWritingFitsKind(const CaseColumn& c) {
-    const unsigned ways = c.traits & (BoxAlwaysWritten | BoxWrittenOnMatch | BoxWrittenByClick);
-    if (c.kind != Kind::LookupId)
-        return ways == 0;
-    return ways == BoxAlwaysWritten || ways == BoxWrittenOnMatch || ways == BoxWrittenByClick;
-}
-
 constexpr bool everyColumnFits() {
-    for (const SectionDef& s : kSections) {
-        if (!columnsInOrder(s))
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        const SectionDef& s = kSections[i];
+        if (indexOf(s.section) != i || !columnsOfTheModel(s))
             return false;
         for (const CaseColumn& c : s.columns)
-            if (!controlFitsKind(c) || !boxWritingFitsKind(c))
+            if (!controlFitsKind(c))
                 return false;
         if ((s.list() >= 0) != (s.rows == Rows::PerTickedEntry))
             return false;
@@ -100,10 +82,8 @@ static_assert(tabsStandTogether());
 } // namespace
 
 const SectionDef* findSection(std::string_view table) {
-    for (const SectionDef& s : kSections)
-        if (runtime::equalsNoCase(s.table, table) || runtime::equalsNoCase(s.openName, table))
-            return &s;
-    return nullptr;
+    const db::CaseSection* found = db::findCaseSection(table);
+    return found == nullptr ? nullptr : &sectionDef(found->section);
 }
 
 std::span<const SectionDef> sectionsOfTab(std::string_view caption) {

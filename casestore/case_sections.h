@@ -1,13 +1,14 @@
-// The nineteen sections of a case as one table: for each, its table under the names the program
-// writes it, its record set, the tab of the case form that shows it, how many rows a case has in
-// it, and its columns in order of position, each with the control of the case form it comes from
-// and goes to, the kind of value passed between them, the reference table an ID refers to,
-// whether the control is required, and where the showing of the column differs from the rest.
-// Start-up's binding, the required marks, the list fills, the tab walk, the savers, the loader
-// and the row display all read it instead of keeping numbers of their own.
+// The nineteen sections of a case as the case store and the case form use them: for each, the
+// case model's table, rows per case and columns (db/case_sections.h), the record set that holds
+// it, the tab of the case form that shows it, and for each column the control it comes from and
+// goes to (column_controls.h). Start-up's binding, the required marks, the list fills, the tab
+// walk, the savers, the loader and the row display all read it instead of keeping numbers of
+// their own.
 #pragma once
 
+#include "casestore/column_controls.h"
 #include "casestore/section.h"
+#include "db/case_sections.h"
 
 #include <array>
 #include <span>
@@ -15,91 +16,45 @@
 
 namespace casestore {
 
-// How many rows of a section one case has.
-enum class Rows {
-    TheCase,        // exactly one: the case's own row
-    One,            // one
-    PerTickedEntry, // one for each ticked entry of the section's check-box list
-    Any,            // any number, shown one at a time with the record counter
-};
+using db::Kind;
+using db::Rows;
+using db::Trait;
+using enum db::Trait;
 
-// The control arrays of the case form that a column can come from and go to. One index names
-// one field everywhere: Label1(k) is the caption of Text1(k).
-enum class Array { None, Text1, Check1, List1 };
-
-// A column's control: a box, a check box or a check-box list by index; an ID box is a Text1 box
-// with a lookup combo Combo1(combo) laid over it.
-struct Field {
-    Array array = Array::None;
-    int index = -1;
-    int combo = -1; // -1: no combo over the box
-    friend constexpr bool operator==(const Field&, const Field&) = default;
-};
-
-constexpr Field textBox(int index) {
-    return {Array::Text1, index};
-}
-constexpr Field idBox(int index, int combo) {
-    return {Array::Text1, index, combo};
-}
-constexpr Field checkBox(int index) {
-    return {Array::Check1, index};
-}
-constexpr Field checkList(int index) {
-    return {Array::List1, index};
-}
-inline constexpr Field kNoControl{};
-
-// What passes between a control and its column.
-enum class Kind {
-    Key,      // the row's own auto-numbered key: read, never written
-    ReportId, // the key of the case the row belongs to, written when a row is added
-    CanineId, // the current canine's ID, written with the case; not shown
-    Text,     // the box's text, unchanged
-    LongText, // the text of a multi-line box, without a length limit
-    Date,     // a date text, "mm/dd/yyyy"
-    Time,     // a time text, four digits "0000" to "2359"
-    Year,     // a year text, four digits
-    Number,   // the number the box's text reads as; shown as the stored number
-    Money,    // stored as a number; shown "#####.00" unless marked otherwise
-    Flag,     // a check box's value, 0 or 1
-    LookupId, // the ID of the reference row chosen in the combo over the ID box
-    ListId,   // the ID of one ticked entry of the list
-};
-
-// Marks of a column's control, and where showing the column differs from storing it.
-enum Trait : unsigned {
-    Required = 1u << 0, // the control is yellow: a required field (lookup: box and combo)
-    // How showing a row writes an ID box, besides choosing the combo entry with the stored ID:
-    BoxAlwaysWritten = 1u << 1,  // from the column, whether or not an entry matched
-    BoxWrittenOnMatch = 1u << 2, // from the column, only when an entry matched
-    BoxWrittenByClick = 1u << 3, // only by the combo's click handler: no match keeps the box
-    // The box is hidden under a combo that has no entries: written back directly, the combo
-    // takes no part.
-    HiddenUnderEmptyCombo = 1u << 4,
-    ShownUnformatted = 1u << 5, // a money column shown as the plain stored number
-    // A flag set to 0 before a row is shown, and given the column's value only when the
-    // section's record set has rows.
-    ZeroedBeforeShown = 1u << 6,
-    // Written by the case loader straight from the row, without the row display's test that
-    // shows an empty (Null) value as an empty box.
-    LoadedWithoutNullTest = 1u << 7,
-    // The box's text is trimmed of blanks before the required check and before it is stored,
-    // so that a text of blanks counts as empty and no blank reaches the column.
-    Trimmed = 1u << 8,
-};
-
+// A column of the model with its control.
 struct CaseColumn {
-    int position;          // the column's place in its table, from 0
+    int position = 0;      // the column's place in its table, from 0
     std::string_view name; // as the database names it, without brackets
     Field field;
-    Kind kind;
+    Kind kind = Kind::Key;
     std::string_view reference = {}; // the reference table an ID refers to, as opened
     unsigned traits = 0;
 
     constexpr bool has(Trait t) const { return (traits & t) != 0; }
     constexpr bool required() const { return has(Required); }
 };
+
+// The model's columns of a section joined with their controls. The link must list the model's
+// shown columns, all of them and in their order, or this does not compile.
+template <std::size_t N, std::size_t M>
+consteval std::array<CaseColumn, N> withControls(const std::array<db::CaseColumn, N>& model,
+                                                 const std::array<ColumnControl, M>& link) {
+    std::array<CaseColumn, N> joined{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const db::CaseColumn& c = model[i];
+        Field field = kNoControl;
+        if (c.kind != Kind::Key && c.kind != Kind::ReportId && c.kind != Kind::CanineId) {
+            if (next == M || link[next].column != c.name)
+                throw "the link's columns are not the model's shown columns in order";
+            field = link[next++].field;
+        }
+        joined[i] = {static_cast<int>(i), c.name, field, c.kind, c.reference, c.traits};
+    }
+    if (next != M)
+        throw "the link lists a column the model does not show";
+    return joined;
+}
 
 // A tab of the case form: its caption upper-cased, as the form compares it, and its number.
 struct CaseTab {
@@ -140,205 +95,76 @@ struct SectionDef {
 
 namespace columns {
 
-constexpr CaseColumn key(std::string_view name = "Record ID") {
-    return {0, name, kNoControl, Kind::Key};
-}
-constexpr CaseColumn reportId() {
-    return {1, "Report ID", kNoControl, Kind::ReportId};
-}
-// A section of one ticked entry per row: the entry's reference-row ID at position 2.
-constexpr std::array<CaseColumn, 3> listShaped(std::string_view name, int list,
-                                               std::string_view reference, unsigned traits = 0) {
-    return {key(), reportId(),
-            CaseColumn{2, name, checkList(list), Kind::ListId, reference, traits}};
-}
-
-inline constexpr auto kGeneralInfo = std::to_array<CaseColumn>({
-    key(),
-    {1, "CAD Number", textBox(0), Kind::Text, {}, Required | LoadedWithoutNullTest | Trimmed},
-    {2, "Date", textBox(1), Kind::Date, {}, Required | LoadedWithoutNullTest},
-    {3, "Start Time", textBox(2), Kind::Time, {}, Required | LoadedWithoutNullTest},
-    {4, "End Time", textBox(3), Kind::Time, {}, Required | LoadedWithoutNullTest},
-    {5, "Scheduled Search", checkBox(0), Kind::Flag, {}, LoadedWithoutNullTest},
-    {6, "Called Out Search", checkBox(1), Kind::Flag, {}, LoadedWithoutNullTest},
-    {7, "Positive Indication", checkBox(2), Kind::Flag, {}, LoadedWithoutNullTest},
-    {8, "Negative Indication", checkBox(3), Kind::Flag, {}, LoadedWithoutNullTest},
-    {9, "Positive Search", checkBox(4), Kind::Flag, {}, LoadedWithoutNullTest},
-    {10, "Negative Search", checkBox(5), Kind::Flag, {}, LoadedWithoutNullTest},
-    {11, "Canine ID", kNoControl, Kind::CanineId, "TblCanine"},
-});
-
-// The two lists of the main tab are required; the seven condition lists are not.
-inline constexpr auto kActivityInfo = listShaped("Activity ID", 1, "TblActivity", Required);
-inline constexpr auto kAgencyInfo = listShaped("Agency ID", 0, "TblAgency", Required);
-
-inline constexpr auto kLocationInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Common Name", textBox(4), Kind::Text, {}, Required | LoadedWithoutNullTest},
-    {3, "Address 1", textBox(5), Kind::Text, {}, LoadedWithoutNullTest},
-    {4, "Address 2", textBox(6), Kind::Text, {}, LoadedWithoutNullTest},
-    {5, "Address 3", textBox(7), Kind::Text, {}, LoadedWithoutNullTest},
-    {6, "City", textBox(8), Kind::Text, {}, LoadedWithoutNullTest},
-    {7, "State", idBox(9, 14), Kind::LookupId, "TblState",
-     Required | BoxAlwaysWritten | LoadedWithoutNullTest},
-    {8, "Zip Code", textBox(10), Kind::Text, {}, LoadedWithoutNullTest},
-});
-
-inline constexpr auto kVehicleInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Vehicle Year", textBox(11), Kind::Year},
-    {3, "Make", idBox(12, 1), Kind::LookupId, "TblMake", Required | BoxAlwaysWritten},
-    {4, "Model", idBox(13, 2), Kind::LookupId, "TblModel", Required | BoxAlwaysWritten},
-    {5, "Color", idBox(14, 3), Kind::LookupId, "TblColors", Required | BoxAlwaysWritten},
-    {6, "Body Style", idBox(15, 4), Kind::LookupId, "TblBodyStyle", Required | BoxAlwaysWritten},
-    {7, "License Number", textBox(16), Kind::Text},
-    {8, "State", idBox(17, 5), Kind::LookupId, "TblState", Required | BoxAlwaysWritten},
-    {9, "License Plate Year", textBox(18), Kind::Year},
-    {10, "VIN", textBox(19), Kind::Text},
-});
-
-inline constexpr auto kSuspectInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Last Name", textBox(20), Kind::Text, {}, Required},
-    {3, "First Name", textBox(21), Kind::Text, {}, Required},
-    {4, "Middle Initial / Name", textBox(22), Kind::Text},
-    {5, "Date of Birth", textBox(23), Kind::Date},
-    {6, "Drivers License Number", textBox(24), Kind::Text},
-    {7, "State Licensed", idBox(25, 6), Kind::LookupId, "TblState", Required | BoxWrittenOnMatch},
-    {8, "Soc Sec", textBox(26), Kind::Text},
-    {9, "Male", checkBox(6), Kind::Flag, {}, ZeroedBeforeShown},
-    {10, "Female", checkBox(7), Kind::Flag, {}, ZeroedBeforeShown},
-    {11, "Arrested / Yes", checkBox(8), Kind::Flag, {}, ZeroedBeforeShown},
-    {12, "Arrested / No", checkBox(9), Kind::Flag, {}, ZeroedBeforeShown},
-    {13, "Arresting Officer", idBox(27, 7), Kind::LookupId, "TblOfficer",
-     Required | BoxWrittenOnMatch},
-    {14, "Statute Code", idBox(28, 8), Kind::LookupId, "TblViolations",
-     Required | BoxWrittenOnMatch},
-    {15, "Violation", idBox(29, 9), Kind::LookupId, "TblViolations", Required | BoxWrittenOnMatch},
-    {16, "Citation Number", textBox(30), Kind::Text},
-});
-
-inline constexpr auto kDrugInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Name", idBox(31, 10), Kind::LookupId, "TblDrugs", Required | BoxWrittenByClick},
-    {3, "Quantity", textBox(32), Kind::Number},
-    {4, "Unit Of Measure", idBox(33, 11), Kind::Number, {}, HiddenUnderEmptyCombo},
-    {5, "Value", textBox(34), Kind::Money},
-    {6, "Location Found", textBox(35), Kind::LongText},
-});
-
-// Its key is spelled this way in the file.
-inline constexpr auto kParaphernaliaInfo = std::to_array<CaseColumn>({
-    key("Reocrd ID"),
-    reportId(),
-    {2, "Paraphernalia Type", idBox(36, 12), Kind::LookupId, "TblParaphernalia",
-     Required | BoxWrittenByClick},
-    {3, "Quantity", textBox(37), Kind::Number},
-    {4, "Value", textBox(38), Kind::Money},
-    {5, "Location Found", textBox(39), Kind::LongText},
-});
-
-inline constexpr auto kCurrencyInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Currency Type", idBox(40, 13), Kind::LookupId, "TblCurrencyType",
-     Required | BoxWrittenByClick},
-    {3, "Quantity", textBox(41), Kind::Number},
-    {4, "Value", textBox(42), Kind::Money},
-    {5, "Location Found", textBox(43), Kind::LongText},
-});
-
-inline constexpr auto kNarrativeInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Narrative", textBox(47), Kind::LongText},
-});
-
-inline constexpr auto kConfiscatedInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Item Confiscated", textBox(44), Kind::Text, {}, Required},
-    {3, "Quantity", textBox(45), Kind::Number},
-    {4, "Value", textBox(46), Kind::Money, {}, ShownUnformatted},
-});
-
+inline constexpr auto kGeneralInfo = withControls(db::columns::kGeneralInfo, links::kGeneralInfo);
+inline constexpr auto kActivityInfo =
+    withControls(db::columns::kActivityInfo, links::kActivityInfo);
+inline constexpr auto kAgencyInfo = withControls(db::columns::kAgencyInfo, links::kAgencyInfo);
+inline constexpr auto kLocationInfo =
+    withControls(db::columns::kLocationInfo, links::kLocationInfo);
+inline constexpr auto kVehicleInfo = withControls(db::columns::kVehicleInfo, links::kVehicleInfo);
+inline constexpr auto kSuspectInfo = withControls(db::columns::kSuspectInfo, links::kSuspectInfo);
+inline constexpr auto kDrugInfo = withControls(db::columns::kDrugInfo, links::kDrugInfo);
+inline constexpr auto kParaphernaliaInfo =
+    withControls(db::columns::kParaphernaliaInfo, links::kParaphernaliaInfo);
+inline constexpr auto kCurrencyInfo =
+    withControls(db::columns::kCurrencyInfo, links::kCurrencyInfo);
+inline constexpr auto kNarrativeInfo =
+    withControls(db::columns::kNarrativeInfo, links::kNarrativeInfo);
+inline constexpr auto kConfiscatedInfo =
+    withControls(db::columns::kConfiscatedInfo, links::kConfiscatedInfo);
 inline constexpr auto kLightingConditionsInfo =
-    listShaped("Lighting Condition ID", 5, "TblLightingConditions");
+    withControls(db::columns::kLightingConditionsInfo, links::kLightingConditionsInfo);
 inline constexpr auto kGeneralConditionsInfo =
-    listShaped("General Conditions ID", 3, "TblGeneralConditions");
-inline constexpr auto kDirectionsInfo = listShaped("Direction ID", 4, "TblDirections");
-inline constexpr auto kAreaTypeInfo = listShaped("Area Type ID", 2, "TblAreaType");
-inline constexpr auto kTemperatureInfo = listShaped("Temperature ID", 6, "TblTemperature");
-inline constexpr auto kTerrainInfo = listShaped("Terrain ID", 7, "TblTerrain");
-inline constexpr auto kWindTypeInfo = listShaped("Wind Type ID", 8, "TblWindType");
-
-inline constexpr auto kMissingPersonInfo = std::to_array<CaseColumn>({
-    key(),
-    reportId(),
-    {2, "Last Name", textBox(48), Kind::Text, {}, Required},
-    {3, "First Name", textBox(49), Kind::Text, {}, Required},
-    {4, "Middle Initial/Name", textBox(50), Kind::Text},
-    {5, "Date of Birth", textBox(51), Kind::Date},
-    {6, "Sex / Male", checkBox(10), Kind::Flag, {}, ZeroedBeforeShown},
-    {7, "Sex / Female", checkBox(11), Kind::Flag, {}, ZeroedBeforeShown},
-    {8, "Race", textBox(52), Kind::Text},
-    {9, "Height", textBox(53), Kind::Text},
-    {10, "Weight in Pounds", textBox(54), Kind::Number},
-    {11, "Hair Color", idBox(55, 16), Kind::LookupId, "TblColors", Required | BoxWrittenOnMatch},
-    {12, "Eye Color", idBox(56, 17), Kind::LookupId, "TblColors", Required | BoxWrittenOnMatch},
-    {13, "Date Last Seen", textBox(57), Kind::Date},
-    {14, "Location Last Seen", textBox(58), Kind::Text},
-    {15, "Extra Information", textBox(59), Kind::LongText},
-});
+    withControls(db::columns::kGeneralConditionsInfo, links::kGeneralConditionsInfo);
+inline constexpr auto kDirectionsInfo =
+    withControls(db::columns::kDirectionsInfo, links::kDirectionsInfo);
+inline constexpr auto kAreaTypeInfo =
+    withControls(db::columns::kAreaTypeInfo, links::kAreaTypeInfo);
+inline constexpr auto kTemperatureInfo =
+    withControls(db::columns::kTemperatureInfo, links::kTemperatureInfo);
+inline constexpr auto kTerrainInfo = withControls(db::columns::kTerrainInfo, links::kTerrainInfo);
+inline constexpr auto kWindTypeInfo =
+    withControls(db::columns::kWindTypeInfo, links::kWindTypeInfo);
+inline constexpr auto kMissingPersonInfo =
+    withControls(db::columns::kMissingPersonInfo, links::kMissingPersonInfo);
 
 } // namespace columns
 
+// A section of the model with its record set, its tab and its columns joined with their controls.
+constexpr SectionDef shownSection(Section s, std::string_view recordset, CaseTab tab,
+                                  std::span<const CaseColumn> columns) {
+    const db::CaseSection& model = db::caseSection(s);
+    return {s, model.table, model.openName, recordset, tab, model.rows, columns};
+}
+
 // Indexed by Section, in closing order. The sections of one tab stand together.
 inline constexpr std::array<SectionDef, kSectionCount> kSections{{
-    {Section::GeneralInfo, "tblGeneralInfo", "TblGeneralInfo", "RsGeneralInfo", kMainTab,
-     Rows::TheCase, columns::kGeneralInfo},
-    {Section::ActivityInfo, "tblActivityInfo", "TblActivityInfo", "RsActivityInfo", kMainTab,
-     Rows::PerTickedEntry, columns::kActivityInfo},
-    {Section::AgencyInfo, "tblAgencyInfo", "TblAgencyInfo", "RsAgencyInfo", kMainTab,
-     Rows::PerTickedEntry, columns::kAgencyInfo},
-    {Section::LocationInfo, "tblLocationInfo", "TblLocationInfo", "RsLocationInfo", kMainTab,
-     Rows::One, columns::kLocationInfo},
-    {Section::VehicleInfo, "tblVehicleinfo", "TblVehicleInfo", "RsVehicleInfo", kVehicleTab,
-     Rows::Any, columns::kVehicleInfo},
-    {Section::SuspectInfo, "tblSuspectInfo", "TblSuspectInfo", "RsSuspectInfo", kSuspectTab,
-     Rows::Any, columns::kSuspectInfo},
-    {Section::DrugInfo, "tblDrugInfo", "TblDrugInfo", "RsDrugInfo", kDrugsTab, Rows::Any,
-     columns::kDrugInfo},
-    {Section::ParaphernaliaInfo, "tblParaphernaliaInfo", "TblParaphernaliaInfo",
-     "RsParaphernaliaInfo", kParaphernaliaTab, Rows::Any, columns::kParaphernaliaInfo},
-    {Section::CurrencyInfo, "tblCurrencyInfo", "TblCurrencyInfo", "RsCurrencyInfo", kCurrencyTab,
-     Rows::Any, columns::kCurrencyInfo},
-    {Section::NarrativeInfo, "tblNarrativeInfo", "TblNarrativeInfo", "RsNarrativeInfo",
-     kNarrativeTab, Rows::Any, columns::kNarrativeInfo},
-    {Section::ConfiscatedInfo, "tblConfiscatedInfo", "TblConfiscatedInfo", "RsConfiscatedInfo",
-     kConfiscationTab, Rows::Any, columns::kConfiscatedInfo},
-    {Section::LightingConditionsInfo, "tblLightingConditionsInfo", "TblLightingConditionsInfo",
-     "RsLightingConditionsInfo", kConditionsTab, Rows::PerTickedEntry,
-     columns::kLightingConditionsInfo},
-    {Section::GeneralConditionsInfo, "tblGeneralConditionsInfo", "TblGeneralConditionsInfo",
-     "RsGeneralConditionsInfo", kConditionsTab, Rows::PerTickedEntry,
-     columns::kGeneralConditionsInfo},
-    {Section::DirectionsInfo, "tblDirectionsInfo", "TblDirectionsInfo", "RsDirectionsInfo",
-     kConditionsTab, Rows::PerTickedEntry, columns::kDirectionsInfo},
-    {Section::AreaTypeInfo, "tblAreaTypeInfo", "TblAreaTypeInfo", "RsAreaTypeInfo", kConditionsTab,
-     Rows::PerTickedEntry, columns::kAreaTypeInfo},
-    {Section::TemperatureInfo, "tblTemperatureInfo", "TblTemperatureInfo", "RsTemperatureInfo",
-     kConditionsTab, Rows::PerTickedEntry, columns::kTemperatureInfo},
-    {Section::TerrainInfo, "tblTerrainInfo", "TblTerrainInfo", "RsTerrainInfo", kConditionsTab,
-     Rows::PerTickedEntry, columns::kTerrainInfo},
-    {Section::WindTypeInfo, "tblWindTypeInfo", "TblWindTypeInfo", "RsWindTypeInfo", kConditionsTab,
-     Rows::PerTickedEntry, columns::kWindTypeInfo},
-    {Section::MissingPersonInfo, "tblMissingPersonInfo", "TblMissingPersonInfo",
-     "RsMissingPersonInfo", kMissingPersonTab, Rows::Any, columns::kMissingPersonInfo},
+    shownSection(Section::GeneralInfo, "RsGeneralInfo", kMainTab, columns::kGeneralInfo),
+    shownSection(Section::ActivityInfo, "RsActivityInfo", kMainTab, columns::kActivityInfo),
+    shownSection(Section::AgencyInfo, "RsAgencyInfo", kMainTab, columns::kAgencyInfo),
+    shownSection(Section::LocationInfo, "RsLocationInfo", kMainTab, columns::kLocationInfo),
+    shownSection(Section::VehicleInfo, "RsVehicleInfo", kVehicleTab, columns::kVehicleInfo),
+    shownSection(Section::SuspectInfo, "RsSuspectInfo", kSuspectTab, columns::kSuspectInfo),
+    shownSection(Section::DrugInfo, "RsDrugInfo", kDrugsTab, columns::kDrugInfo),
+    shownSection(Section::ParaphernaliaInfo, "RsParaphernaliaInfo", kParaphernaliaTab,
+                 columns::kParaphernaliaInfo),
+    shownSection(Section::CurrencyInfo, "RsCurrencyInfo", kCurrencyTab, columns::kCurrencyInfo),
+    shownSection(Section::NarrativeInfo, "RsNarrativeInfo", kNarrativeTab, columns::kNarrativeInfo),
+    shownSection(Section::ConfiscatedInfo, "RsConfiscatedInfo", kConfiscationTab,
+                 columns::kConfiscatedInfo),
+    shownSection(Section::LightingConditionsInfo, "RsLightingConditionsInfo", kConditionsTab,
+                 columns::kLightingConditionsInfo),
+    shownSection(Section::GeneralConditionsInfo, "RsGeneralConditionsInfo", kConditionsTab,
+                 columns::kGeneralConditionsInfo),
+    shownSection(Section::DirectionsInfo, "RsDirectionsInfo", kConditionsTab,
+                 columns::kDirectionsInfo),
+    shownSection(Section::AreaTypeInfo, "RsAreaTypeInfo", kConditionsTab, columns::kAreaTypeInfo),
+    shownSection(Section::TemperatureInfo, "RsTemperatureInfo", kConditionsTab,
+                 columns::kTemperatureInfo),
+    shownSection(Section::TerrainInfo, "RsTerrainInfo", kConditionsTab, columns::kTerrainInfo),
+    shownSection(Section::WindTypeInfo, "RsWindTypeInfo", kConditionsTab, columns::kWindTypeInfo),
+    shownSection(Section::MissingPersonInfo, "RsMissingPersonInfo", kMissingPersonTab,
+                 columns::kMissingPersonInfo),
 }};
 
 constexpr const SectionDef& sectionDef(Section s) {

@@ -14,14 +14,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace casestore {
 namespace {
 
 // Runs one saver's work under the failure convention; true only when it ran to its end.
-template <class F> bool run(app::Program& program, const char* routine, F&& work) {
-    app::Procedure p(program, routine, app::Tail::Standard, &state(program).SaveSucceeded);
+template <class F> bool run(app::Program& program, std::string_view routine, F&& work) {
+    app::Procedure p(program, std::string(routine), app::Tail::Standard,
+                     &state(program).SaveSucceeded);
     bool done = false;
     p.step([&] {
         work();
@@ -79,43 +82,17 @@ std::vector<const SectionDef*> conditionSections() {
     return out;
 }
 
+// The routine a section's saver reports its failures under ("Update_Vehicle", ...).
+std::string_view saverName(Section section) {
+    return db::caseSection(section).saver;
+}
+
 void reopen(app::Program& program, Section s) {
     CaseStoreState& store = state(program);
     store.rs(s) = openSectionOfCase(program.startUp.Db, sectionDef(s), store.CurrentReportID);
 }
 
 } // namespace
-
-const char* saverName(Section section) {
-    switch (section) {
-    case Section::GeneralInfo:
-        return "UpdateGeneralInfo";
-    case Section::ActivityInfo:
-        return "Update_Activity";
-    case Section::AgencyInfo:
-        return "Update_Agency";
-    case Section::LocationInfo:
-        return "Update_Location";
-    case Section::VehicleInfo:
-        return "Update_Vehicle";
-    case Section::SuspectInfo:
-        return "Update_Suspect";
-    case Section::DrugInfo:
-        return "UpdateDrugs";
-    case Section::ParaphernaliaInfo:
-        return "Update_Paraphernalia";
-    case Section::CurrencyInfo:
-        return "Update_Currency";
-    case Section::NarrativeInfo:
-        return "UpdateNarrative";
-    case Section::ConfiscatedInfo:
-        return "UpdateConfiscation";
-    case Section::MissingPersonInfo:
-        return "Update_MissingPerson";
-    default:
-        return "UpdateConditions";
-    }
-}
 
 bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section, int mode) {
     CaseStoreState& store = state(program);
@@ -159,7 +136,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
     const std::int32_t canine = logon::state(program).CurrentCanineID;
     std::optional<Transaction> tx;
 
-    bool ok = run(program, "UpdateGeneralInfo", [&] {
+    bool ok = run(program, saverName(Section::GeneralInfo), [&] {
         tx.emplace(db);
         const SectionDef& s = sectionDef(Section::GeneralInfo);
         if (mode == kAddMode) {
@@ -183,7 +160,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
                      deleteOfCaseIn(db, sectionDef(list), store.CurrentReportID);
                  writeTicked(db, main, sectionDef(list), store.CurrentReportID);
              });
-    ok = ok && run(program, "Update_Location", [&] {
+    ok = ok && run(program, saverName(Section::LocationInfo), [&] {
              const SectionDef& s = sectionDef(Section::LocationInfo);
              dao::Recordset& loaded = store.rs(Section::LocationInfo);
              const bool edit = mode != kAddMode && !loaded.isNothing() && loaded.isOpen() &&
@@ -201,7 +178,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
                  t.close();
              }
          });
-    ok = ok && run(program, "UpdateGeneralInfo", [&] { tx->commit(); });
+    ok = ok && run(program, saverName(Section::GeneralInfo), [&] { tx->commit(); });
     if (!ok) {
         for (Section s : {Section::GeneralInfo, Section::LocationInfo})
             cancelPending(store.rs(s));
@@ -211,7 +188,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
     if (mode != kAddMode) {
         // The case's rows as the file now holds them, the case's own row by its key so that a
         // changed CAD number keeps finding it.
-        run(program, "UpdateGeneralInfo", [&] {
+        run(program, saverName(Section::GeneralInfo), [&] {
             for (Section s : {Section::GeneralInfo, Section::ActivityInfo, Section::AgencyInfo,
                               Section::LocationInfo})
                 reopen(program, s);
@@ -227,16 +204,18 @@ bool Save_Conditions(app::Program& program, app::FrmMain& main) {
     if (!store.CaseLoaded)
         return false;
     dao::Database& db = program.startUp.Db;
-    const bool ok = run(program, "UpdateConditions", [&] {
+    const std::vector<const SectionDef*> conditions = conditionSections();
+    const std::string_view routine = saverName(conditions.front()->section); // one for all seven
+    const bool ok = run(program, routine, [&] {
         Transaction tx(db);
-        for (const SectionDef* s : conditionSections()) {
+        for (const SectionDef* s : conditions) {
             deleteOfCaseIn(db, *s, store.CurrentReportID);
             writeTicked(db, main, *s, store.CurrentReportID);
         }
         tx.commit();
     });
-    run(program, "UpdateConditions", [&] {
-        for (const SectionDef* s : conditionSections())
+    run(program, routine, [&] {
+        for (const SectionDef* s : conditions)
             reopen(program, s->section);
     });
     store.SaveSucceeded = ok;

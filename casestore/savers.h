@@ -21,9 +21,6 @@ namespace casestore {
 inline constexpr int kAddMode = 0;    // a new row
 inline constexpr int kUpdateMode = 1; // the current row of the section record set
 
-// The routine name a section's saver reports its failures under ("Update_Vehicle", ...).
-const char* saverName(Section section);
-
 // Writes the tab's row of a row section (vehicles, suspects, drugs, paraphernalia, currency,
 // narratives, confiscated items, missing persons) into its section record set: mode 0 adds a
 // row of the current case, mode 1 edits the current row. The row written becomes current and

@@ -1,38 +1,13 @@
-// The nineteen sections of a case: the case's own row and the eighteen tables that point to it.
-// The order is the one in which the case's record sets are closed; it indexes the section
-// record sets and the table of sections.
+// The nineteen sections of a case, as the case model in db/ declares them: the case's own row and
+// the eighteen tables that point to it, in the order in which the case's record sets are closed.
 #pragma once
 
-#include <cstddef>
+#include "db/case_model.h"
 
 namespace casestore {
 
-enum class Section : std::size_t {
-    GeneralInfo,
-    ActivityInfo,
-    AgencyInfo,
-    LocationInfo,
-    VehicleInfo,
-    SuspectInfo,
-    DrugInfo,
-    ParaphernaliaInfo,
-    CurrencyInfo,
-    NarrativeInfo,
-    ConfiscatedInfo,
-    LightingConditionsInfo,
-    GeneralConditionsInfo,
-    DirectionsInfo,
-    AreaTypeInfo,
-    TemperatureInfo,
-    TerrainInfo,
-    WindTypeInfo,
-    MissingPersonInfo,
-};
-
-inline constexpr std::size_t kSectionCount = 19;
-
-constexpr std::size_t indexOf(Section s) {
-    return static_cast<std::size_t>(s);
-}
+using db::indexOf;
+using db::kSectionCount;
+using db::Section;
 
 } // namespace casestore

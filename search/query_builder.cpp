@@ -19,10 +19,8 @@ using casestore::Array;
 using casestore::CaseColumn;
 using casestore::Kind;
 
-const CaseColumn* columnAt(const casestore::SectionDef* section, int position) {
-    if (section == nullptr)
-        return nullptr;
-    for (const CaseColumn& c : section->columns)
+const CaseColumn* columnAt(const casestore::SectionDef& section, int position) {
+    for (const CaseColumn& c : section.columns)
         if (c.position == position)
             return &c;
     return nullptr;
@@ -114,11 +112,11 @@ void addCriterion(Conditions& where, const TemplateColumn& column, const CaseCol
 
 // The ticked entries of the section's list, one condition each joined by OR; the table's name
 // stands without brackets there. False when none is ticked.
-bool listWalk(const TemplateTable& table, const casestore::SectionDef* section,
+bool listWalk(const TemplateTable& table, const casestore::SectionDef& section,
               const Criteria& criteria, std::string& where, std::vector<dao::Value>& values) {
-    if (section == nullptr || section->list() < 0 || table.columns.size() < 3)
+    if (section.list() < 0 || table.columns.size() < 3)
         return false;
-    const auto ticked = criteria.lists.find(section->list());
+    const auto ticked = criteria.lists.find(section.list());
     if (ticked == criteria.lists.end() || ticked->second.empty())
         return false;
     const std::string item = "(((" + table.name + "." + bracketed(table.columns[2].name) + ")=?))";
@@ -150,20 +148,6 @@ TemplateTable templateOf(const dao::Recordset& table) {
     return t;
 }
 
-SectionKind sectionKind(std::string_view tableName) {
-    const std::string name = runtime::ucase(tableName);
-    if (name == "TBLGENERALINFO")
-        return SectionKind::GeneralInformation;
-    if (name == "TBLVEHICLEINFO" || name == "TBLDRUGINFO" || name == "TBLPARAPHERNALIAINFO" ||
-        name == "TBLCURRENCYINFO" || name == "TBLCONFISCATEDINFO" || name == "TBLLOCATIONINFO")
-        return SectionKind::Plain;
-    if (name == "TBLMISSINGPERSONINFO")
-        return SectionKind::MissingPerson;
-    if (name == "TBLSUSPECTINFO")
-        return SectionKind::Suspect;
-    return SectionKind::List;
-}
-
 TypeClass typeClass(dao::FieldType type, bool money) {
     switch (type) {
     case dao::FieldType::Boolean:
@@ -181,14 +165,14 @@ TypeClass typeClass(dao::FieldType type, bool money) {
     }
 }
 
-SectionQuery::SectionQuery(const TemplateTable& table, SectionKind kind, std::string where,
+SectionQuery::SectionQuery(const TemplateTable& table, db::SearchRole role, std::string where,
                            std::vector<dao::Value> values, bool canineOnly, std::int32_t canine)
     : where_(std::move(where)), values_(std::move(values)), whereValueCount_(values_.size()),
       canineOnly_(canineOnly) {
     const std::string from = " From " + bracketed(table.name) + " ";
     const std::string caseId = qualified(table.name, table.columns.at(1).name);
     anyRowText_ = "SELECT " + caseId + from + where_;
-    if (kind == SectionKind::GeneralInformation) {
+    if (role == db::SearchRole::GeneralInformation) {
         text_ = "SELECT " + qualified(table.name, table.columns.at(0).name) + ", " + caseId + from +
                 where_;
         return;
@@ -201,21 +185,25 @@ SectionQuery::SectionQuery(const TemplateTable& table, SectionKind kind, std::st
 
 SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine) {
     const casestore::SectionDef* section = casestore::findSection(table.name);
-    const SectionKind kind = sectionKind(table.name);
-    if (kind == SectionKind::List) {
+    if (section == nullptr)
+        return {};
+    const db::SearchRole role = db::caseSection(section->section).search;
+    if (role == db::SearchRole::NotSearched)
+        return {};
+    if (role == db::SearchRole::ActivityOrAgency || role == db::SearchRole::Condition) {
         std::string where;
         std::vector<dao::Value> values;
-        if (!listWalk(table, section, criteria, where, values))
+        if (!listWalk(table, *section, criteria, where, values))
             return {};
-        return SectionQuery(table, kind, std::move(where), std::move(values), false, canine);
+        return SectionQuery(table, role, std::move(where), std::move(values), false, canine);
     }
 
-    const bool general = kind == SectionKind::GeneralInformation;
+    const bool general = role == db::SearchRole::GeneralInformation;
     Conditions where(table.name);
     const CaseColumn* canineColumn = nullptr;
     int caninePosition = -1;
     for (int i = 2; i < static_cast<int>(table.columns.size()); ++i) {
-        const CaseColumn* shown = columnAt(section, i);
+        const CaseColumn* shown = columnAt(*section, i);
         if (shown == nullptr)
             continue;
         if (shown->kind == Kind::CanineId) {
@@ -232,7 +220,7 @@ SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::
     }
     if (where.count() == 0)
         return {};
-    return SectionQuery(table, kind, where.where(), std::move(where.values()), canineOnly, canine);
+    return SectionQuery(table, role, where.where(), std::move(where.values()), canineOnly, canine);
 }
 
 std::string displayText(const TemplateTable& table, const SectionQuery& query) {

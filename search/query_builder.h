@@ -3,9 +3,11 @@
 // canine go in; the section's query comes out: the texts that run over the rows matching the
 // criteria, with every value bound beside them, never written into them. The columns pair with the
 // case form's controls through the case's section table, so a box, a check box or a list gives the
-// criterion of the column it shows everywhere else.
+// criterion of the column it shows everywhere else; the table's name, in any letter case, finds
+// its section, whose search role in the case model says how its criteria are walked.
 #pragma once
 
+#include "db/case_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/schema_def.h"
 #include "platform/dao/value.h"
@@ -32,10 +34,6 @@ struct TemplateTable {
 };
 // The name and columns of a table opened whole.
 TemplateTable templateOf(const dao::Recordset& table);
-
-// How a section's criteria are walked, chosen by its table's name in any letter case.
-enum class SectionKind { GeneralInformation, Plain, MissingPerson, Suspect, List };
-SectionKind sectionKind(std::string_view tableName);
 
 // How a column's criterion compares, by the column's type (and, for money, by what the column
 // holds): texts as texts, numbers as numbers, money to the cent, Yes/No as Yes/No.
@@ -72,7 +70,7 @@ public:
 private:
     friend SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria,
                                 std::int32_t canine);
-    SectionQuery(const TemplateTable& table, SectionKind kind, std::string where,
+    SectionQuery(const TemplateTable& table, db::SearchRole role, std::string where,
                  std::vector<dao::Value> values, bool canineOnly, std::int32_t canine);
 
     std::string where_;

@@ -28,40 +28,38 @@ namespace search {
 using casestore::Section;
 
 const std::array<SearchSection, 18> kSearchSections{{
-    {Section::GeneralInfo, SectionRole::GeneralInformation, kNoCanineRecordsText},
-    {Section::ActivityInfo, SectionRole::ActivityOrAgency,
-     "No records found matching your ACTIVITY criteria."},
-    {Section::AgencyInfo, SectionRole::ActivityOrAgency,
-     "No records found matching your AGENCY criteria."},
-    {Section::LocationInfo, SectionRole::Detail,
+    {Section::GeneralInfo, kNoCanineRecordsText},
+    {Section::ActivityInfo, "No records found matching your ACTIVITY criteria."},
+    {Section::AgencyInfo, "No records found matching your AGENCY criteria."},
+    {Section::LocationInfo,
      "No records found matching your LOCATION criteria. Change the criteria in the LOCATION "
      "section then search again."},
-    {Section::VehicleInfo, SectionRole::Detail,
+    {Section::VehicleInfo,
      "No records found matching your VEHICLE criteria. Change the criteria in the VEHICLE section "
      "then search again."},
-    {Section::SuspectInfo, SectionRole::Detail,
+    {Section::SuspectInfo,
      "No records found matching your SUSPECT criteria. Change the criteria in the SUSPECT section "
      "then search again."},
-    {Section::AreaTypeInfo, SectionRole::Condition, nullptr},
-    {Section::DirectionsInfo, SectionRole::Condition, nullptr},
-    {Section::GeneralConditionsInfo, SectionRole::Condition, nullptr},
-    {Section::LightingConditionsInfo, SectionRole::Condition, nullptr},
-    {Section::TemperatureInfo, SectionRole::Condition, nullptr},
-    {Section::TerrainInfo, SectionRole::Condition, nullptr},
-    {Section::WindTypeInfo, SectionRole::Condition, nullptr},
-    {Section::DrugInfo, SectionRole::Detail,
+    {Section::AreaTypeInfo, nullptr},
+    {Section::DirectionsInfo, nullptr},
+    {Section::GeneralConditionsInfo, nullptr},
+    {Section::LightingConditionsInfo, nullptr},
+    {Section::TemperatureInfo, nullptr},
+    {Section::TerrainInfo, nullptr},
+    {Section::WindTypeInfo, nullptr},
+    {Section::DrugInfo,
      "No records found matching your DRUG criteria. Change the criteria in the DRUG section then "
      "search again."},
-    {Section::CurrencyInfo, SectionRole::Detail,
+    {Section::CurrencyInfo,
      "No records found matching your CURRENCY criteria. Change the criteria in the CURRENCY "
      "section then search again."},
-    {Section::ParaphernaliaInfo, SectionRole::Detail,
+    {Section::ParaphernaliaInfo,
      "No records found matching your PARAPHERNALIA criteria. Change the criteria in the "
      "PARAPHERNALIA section then search again."},
-    {Section::ConfiscatedInfo, SectionRole::Detail,
+    {Section::ConfiscatedInfo,
      "No records found matching your CONFISCATION criteria. Change the criteria in the "
      "CONFISCATION section then search again."},
-    {Section::MissingPersonInfo, SectionRole::Detail,
+    {Section::MissingPersonInfo,
      "No records found matching your MISSING PERSON criteria. Change the criteria in the MISSING "
      "PERSON section then search again."},
 }};
@@ -127,7 +125,8 @@ private:
             return true;
 
         dao::Recordset& result = s_.SectionResults[casestore::indexOf(section.section)];
-        const bool general = section.role == SectionRole::GeneralInformation;
+        const db::SearchRole role = db::caseSection(section.section).search;
+        const bool general = role == db::SearchRole::GeneralInformation;
         // A section's rows are read for the canine's cases only: the narrowing would drop every
         // other case anyway. Whether a section that found none matches nothing at all, or only
         // other canines' cases, is asked apart: the two end with different messages.
@@ -149,7 +148,7 @@ private:
             return false;
         }
         if (found.empty()) {
-            if (section.role == SectionRole::Condition) {
+            if (role == db::SearchRole::Condition) {
                 message(conditionListMessage(displayText(table, query)), kNoRecordsFoundTitle);
                 message(kNoCriteriaMatchText, kNoRecordsFoundTitle);
                 end(Ending::B);

@@ -25,12 +25,10 @@ inline constexpr const char* kNoMatchingRecordsText =
     "No matching records were found. Please try another selection.";
 inline constexpr const char* kNoMatchingRecordsTitle = "NO MATCHING RECORDS";
 
-// How a section takes part: what it collects and which message an empty result gives.
-enum class SectionRole { GeneralInformation, Detail, ActivityOrAgency, Condition };
-
+// A section in the search's order. How it takes part, what it collects and whether its empty
+// result quotes its query, is its search role in the case model.
 struct SearchSection {
     casestore::Section section;
-    SectionRole role;
     // The message of an empty result; none for the condition lists, which quote their query.
     const char* noRowsText;
 };

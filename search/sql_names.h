@@ -1,7 +1,10 @@
 // Names in the search's query texts, written one way: a name stands in brackets, so that the
 // blanks and slashes of names such as "Sex / Male" belong to it, and a column is qualified by its
-// table. The case table and the columns of it that the search names by themselves stand here once.
+// table. The case table and the columns of it that the search names by themselves are taken from
+// the case model here, once.
 #pragma once
+
+#include "db/case_sections.h"
 
 #include <string>
 #include <string_view>
@@ -21,10 +24,12 @@ inline std::string qualified(std::string_view table, std::string_view column) {
     return bracketed(table) + "." + bracketed(column);
 }
 
-// The case's own table and its columns that name a case.
-inline constexpr std::string_view kCaseTable = "tblGeneralInfo";
-inline constexpr std::string_view kRecordIdColumn = "Record ID";
-inline constexpr std::string_view kCadNumberColumn = "CAD Number";
-inline constexpr std::string_view kCanineIdColumn = "Canine ID";
+// The case's own table and its columns that name a case: its key, its CAD number and its canine.
+inline constexpr std::string_view kCaseTable = db::caseSection(db::Section::GeneralInfo).table;
+inline constexpr std::string_view kRecordIdColumn = db::columns::kGeneralInfo[0].name;
+inline constexpr std::string_view kCadNumberColumn = db::columns::kGeneralInfo[1].name;
+inline constexpr std::string_view kCanineIdColumn = db::columns::kGeneralInfo[11].name;
+static_assert(db::columns::kGeneralInfo[0].kind == db::Kind::Key &&
+              db::columns::kGeneralInfo[11].kind == db::Kind::CanineId);
 
 } // namespace search

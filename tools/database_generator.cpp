@@ -4,7 +4,7 @@
 // pairs, IDs of rows that exist in the reference table the column refers to).
 #include "tools/database_generator.h"
 
-#include "casestore/case_sections.h"
+#include "db/case_sections.h"
 #include "db/schema.h"
 #include "platform/dao/schema_def.h"
 
@@ -23,10 +23,10 @@ namespace tools {
 
 namespace {
 
-using casestore::CaseColumn;
-using casestore::Kind;
-using casestore::Section;
-using casestore::SectionDef;
+using db::CaseColumn;
+using db::CaseSection;
+using db::Kind;
+using db::Section;
 
 // splitmix64: the same numbers from the same seed on every machine and library.
 class Random {
@@ -215,7 +215,7 @@ public:
     void run() {
         fillReferenceTables();
         std::vector<std::unique_ptr<Inserter>> inserters;
-        for (const SectionDef& s : casestore::kSections)
+        for (const CaseSection& s : db::kCaseSections)
             inserters.push_back(std::make_unique<Inserter>(db_, tableNamed(s.openName)));
         for (int k = 1; k <= options_.cases; ++k)
             writeCase(k, inserters);
@@ -234,7 +234,7 @@ private:
     void fillReferenceTables() {
         for (const dao::TableDef& t : db::trelmorSchema()) {
             if (t.name.rfind("Tbl", 0) != 0 || t.name == "TblSecurity" ||
-                casestore::findSection(t.name) != nullptr)
+                db::findCaseSection(t.name) != nullptr)
                 continue;
             Inserter in(db_, t);
             for (int id = rowsIn(db_, t.name) + 1; id <= rowsOf(t.name); ++id) {
@@ -325,10 +325,10 @@ private:
         general.insert();
 
         const bool conditions = random_.chance(0.85);
-        for (std::size_t i = 1; i < casestore::kSections.size(); ++i) {
-            const SectionDef& s = casestore::kSections[i];
+        for (std::size_t i = 1; i < db::kCaseSections.size(); ++i) {
+            const CaseSection& s = db::kCaseSections[i];
             const int rows = rowsFor(s, conditions);
-            if (s.rows == casestore::Rows::PerTickedEntry)
+            if (s.rows == db::Rows::PerTickedEntry)
                 writeTicks(*inserters[i], s, k, rows);
             else
                 for (int r = 0; r < rows; ++r)
@@ -341,7 +341,7 @@ private:
         return u < three ? 3 : u < three + two ? 2 : 1;
     }
 
-    int rowsFor(const SectionDef& s, bool conditions) {
+    int rowsFor(const CaseSection& s, bool conditions) {
         switch (s.section) {
         case Section::ActivityInfo:
             return oneToThree(0.3, 0.1);
@@ -373,7 +373,7 @@ private:
     }
 
     // One row per ticked entry: distinct IDs of the list's reference table.
-    void writeTicks(Inserter& in, const SectionDef& s, int k, int rows) {
+    void writeTicks(Inserter& in, const CaseSection& s, int k, int rows) {
         const CaseColumn& c = s.columns[2];
         const int available = rowsOf(c.reference);
         std::vector<int> ids;
@@ -436,14 +436,15 @@ private:
     }
 
     // One row of a section shown a row at a time (or the location), every column by its kind.
-    void writeRow(Inserter& in, const SectionDef& s, int k) {
+    void writeRow(Inserter& in, const CaseSection& s, int k) {
         const bool male = random_.chance(0.75);
         const bool arrested = random_.chance(0.6);
         const int violation = arrested ? random_.between(2, options_.referenceRows) : 1;
         double quantity = 0;
         int item = 0;
-        for (const CaseColumn& c : s.columns) {
-            const int at = c.position;
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            const CaseColumn& c = s.columns[i];
+            const int at = static_cast<int>(i);
             switch (c.kind) {
             case Kind::ReportId:
                 in.number(at, k);

@@ -213,14 +213,9 @@ TEST(CaseSections, ShowingDiffersFromStoringForTheMarkedColumnsOnly) {
         std::set<int> boxes, checks;
     };
     const std::map<casestore::Trait, Marked> expected = {
-        {casestore::BoxAlwaysWritten, {{9, 12, 13, 14, 15, 17}, {}}},
-        {casestore::BoxWrittenOnMatch, {{25, 27, 28, 29, 55, 56}, {}}},
-        {casestore::BoxWrittenByClick, {{31, 36, 40}, {}}},
         {casestore::HiddenUnderEmptyCombo, {{33}, {}}},
         {casestore::ShownUnformatted, {{46}, {}}},
         {casestore::ZeroedBeforeShown, {{}, {6, 7, 8, 9, 10, 11}}},
-        {casestore::LoadedWithoutNullTest,
-         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5}}},
     };
     for (const auto& [trait, marked] : expected) {
         SCOPED_TRACE(static_cast<unsigned>(trait));

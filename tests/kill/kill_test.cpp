@@ -10,7 +10,7 @@
 //
 // TRELMOR_KILLS sets the number of kills over all moments (270 unless set: 45 per moment);
 // TRELMOR_KILL_SEED fixes the random delays (a seed is chosen and printed otherwise).
-#include "casestore/case_sections.h"
+#include "db/case_sections.h"
 #include "db/file_names.h"
 #include "tests/kill/kill_workload.h"
 #include "tools/database_generator.h"
@@ -127,9 +127,9 @@ Snapshot snapshotOf(const fs::path& file) {
         return snap;
     }
     c.each("PRAGMA integrity_check", [&](const auto& v) { snap.integrity += v[0]; });
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const db::CaseSection& s : db::kCaseSections) {
         const std::string table(s.openName);
-        const bool general = s.section == casestore::Section::GeneralInfo;
+        const bool general = s.section == db::Section::GeneralInfo;
         c.each("SELECT * FROM " + table + " ORDER BY " + (general ? "rowid" : "[Report ID], rowid"),
                [&](const std::vector<std::string>& v) {
                    const long long id = std::stoll(v[general ? 0 : 1]);
@@ -153,7 +153,7 @@ Snapshot snapshotOf(const fs::path& file) {
     std::vector<std::string> others;
     c.each("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'Tbl%' ORDER BY name",
            [&](const std::vector<std::string>& v) {
-               if (casestore::findSection(v[0]) == nullptr)
+               if (db::findCaseSection(v[0]) == nullptr)
                    others.push_back(v[0]);
            });
     for (const std::string& t : others) {

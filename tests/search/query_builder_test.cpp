@@ -193,23 +193,28 @@ TEST(QueryBuilder, TextsThatRunAndTheTextShown) {
     EXPECT_TRUE(nothing.values().empty());
 }
 
-TEST(QueryBuilder, SectionKindByTableNameInAnyCase) {
-    const std::vector<std::pair<std::string, SectionKind>> cases = {
-        {"TblGeneralInfo", SectionKind::GeneralInformation},
-        {"tblgeneralinfo", SectionKind::GeneralInformation},
-        {"TblLocationInfo", SectionKind::Plain},
-        {"tblVehicleinfo", SectionKind::Plain},
-        {"TblDrugInfo", SectionKind::Plain},
-        {"TblParaphernaliaInfo", SectionKind::Plain},
-        {"TblCurrencyInfo", SectionKind::Plain},
-        {"TblConfiscatedInfo", SectionKind::Plain},
-        {"TblMissingPersonInfo", SectionKind::MissingPerson},
-        {"TblSuspectInfo", SectionKind::Suspect},
-        {"TblAgencyInfo", SectionKind::List},
-        {"TblTerrainInfo", SectionKind::List},
+// The table's name, in any letter case, finds its section, and the section's search role says
+// how its criteria are walked: the case's own row always by the canine, a section of columns by
+// its boxes, a list by its ticks; the narrative and a table of no section give no query.
+TEST(QueryBuilder, TheSectionAndItsRoleAreFoundByTableNameInAnyCase) {
+    const Criteria entered{{{16, "abc"}, {47, "a narrative"}}, {}, {{0, {3}}}};
+    const struct {
+        std::string declared, named, where;
+    } cases[] = {
+        {"TblGeneralInfo", "tblgeneralinfo", "WHERE ((([tblgeneralinfo].[Canine ID])= ?))"},
+        {"TblVehicleInfo", "tblVehicleinfo", "WHERE ((([tblVehicleinfo].[License Number])= ?))"},
+        {"TblVehicleInfo", "TBLVEHICLEINFO", "WHERE ((([TBLVEHICLEINFO].[License Number])= ?))"},
+        {"TblAgencyInfo", "tblagencyinfo", "WHERE ((((tblagencyinfo.[Agency ID])=?)))"},
+        {"tblNarrativeInfo", "TblNarrativeInfo", ""},
+        {"TblState", "TblState", ""},
     };
-    for (const auto& [name, kind] : cases)
-        EXPECT_EQ(sectionKind(name), kind) << name;
+    for (const auto& c : cases) {
+        TemplateTable table = tableOf(c.declared);
+        table.name = c.named;
+        const SectionQuery q = UserQry(table, entered, kCanine);
+        EXPECT_EQ(q.where(), c.where) << c.named;
+        EXPECT_EQ(q.empty(), c.where.empty()) << c.named;
+    }
 }
 
 // Columns of other types than this file's: a Currency column compares to the cent and a Yes/No
