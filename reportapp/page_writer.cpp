@@ -17,8 +17,12 @@ namespace reportapp {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+PageWriter::Cells viewsOf(const std::vector<std::string>& texts) {
+    return PageWriter::Cells(texts.begin(), texts.end());
 }
 
 constexpr double kLeastMargin = 36; // points: half an inch
@@ -118,14 +122,29 @@ void PageWriter::heading(const std::string& s, double points) {
 void PageWriter::table(const std::vector<std::string>& columns,
                        const std::vector<std::vector<std::string>>& rows,
                        const std::vector<std::string>& totals) {
-    columnWidths(columns, rows, totals);
+    table(
+        columns,
+        [&](const EachCells& each) {
+            Cells cells;
+            for (const auto& r : rows) {
+                cells.assign(r.begin(), r.end());
+                each(cells);
+            }
+        },
+        totals);
+}
+
+void PageWriter::table(const std::vector<std::string>& columns,
+                       const std::function<void(const EachCells&)>& rows,
+                       const std::vector<std::string>& totals) {
+    const Cells totalCells = viewsOf(totals);
+    columnWidths(viewsOf(columns), rows, totalCells);
     columns_ = columns;
     headingRow();
     inTable_ = true;
-    for (const auto& r : rows)
-        row(r, body_);
+    rows([&](const Cells& r) { row(r, body_); });
     if (!totals.empty())
-        row(totals, bold_);
+        row(totalCells, bold_);
     inTable_ = false;
     skip(lineHeight(body_) * 0.5);
 }
@@ -187,15 +206,14 @@ void PageWriter::startPage() {
 // Where there is no room for all of one of these, the widest columns are cut down to one common
 // width, never under what the columns held before, so that only the widest texts go on onto
 // further lines. Room to spare widens every column in proportion.
-void PageWriter::columnWidths(const std::vector<std::string>& columns,
-                              const std::vector<std::vector<std::string>>& rows,
-                              const std::vector<std::string>& totals) {
+void PageWriter::columnWidths(const Cells& columns,
+                              const std::function<void(const EachCells&)>& rows,
+                              const Cells& totals) {
     const double cap = width() * 0.3;
     std::vector<double> word(columns.size(), pad() * 4), value = word, heading = word;
     // A width and the gap after it (the padding a cell keeps, and a hair against rounding).
     const auto room = [&](double textWidth) { return std::min(cap, textWidth + pad() + 1); };
-    const auto weigh = [&](const std::vector<std::string>& cells, const QFont& font,
-                           std::vector<double>& whole) {
+    const auto weigh = [&](const Cells& cells, const QFont& font, std::vector<double>& whole) {
         for (std::size_t i = 0; i < cells.size() && i < word.size(); ++i) {
             const QString text = q(cells[i]);
             const double all = room(textWidth(text, font));
@@ -206,8 +224,7 @@ void PageWriter::columnWidths(const std::vector<std::string>& columns,
         }
     };
     weigh(columns, bold_, heading);
-    for (const auto& r : rows)
-        weigh(r, body_, value);
+    rows([&](const Cells& r) { weigh(r, body_, value); });
     weigh(totals, bold_, value);
     for (std::size_t i = 0; i < word.size(); ++i) {
         value[i] = std::max(value[i], word[i]);
@@ -252,8 +269,7 @@ void PageWriter::drawBand(const std::vector<std::vector<QString>>& cells, std::s
     }
 }
 
-std::vector<std::vector<QString>> PageWriter::cellLines(const std::vector<std::string>& cells,
-                                                        const QFont& font,
+std::vector<std::vector<QString>> PageWriter::cellLines(const Cells& cells, const QFont& font,
                                                         std::size_t& bands) const {
     std::vector<std::vector<QString>> lines;
     bands = 1;
@@ -266,7 +282,7 @@ std::vector<std::vector<QString>> PageWriter::cellLines(const std::vector<std::s
 
 // A row: kept on one page when it has a few lines, else going on onto the next pages under the
 // table's heading again.
-void PageWriter::row(const std::vector<std::string>& cells, const QFont& font) {
+void PageWriter::row(const Cells& cells, const QFont& font) {
     std::size_t bands = 1;
     const auto lines = cellLines(cells, font, bands);
     const double h = lineHeight(font);
@@ -281,7 +297,7 @@ void PageWriter::row(const std::vector<std::string>& cells, const QFont& font) {
 
 void PageWriter::headingRow() {
     std::size_t bands = 1;
-    const auto lines = cellLines(columns_, bold_, bands);
+    const auto lines = cellLines(viewsOf(columns_), bold_, bands);
     const double h = lineHeight(bold_);
     ensure(h * static_cast<double>(bands + 1));
     for (std::size_t k = 0; k < bands; ++k) {

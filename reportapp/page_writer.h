@@ -12,7 +12,9 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -56,6 +58,14 @@ public:
     void table(const std::vector<std::string>& columns,
                const std::vector<std::vector<std::string>>& rows,
                const std::vector<std::string>& totals);
+    // The same with rows handed over one at a time: `rows` hands each row in order to the
+    // function it is given, and is asked twice (the columns' widths, then the drawing), so that
+    // a long table is never copied whole.
+    using Cells = std::vector<std::string_view>;
+    using EachCells = std::function<void(const Cells&)>;
+    void table(const std::vector<std::string>& columns,
+               const std::function<void(const EachCells&)>& rows,
+               const std::vector<std::string>& totals);
 
     // The lines of `s` in `lineWidth`: its own line breaks kept, broken at word boundaries, and
     // inside a word only where the word alone is wider than the line. At least one line.
@@ -74,13 +84,12 @@ private:
     };
     Measure& measure(const QFont& font) const;
     void startPage();
-    void columnWidths(const std::vector<std::string>& columns,
-                      const std::vector<std::vector<std::string>>& rows,
-                      const std::vector<std::string>& totals);
+    void columnWidths(const Cells& columns, const std::function<void(const EachCells&)>& rows,
+                      const Cells& totals);
     void drawBand(const std::vector<std::vector<QString>>& cells, std::size_t k, const QFont& font);
-    std::vector<std::vector<QString>> cellLines(const std::vector<std::string>& cells,
-                                                const QFont& font, std::size_t& bands) const;
-    void row(const std::vector<std::string>& cells, const QFont& font);
+    std::vector<std::vector<QString>> cellLines(const Cells& cells, const QFont& font,
+                                                std::size_t& bands) const;
+    void row(const Cells& cells, const QFont& font);
     void headingRow();
 
     QPrinter& printer_;

@@ -39,17 +39,32 @@ ReportContent loadContent(const std::filesystem::path& database, Macro macro) {
         return content;
     }
     content.range = data.searchDates();
-    content.rangeCases = data.casesOfRange(content.range);
-    content.canine = data.canineOfCases(content.rangeCases);
-    for (const RangeCase& c : content.rangeCases)
-        db::countCase(content.hitMiss, c.positiveIndication, c.negativeIndication,
-                      c.positiveSearch);
+    if (macro == Macro::SummaryReport) {
+        std::optional<std::int64_t> firstCanine;
+        data.eachCaseOfRange(content.range, [&](const RangeCase& c) {
+            if (content.rangeCases++ == 0)
+                firstCanine = c.canine;
+            content.caseRows.add({c.date, c.cad, c.activity, c.location, c.indication, c.result});
+            content.positiveIndications += c.indication == "Positive";
+            content.negativeIndications += c.indication == "Negative";
+            content.positiveResults += c.result == "Positive";
+            content.negativeResults += c.result == "Negative";
+            db::countCase(content.hitMiss, c.positiveIndication, c.negativeIndication,
+                          c.positiveSearch);
+        });
+        content.canine = data.canineNamed(firstCanine);
+        return content;
+    }
+    ChartFigures chart;
     if (macro == Macro::ActivityChart)
-        content.bars = data.activitiesByAgency(content.rangeCases);
+        chart = data.activitiesByAgency(content.range);
     else if (macro == Macro::ArrestsChart)
-        content.bars = data.arrestsByOfficer(content.rangeCases);
-    else if (macro == Macro::DrugsSeizedChart)
-        content.bars = data.drugsSeized(content.rangeCases);
+        chart = data.arrestsByOfficer(content.range);
+    else
+        chart = data.drugsSeized(content.range);
+    content.rangeCases = chart.cases;
+    content.canine = data.canineNamed(chart.firstCanine);
+    content.bars = std::move(chart.bars);
     return content;
 }
 

@@ -16,13 +16,18 @@ struct ReportContent {
     Macro macro = Macro::FieldReport;
     // The field report: the cases of tblPrintReport, in the order written.
     std::vector<FieldCase> cases;
-    // The range reports: the range, the canine, the cases handed over that lie in the range,
-    // their hit/miss figures, and a chart's bars.
+    // The range reports: the range, the canine of the first case, the number of cases handed
+    // over that lie in the range, and a chart's bars.
     DateRange range;
     std::string canine;
-    std::vector<RangeCase> rangeCases;
-    db::HitMissCounts hitMiss;
+    long long rangeCases = 0;
     std::vector<Bar> bars;
+    // The activity report: a row per case (date, CAD number, activities, location, indication,
+    // result), the totals of its indications and results, and the hit/miss figures.
+    PackedRows caseRows{6};
+    long long positiveIndications = 0, negativeIndications = 0, positiveResults = 0,
+              negativeResults = 0;
+    db::HitMissCounts hitMiss;
 };
 
 // The title printed on top of a macro's pages.

@@ -9,8 +9,8 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <set>
 #include <sqlite3.h>
 
 namespace reportapp {
@@ -35,11 +35,6 @@ std::string quantitiesByUnit(const std::map<std::string, double>& byUnit) {
 }
 
 namespace {
-
-// The cases handed over: their general-info rows joined with tblPrintReport.
-constexpr const char* kHandedCases =
-    "SELECT DISTINCT g.\"Record ID\" FROM \"TblGeneralInfo\" g JOIN \"tblPrintReport\" p "
-    "ON p.\"CAD Number\" = g.\"CAD Number\"";
 
 // A row's columns read as texts, numbers or IDs.
 struct Row {
@@ -75,6 +70,33 @@ std::string yesNo(const std::string& flag) {
     return ticked(flag) ? "Yes" : "No";
 }
 
+// CaseDay(date): the day number of a case's date text as the reports read dates; Null for a
+// text that is no date. The common "mm/dd/yyyy" is read without the general parser.
+void caseDay(sqlite3_context* context, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    if (text == nullptr) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string_view s(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
+    std::optional<runtime::Date> day;
+    const auto digit = [&](std::size_t i) { return s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1; };
+    if (s.size() == 10 && s[2] == '/' && s[5] == '/' &&
+        std::ranges::all_of(std::array{0, 1, 3, 4, 6, 7, 8, 9},
+                            [&](int i) { return digit(static_cast<std::size_t>(i)) >= 0; })) {
+        const int month = digit(0) * 10 + digit(1), dayOfMonth = digit(3) * 10 + digit(4);
+        const int year = digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9);
+        if (runtime::isValidDate(year, month, dayOfMonth))
+            day = runtime::Date{year, month, dayOfMonth};
+    } else {
+        day = runtime::parseDate(s);
+    }
+    if (day)
+        sqlite3_result_int64(context, runtime::dayNumber(*day));
+    else
+        sqlite3_result_null(context);
+}
+
 } // namespace
 
 bool DateRange::contains(const std::optional<runtime::Date>& day) const {
@@ -86,6 +108,10 @@ bool DateRange::contains(const std::optional<runtime::Date>& day) const {
 
 ReportData::ReportData(const std::filesystem::path& database)
     : connection_(dao::Connection::open(database, dao::Connection::Mode::ReadOnly)) {
+    if (sqlite3_create_function_v2(connection_->handle(), "CaseDay", 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, caseDay, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK)
+        dao::failSqlite(connection_->handle(), sqlite3_errcode(connection_->handle()), "CaseDay");
     connection_->exec("BEGIN");
 }
 
@@ -404,142 +430,187 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
     return result;
 }
 
-std::vector<RangeCase> ReportData::casesOfRange(const DateRange& range) {
-    std::map<std::int64_t, RangeCase> byId;
-    each(*connection_,
-         std::string("SELECT \"Record ID\", \"CAD Number\", \"Date\", \"Positive Indication\", "
-                     "\"Negative Indication\", \"Positive Search\", \"Negative Search\" FROM "
-                     "\"TblGeneralInfo\" WHERE \"Record ID\" IN (") +
-             kHandedCases + ")",
-         [&](const Row& r) {
-             RangeCase c;
-             c.recordId = static_cast<std::int32_t>(r.id(0).value_or(0));
-             c.cad = r.text(1);
-             c.date = r.text(2);
-             c.day = runtime::parseDate(c.date);
-             if (!range.contains(c.day))
-                 return;
-             c.positiveIndication = r.text(3);
-             c.negativeIndication = r.text(4);
-             c.positiveSearch = r.text(5);
-             c.indication = ticked(r.text(3)) ? "Positive" : (ticked(r.text(4)) ? "Negative" : "");
-             c.result = ticked(r.text(5)) ? "Positive" : (ticked(r.text(6)) ? "Negative" : "");
-             byId.emplace(c.recordId, std::move(c));
-         });
-    const auto join = [&](const std::string& sql, auto&& add) {
-        each(*connection_, sql, [&](const Row& r) {
-            const auto it = byId.find(r.id(0).value_or(0));
-            if (it != byId.end())
-                add(it->second, r);
-        });
-    };
-    const std::string handed = std::string(" WHERE \"Report ID\" IN (") + kHandedCases + ")";
-    join("SELECT \"Report ID\", \"Activity ID\" FROM \"TblActivityInfo\"" + handed +
-             " ORDER BY rowid",
-         [&](RangeCase& c, const Row& r) {
-             const std::string name = nameOf("TblActivity", "Activity", r.id(1));
-             c.activity += (c.activity.empty() ? "" : ", ") + name;
-         });
-    join("SELECT \"Report ID\", \"Common Name\", \"City\" FROM \"TblLocationInfo\"" + handed +
-             " ORDER BY rowid",
-         [&](RangeCase& c, const Row& r) {
-             if (!c.location.empty())
-                 return;
-             c.location = r.text(1);
-             if (!r.text(2).empty())
-                 c.location += (c.location.empty() ? "" : ", ") + r.text(2);
-         });
-    std::vector<RangeCase> cases;
-    cases.reserve(byId.size());
-    for (auto& [id, c] : byId)
-        cases.push_back(std::move(c));
-    std::sort(cases.begin(), cases.end(), [](const RangeCase& a, const RangeCase& b) {
-        const long long da = runtime::dayNumber(*a.day), db = runtime::dayNumber(*b.day);
-        return da != db ? da < db : a.cad < b.cad;
-    });
-    return cases;
+void PackedRows::add(const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < columns_; ++i) {
+        if (i < cells.size())
+            text_ += cells[i];
+        ends_.push_back(text_.size());
+    }
 }
 
-std::string ReportData::canineOfCases(const std::vector<RangeCase>& cases) {
-    if (cases.empty())
-        return {};
-    std::string name;
-    dao::Statement st(connection_->handle(),
-                      "SELECT c.\"Canine Name\" FROM \"TblCanine\" c JOIN \"TblGeneralInfo\" g "
-                      "ON g.\"Canine ID\" = c.\"Canine ID\" WHERE g.\"Record ID\" = ?1");
-    st.bindInt64(1, cases.front().recordId);
-    if (st.step())
-        name = Row{st}.text(0);
-    return name;
+void PackedRows::forEach(
+    const std::function<void(const std::vector<std::string_view>&)>& visit) const {
+    std::vector<std::string_view> cells(columns_);
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < ends_.size();) {
+        for (std::size_t i = 0; i < columns_; ++i, ++at) {
+            cells[i] = std::string_view(text_).substr(begin, ends_[at] - begin);
+            begin = ends_[at];
+        }
+        visit(cells);
+    }
 }
 
 namespace {
 
-// One bar per name and unit, in their order: each row of `sql` (its first column the case's
-// record ID) that belongs to one of the cases adds to the bar that `label` names (a name and a
-// unit), as `add` says.
-template <class Label, class Add>
-std::vector<Bar> barsOf(dao::Connection& connection, const std::vector<RangeCase>& cases,
-                        const std::string& sql, Label&& label, Add&& add) {
-    std::set<std::int64_t> ids;
-    for (const RangeCase& c : cases)
-        ids.insert(c.recordId);
-    std::map<std::pair<std::string, std::string>, Bar> bars;
-    each(connection, sql, [&](const Row& r) {
-        if (!ids.contains(r.id(0).value_or(0)))
-            return;
-        const std::pair<std::string, std::string> named = label(r);
-        Bar& b = bars[named];
-        b.name = named.first;
-        b.unit = named.second;
-        add(r, b);
-    });
-    std::vector<Bar> out;
-    for (auto& [key, bar] : bars)
-        out.push_back(std::move(bar));
-    return out;
+// The cases of the range, "r": the cases handed over whose date lies between the days bound
+// as ?1 and ?2, read once for every use a query makes of them. Rows of a section are joined
+// to them as "r CROSS JOIN" the section, which keeps r outside: the section's rows are then
+// found through their index on "Report ID" instead of an index built over r for each query.
+std::string rangeCases(const std::string& columns) {
+    return "WITH r AS MATERIALIZED (SELECT g.\"Record ID\" AS id, CaseDay(g.\"Date\") AS day, "
+           "g.\"CAD Number\" AS cad, " +
+           columns +
+           " FROM \"TblGeneralInfo\" g WHERE g.\"CAD Number\" IN (SELECT \"CAD Number\" FROM "
+           "\"tblPrintReport\") AND CaseDay(g.\"Date\") BETWEEN ?1 AND ?2) ";
+}
+
+// The date order of the cases, the CAD numbers compared byte by byte.
+constexpr const char* kCaseOrder = "r.day, r.cad COLLATE BINARY, r.id";
+
+void bindRange(dao::Statement& st, const DateRange& range) {
+    if (range.start && range.end) {
+        st.bindInt64(1, runtime::dayNumber(*range.start));
+        st.bindInt64(2, runtime::dayNumber(*range.end));
+    } else {
+        st.bindNull(1);
+        st.bindNull(2);
+    }
 }
 
 } // namespace
 
-std::vector<Bar> ReportData::activitiesByAgency(const std::vector<RangeCase>& cases) {
-    return barsOf(
-        *connection_, cases,
-        std::string("SELECT \"Report ID\", \"Agency ID\" FROM \"TblAgencyInfo\" WHERE "
-                    "\"Report ID\" IN (") +
-            kHandedCases + ")",
-        [&](const Row& r) {
-            return std::pair(nameOf("TblAgency", "Agency Name", r.id(1)), std::string());
-        },
-        [](const Row&, Bar& b) { b.value += 1; });
+void ReportData::eachCaseOfRange(const DateRange& range,
+                                 const std::function<void(const RangeCase&)>& each) {
+    // A case's own row, then its activities, then its locations, each in the order written.
+    dao::Statement st(
+        connection_->handle(),
+        rangeCases("g.\"Date\" AS date, g.\"Positive Indication\" AS pi, g.\"Negative "
+                   "Indication\" AS ni, g.\"Positive Search\" AS ps, g.\"Negative Search\" AS ns, "
+                   "g.\"Canine ID\" AS canine") +
+            "SELECT r.id, 0 AS part, 0 AS k, r.cad, r.date, r.pi, r.ni, r.ps, r.ns, r.canine, "
+            "r.day, r.cad AS c FROM r "
+            "UNION ALL SELECT r.id, 1, a.rowid, a.\"Activity ID\", NULL, NULL, NULL, NULL, NULL, "
+            "NULL, r.day, r.cad FROM r CROSS JOIN \"TblActivityInfo\" a ON a.\"Report ID\" = r.id "
+            "UNION ALL SELECT r.id, 2, l.rowid, l.\"Common Name\", l.\"City\", NULL, NULL, NULL, "
+            "NULL, NULL, r.day, r.cad FROM r CROSS JOIN \"TblLocationInfo\" l ON l.\"Report ID\" = "
+            "r.id "
+            "ORDER BY 11, 12 COLLATE BINARY, 1, 2, 3");
+    bindRange(st, range);
+    std::optional<RangeCase> c;
+    std::int64_t current = 0;
+    while (st.step()) {
+        const Row r{st};
+        const std::int64_t id = st.columnInt64(0);
+        switch (st.columnInt64(1)) {
+        case 0:
+            if (c)
+                each(*c);
+            current = id;
+            c.emplace();
+            c->cad = r.text(3);
+            c->date = r.text(4);
+            c->positiveIndication = r.text(5);
+            c->negativeIndication = r.text(6);
+            c->positiveSearch = r.text(7);
+            c->indication = ticked(r.text(5)) ? "Positive" : (ticked(r.text(6)) ? "Negative" : "");
+            c->result = ticked(r.text(7)) ? "Positive" : (ticked(r.text(8)) ? "Negative" : "");
+            c->canine = r.id(9);
+            break;
+        case 1:
+            if (c && id == current) {
+                const std::string name = nameOf("TblActivity", "Activity", r.id(3));
+                c->activity += (c->activity.empty() ? "" : ", ") + name;
+            }
+            break;
+        default:
+            if (c && id == current && c->location.empty()) {
+                c->location = r.text(3);
+                if (!r.text(4).empty())
+                    c->location += (c->location.empty() ? "" : ", ") + r.text(4);
+            }
+            break;
+        }
+    }
+    if (c)
+        each(*c);
 }
 
-std::vector<Bar> ReportData::arrestsByOfficer(const std::vector<RangeCase>& cases) {
-    return barsOf(
-        *connection_, cases,
-        std::string("SELECT \"Report ID\", \"Arresting Officer\" FROM \"TblSuspectInfo\" WHERE "
-                    "\"Arrested / Yes\" = '1' AND \"Report ID\" IN (") +
-            kHandedCases + ")",
-        [&](const Row& r) {
-            const std::string name = nameOf("TblOfficer", "Officer Name", r.id(1));
-            return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
-        },
-        [](const Row&, Bar& b) { b.value += 1; });
+std::string ReportData::canineNamed(std::optional<std::int64_t> canine) {
+    if (!canine)
+        return {};
+    std::string name;
+    eachBound(*connection_, "SELECT \"Canine Name\" FROM \"TblCanine\" WHERE \"Canine ID\" = ?1",
+              *canine, [&](const Row& r) { name = r.text(0); });
+    return name;
 }
 
-std::vector<Bar> ReportData::drugsSeized(const std::vector<RangeCase>& cases) {
-    return barsOf(
-        *connection_, cases,
-        std::string("SELECT \"Report ID\", \"Name\", \"Quantity\", \"Value\" FROM "
-                    "\"TblDrugInfo\" WHERE \"Report ID\" IN (") +
-            kHandedCases + ")",
-        [&](const Row& r) {
-            return std::pair(nameOf("TblDrugs", "Drug", r.id(1)),
-                             nameOf("TblDrugs", "Unit Of Measure", r.id(1)));
-        },
-        [](const Row& r, Bar& b) {
+ChartFigures ReportData::chartOfRange(
+    const DateRange& range, const std::string& groups,
+    const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar) {
+    // Part 0: the count of the cases; part 1: the canine of the first; part 2: the groups.
+    dao::Statement st(connection_->handle(),
+                      rangeCases("g.\"Canine ID\" AS canine") +
+                          "SELECT 0, count(*), NULL, NULL FROM r UNION ALL SELECT * FROM (SELECT "
+                          "1, r.canine, NULL, NULL FROM r ORDER BY " +
+                          kCaseOrder + " LIMIT 1) UNION ALL " + groups);
+    bindRange(st, range);
+    ChartFigures figures;
+    std::map<std::pair<std::string, std::string>, Bar> bars;
+    while (st.step()) {
+        const Row r{st};
+        switch (st.columnInt64(0)) {
+        case 0:
+            figures.cases = st.columnInt64(1);
+            break;
+        case 1:
+            figures.firstCanine = r.id(1);
+            break;
+        default: {
+            const std::pair<std::string, std::string> named = bar(r.id(1));
+            Bar& b = bars[named];
+            b.name = named.first;
+            b.unit = named.second;
             b.value += r.real(2);
             b.amount += r.real(3);
+            break;
+        }
+        }
+    }
+    for (auto& [key, b] : bars)
+        figures.bars.push_back(std::move(b));
+    return figures;
+}
+
+ChartFigures ReportData::activitiesByAgency(const DateRange& range) {
+    return chartOfRange(
+        range,
+        "SELECT 2, t.\"Agency ID\", count(*), 0 FROM r CROSS JOIN \"TblAgencyInfo\" t ON "
+        "t.\"Report ID\" = r.id GROUP BY t.\"Agency ID\"",
+        [&](std::optional<std::int64_t> agency) {
+            return std::pair(nameOf("TblAgency", "Agency Name", agency), std::string());
+        });
+}
+
+ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
+    return chartOfRange(
+        range,
+        "SELECT 2, t.\"Arresting Officer\", count(*), 0 FROM r CROSS JOIN \"TblSuspectInfo\" t ON "
+        "t.\"Report ID\" = r.id WHERE t.\"Arrested / Yes\" = '1' GROUP BY t.\"Arresting Officer\"",
+        [&](std::optional<std::int64_t> officer) {
+            const std::string name = nameOf("TblOfficer", "Officer Name", officer);
+            return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
+        });
+}
+
+ChartFigures ReportData::drugsSeized(const DateRange& range) {
+    return chartOfRange(
+        range,
+        "SELECT 2, t.\"Name\", total(t.\"Quantity\"), total(t.\"Value\") FROM r CROSS JOIN "
+        "\"TblDrugInfo\" t ON t.\"Report ID\" = r.id GROUP BY t.\"Name\"",
+        [&](std::optional<std::int64_t> drug) {
+            return std::pair(nameOf("TblDrugs", "Drug", drug),
+                             nameOf("TblDrugs", "Unit Of Measure", drug));
         });
 }
 

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dao {
@@ -58,13 +60,27 @@ std::string number(double v);
 // Quantities totalled by unit, as printed: "3 each; 4 g" (a quantity without a unit alone).
 std::string quantitiesByUnit(const std::map<std::string, double>& byUnit);
 
-// A case of the range, as the activity report lists it and the charts count it.
+// A case of the range as the activity report lists it: its printed texts and its flags as
+// stored ("1", "0", or anything else), and its canine.
 struct RangeCase {
-    std::int32_t recordId = 0;
     std::string cad, date, activity, location, indication, result;
-    std::optional<runtime::Date> day;
-    // The flags as stored ("1", "0", or anything else).
     std::string positiveIndication, negativeIndication, positiveSearch;
+    std::optional<std::int64_t> canine;
+};
+
+// Rows of texts, a fixed number of cells each, kept in one buffer: a long list costs its texts'
+// bytes and little more, and is handed on a row at a time.
+class PackedRows {
+public:
+    explicit PackedRows(std::size_t columns) : columns_(columns) {}
+    void add(const std::vector<std::string>& cells); // `columns` cells
+    std::size_t size() const { return columns_ ? ends_.size() / columns_ : 0; }
+    void forEach(const std::function<void(const std::vector<std::string_view>&)>& visit) const;
+
+private:
+    std::size_t columns_;
+    std::string text_;
+    std::vector<std::size_t> ends_; // where each cell's text ends in text_
 };
 
 // A name and a count or amount, for a chart's bars.
@@ -73,6 +89,14 @@ struct Bar {
     std::string unit; // the drugs chart: the unit of the quantity
     double value = 0;
     double amount = 0; // the drugs chart: the value seized beside the quantity
+};
+
+// What a chart prints: the number of cases in the range, the canine of the first of them, and
+// its bars.
+struct ChartFigures {
+    long long cases = 0;
+    std::optional<std::int64_t> firstCanine;
+    std::vector<Bar> bars;
 };
 
 class ReportData {
@@ -92,19 +116,27 @@ public:
     // The case with this CAD number; nullopt when there is none.
     std::optional<FieldCase> fieldCase(const std::string& cad);
 
-    // The cases listed in tblPrintReport whose date lies in the range, by date then CAD number.
-    std::vector<RangeCase> casesOfRange(const DateRange& range);
-    // The canine of the cases (the first case's canine), or empty.
-    std::string canineOfCases(const std::vector<RangeCase>& cases);
+    // The cases listed in tblPrintReport whose date lies in the range, by date then CAD number,
+    // each handed to `each` as it is read.
+    void eachCaseOfRange(const DateRange& range, const std::function<void(const RangeCase&)>& each);
+    // The name of a canine, or empty.
+    std::string canineNamed(std::optional<std::int64_t> canine);
 
-    // Chart counts over the cases: activities by agency (one for each agency that assisted a
-    // case), arrests by officer, drugs seized by drug and unit (quantity and value). Sorted by
-    // name, then unit.
-    std::vector<Bar> activitiesByAgency(const std::vector<RangeCase>& cases);
-    std::vector<Bar> arrestsByOfficer(const std::vector<RangeCase>& cases);
-    std::vector<Bar> drugsSeized(const std::vector<RangeCase>& cases);
+    // The charts of the cases of the range, each read by one grouped query: activities by agency
+    // (one for each agency that assisted a case), arrests by officer, drugs seized by drug and
+    // unit (quantity and value). Bars sorted by name, then unit.
+    ChartFigures activitiesByAgency(const DateRange& range);
+    ChartFigures arrestsByOfficer(const DateRange& range);
+    ChartFigures drugsSeized(const DateRange& range);
 
 private:
+    // Counts the cases of the range and names the canine of the first; `groups` is the chart's
+    // grouped query over them ("r": their "id"), its rows a key and two figures, each added to
+    // its bar as `bar` names it.
+    ChartFigures chartOfRange(
+        const DateRange& range, const std::string& groups,
+        const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar);
+
     // The names of a reference table by ID (column 0 to `nameColumn`).
     const std::map<std::int64_t, std::string>& names(const std::string& table,
                                                      const std::string& nameColumn);

@@ -67,25 +67,15 @@ void drawHitMiss(const ReportContent& c, PageWriter& w) {
 void drawSummaryReport(const ReportContent& c, PageWriter& w) {
     w.line(rangeLine(c));
     w.skip(w.lineHeight(w.body()) * 0.5);
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(c.rangeCases.size());
-    long long positiveIndications = 0, negativeIndications = 0, positiveResults = 0,
-              negativeResults = 0;
-    for (const RangeCase& rc : c.rangeCases) {
-        rows.push_back({rc.date, rc.cad, rc.activity, rc.location, rc.indication, rc.result});
-        positiveIndications += rc.indication == "Positive";
-        negativeIndications += rc.indication == "Negative";
-        positiveResults += rc.result == "Positive";
-        negativeResults += rc.result == "Negative";
-    }
-    w.table({"Date", "CAD Number", "Activity", "Location", "Indication", "Result"}, rows, {});
+    w.table({"Date", "CAD Number", "Activity", "Location", "Indication", "Result"},
+            [&](const PageWriter::EachCells& row) { c.caseRows.forEach(row); }, {});
     w.heading("Totals", 11);
     w.table({"Total", "Count"},
-            {{"Cases", std::to_string(c.rangeCases.size())},
-             {"Positive Indications", std::to_string(positiveIndications)},
-             {"Negative Indications", std::to_string(negativeIndications)},
-             {"Positive Searches", std::to_string(positiveResults)},
-             {"Negative Searches", std::to_string(negativeResults)}},
+            {{"Cases", std::to_string(c.rangeCases)},
+             {"Positive Indications", std::to_string(c.positiveIndications)},
+             {"Negative Indications", std::to_string(c.negativeIndications)},
+             {"Positive Searches", std::to_string(c.positiveResults)},
+             {"Negative Searches", std::to_string(c.negativeResults)}},
             {});
     drawHitMiss(c, w);
 }
@@ -132,7 +122,7 @@ void drawChart(const ReportContent& c, PageWriter& w) {
         drawCounts(c, w, "Officer", "Arrests");
     else
         drawCounts(c, w, "Agency", "Agency assists");
-    w.line("Cases in the range: " + std::to_string(c.rangeCases.size()));
+    w.line("Cases in the range: " + std::to_string(c.rangeCases));
     if (c.macro == Macro::ActivityChart && !c.bars.empty())
         w.line("A case assisted by several agencies counts once for each of them.");
 }

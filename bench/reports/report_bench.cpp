@@ -1,7 +1,11 @@
 // The report program's runs to PDF, headless: the field report of a case with 10 rows in every
-// section, and the activity report over 10,000 cases; each timed as reading (the hand-off and
-// case tables into the report's content) and drawing (the pages into the PDF), beside the floor
-// of the same reads done by hand-written SQLite statements. Goals: under 1 s and 5 s in all.
+// section, and the activity report over 10,000 cases; each (reading the hand-off and case tables
+// into the report's content, then drawing the pages into the PDF) beside the floor of the same
+// reads done by plain SQLite statements, timed in turn in every iteration. Goals: under 1 s and
+// 5 s.
+#include "bench/reports/plain_sqlite.h"
+#include "bench/support/case_rows.h"
+#include "bench/support/generated_file.h"
 #include "db/schema.h"
 #include "platform/dao/database.h"
 #include "reportapp/report_content.h"
@@ -9,13 +13,15 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,19 +32,13 @@ double since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error ? error : "?");
-        std::exit(1);
-    }
-}
+using benchsupport::exec;
 
 // Reference rows, the field case with 10 rows in every section, and `cases` cases of March 2010
 // with an activity, an agency and a location each; the hand-off tables set for `macro`.
 void fill(const fs::path& file, int cases) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
+    const reportbench::PlainFile plain(file, false);
+    sqlite3* db = plain.handle();
     exec(db, "BEGIN");
     const char* oneColumn[] = {"TblState",       "TblColors",
                                "TblMake",        "TblModel",
@@ -109,12 +109,11 @@ void fill(const fs::path& file, int cases) {
     exec(db, "INSERT INTO TblLocationInfo SELECT NULL, \"Record ID\", 'Place ' || \"Record ID\", "
              "'', '', '', 'Dayton', 1, '' FROM TblGeneralInfo WHERE \"CAD Number\" LIKE 'M-%'");
     exec(db, "COMMIT");
-    sqlite3_close(db);
 }
 
 void handOff(const fs::path& file, bool field) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
+    const reportbench::PlainFile plain(file, false);
+    sqlite3* db = plain.handle();
     exec(db, "BEGIN; DELETE FROM tblPrintReport; DELETE FROM tblSearchDates;");
     if (field)
         exec(db, "INSERT INTO tblPrintReport VALUES ('FIELD-1')");
@@ -123,78 +122,111 @@ void handOff(const fs::path& file, bool field) {
                  "\"CAD Number\" LIKE 'M-%'; INSERT INTO tblSearchDates VALUES ('03/01/2010', "
                  "'03/31/2010');");
     exec(db, "COMMIT");
-    sqlite3_close(db);
 }
 
-// The floor: the same rows read by hand-written statements, values touched.
-double floorRead(const fs::path& file, const std::vector<std::string>& queries) {
-    const auto t = Clock::now();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+// The floor: the same rows read by plain statements, every value touched; the rows read.
+long long floorRead(const fs::path& file, const std::vector<std::string>& queries) {
+    const reportbench::PlainFile db(file, true);
+    long long rows = 0;
     std::size_t bytes = 0;
     for (const std::string& q : queries) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, i));
-        sqlite3_finalize(st);
+        reportbench::PlainStatement st(db, q);
+        while (st.step()) {
+            ++rows;
+            for (int i = 0; i < st.columns(); ++i)
+                bytes += st.bytes(i);
+        }
+        st.finalize();
     }
-    sqlite3_close(db);
-    const double s = since(t);
-    if (bytes == 0)
-        std::fprintf(stderr, "the floor read nothing\n");
-    return s;
+    benchmark::DoNotOptimize(bytes);
+    return rows;
 }
 
-void run(const char* name, const fs::path& file, reportapp::Macro macro, const fs::path& pdf,
-         const std::vector<std::string>& floorQueries) {
-    const auto t0 = Clock::now();
-    const reportapp::ReportContent content = reportapp::loadContent(file, macro);
-    const double reading = since(t0);
-    const auto t1 = Clock::now();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    reportapp::drawReport(content, printer);
-    const double drawing = since(t1);
-    std::printf("%-40s reading %7.3f s  drawing %7.3f s  total %7.3f s  | hand-written SQLite "
-                "reads %7.3f s  (%lld bytes of PDF)\n",
-                name, reading, drawing, reading + drawing, floorRead(file, floorQueries),
-                static_cast<long long>(fs::file_size(pdf)));
+// A file with the reference rows, the field case and 10,000 cases of March 2010.
+const fs::path& filledFile() {
+    static const fs::path file = [] {
+        const fs::path folder =
+            fs::temp_directory_path() / ("trelmor-report-bench-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        const fs::path f = folder / "DazeDorezuru.MDB";
+        dao::createDatabase(f, db::trelmorSchema());
+        fill(f, 10000);
+        return f;
+    }();
+    return file;
 }
+
+// Reads and draws `macro` into a PDF, beside the floor's reads, in every iteration.
+void reportAgainstFloor(benchmark::State& state, reportapp::Macro macro,
+                        const std::vector<std::string>& floorQueries, double goalMs) {
+    const fs::path& file = filledFile();
+    handOff(file, macro == reportapp::Macro::FieldReport);
+    const fs::path pdf = file.parent_path() / "report.pdf";
+    double total = 0, floorTotal = 0, reading = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const reportapp::ReportContent content = reportapp::loadContent(file, macro);
+        reading += since(start);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        reportapp::drawReport(content, printer);
+        const double figure = since(start);
+        state.SetIterationTime(figure);
+        total += figure;
+        start = Clock::now();
+        rows = floorRead(file, floorQueries);
+        floorTotal += since(start);
+    }
+    if (rows == 0)
+        state.SkipWithError("the floor read nothing");
+    state.counters["reading_ms"] =
+        benchmark::Counter(reading * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["floor_rows"] = static_cast<double>(rows);
+    state.counters["pdf_KB"] = static_cast<double>(fs::file_size(pdf)) / 1024;
+    benchsupport::reportAgainstFloor(state, total, floorTotal, goalMs);
+}
+
+void BM_FieldReportTenRowsEverywhere(benchmark::State& state) {
+    std::vector<std::string> reads{"SELECT * FROM TblGeneralInfo WHERE \"CAD Number\" = "
+                                   "'FIELD-1'"};
+    for (const char* t :
+         {"TblActivityInfo", "TblAgencyInfo", "TblLocationInfo", "TblVehicleInfo", "TblSuspectInfo",
+          "TblDrugInfo", "TblParaphernaliaInfo", "TblCurrencyInfo", "TblConfiscatedInfo",
+          "tblNarrativeInfo", "TblMissingPersonInfo", "TblAreaTypeInfo", "TblWindTypeInfo"})
+        reads.push_back(std::string("SELECT * FROM ") + t + " WHERE \"Report ID\" = 1");
+    reportAgainstFloor(state, reportapp::Macro::FieldReport, reads, 1000);
+}
+BENCHMARK(BM_FieldReportTenRowsEverywhere)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+void BM_ActivityReport10000Cases(benchmark::State& state) {
+    const std::string handed = " WHERE \"Report ID\" IN (SELECT g.\"Record ID\" FROM "
+                               "TblGeneralInfo g JOIN tblPrintReport p USING (\"CAD Number\"))";
+    reportAgainstFloor(
+        state, reportapp::Macro::SummaryReport,
+        {"SELECT g.* FROM TblGeneralInfo g JOIN tblPrintReport p USING (\"CAD Number\")",
+         "SELECT * FROM TblActivityInfo" + handed, "SELECT * FROM TblLocationInfo" + handed},
+        5000);
+}
+BENCHMARK(BM_ActivityReport10000Cases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
-    const fs::path folder =
-        fs::temp_directory_path() / ("trelmor-report-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path file = folder / "DazeDorezuru.MDB";
-    dao::createDatabase(file, db::trelmorSchema());
-    fill(file, 10000);
-
-    handOff(file, true);
-    std::vector<std::string> fieldReads{"SELECT * FROM TblGeneralInfo WHERE \"CAD Number\" = "
-                                        "'FIELD-1'"};
-    for (const char* t :
-         {"TblActivityInfo", "TblAgencyInfo", "TblLocationInfo", "TblVehicleInfo", "TblSuspectInfo",
-          "TblDrugInfo", "TblParaphernaliaInfo", "TblCurrencyInfo", "TblConfiscatedInfo",
-          "tblNarrativeInfo", "TblMissingPersonInfo", "TblAreaTypeInfo", "TblWindTypeInfo"})
-        fieldReads.push_back(std::string("SELECT * FROM ") + t + " WHERE \"Report ID\" = 1");
-    run("field report, 10 rows in every section", file, reportapp::Macro::FieldReport,
-        folder / "field.pdf", fieldReads);
-
-    handOff(file, false);
-    const std::string handed = " WHERE \"Report ID\" IN (SELECT g.\"Record ID\" FROM "
-                               "TblGeneralInfo g JOIN tblPrintReport p USING (\"CAD Number\"))";
-    run("activity report, 10,000 cases", file, reportapp::Macro::SummaryReport,
-        folder / "summary.pdf",
-        {"SELECT g.* FROM TblGeneralInfo g JOIN tblPrintReport p USING (\"CAD Number\")",
-         "SELECT * FROM TblActivityInfo" + handed, "SELECT * FROM TblLocationInfo" + handed});
-    fs::remove_all(folder);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(filledFile().parent_path(), ec);
     return 0;
 }

@@ -247,6 +247,65 @@ TEST_F(Headless, TotalsAndBarsCountWhatTheirHeadingsSay) {
         EXPECT_EQ(figuresAfter(chart, label), figures) << label << " in\n" << chart;
 }
 
+// A chart's bar is a name as printed: agencies of one name make one bar, names that differ in
+// letter case stay apart, an arrest without an officer has its own bar, and the same drug seized
+// in several cases is added up; cases handed over outside the range, and cases of the range not
+// handed over, count for nothing.
+TEST_F(Headless, ChartsBarNamesAsPrintedOverTheHandedCasesOfTheRange) {
+    const std::int32_t metroA = data.one("TblAgency", {s("Metro Unit"), s("ORI7")});
+    const std::int32_t metroB = data.one("TblAgency", {s("Metro Unit"), s("ORI8")});
+    const std::int32_t metroC = data.one("TblAgency", {s("METRO UNIT"), s("ORI9")});
+    const std::int32_t rock = data.one("TblDrugs", {s("Rock Salt"), 10.0, s("grams")});
+    const auto arrest = [&](std::int32_t id, dao::Value officer, const char* arrested) {
+        data.one("TblSuspectInfo",
+                 {id, s("Roe"), s("Rick"), s(""), s(""), s(""), data.ohio, s(""), s("1"), s("0"),
+                  s(arrested), s("0"), officer, dao::Value{}, dao::Value{}, s("")});
+    };
+    struct Case {
+        const char* cad;
+        const char* date;
+        std::int32_t agency;
+        double rock;
+    };
+    const std::vector<Case> cases{{"M-1", "07/01/2021", metroA, 1.25},
+                                  {"M-2", "07/02/2021", metroB, 2.5},
+                                  {"M-3", "7/3/21", metroC, 0},
+                                  {"M-OUT", "08/01/2021", metroA, 100}};
+    std::vector<std::int32_t> ids;
+    for (const Case& c : cases) {
+        ids.push_back(data.addCase(c.cad, c.date, data.rex, {"1", "0", "1", "0"}, data.narcotics,
+                                   c.agency, "Lot"));
+        if (c.rock > 0)
+            data.one("TblDrugInfo", {ids.back(), rock, c.rock, dao::Value{}, 10.0, s("Bag")});
+        arrest(ids.back(), data.baker, "1");
+    }
+    arrest(ids[0], dao::Value{}, "1");
+    arrest(ids[1], data.adams, "0");
+    data.addCase("M-NOT-HANDED", "07/04/2021", data.rex, {"1", "0", "1", "0"}, data.narcotics,
+                 metroA, "Lot");
+    data.handOff({"M-1", "M-2", "M-3", "M-OUT"}, "07/01/2021", "07/31/2021");
+    struct Chart {
+        const char* macro;
+        std::map<std::string, std::vector<std::string>> bars; // beside its bar, in the figures
+        std::vector<std::string> texts;
+    };
+    const std::vector<Chart> charts{
+        {"Run Activity Chart",
+         {{"Metro Unit", {"2", "2"}}, {"METRO UNIT", {"1", "1"}}, {"Total", {"3"}}},
+         {}},
+        {"Run Arrests Chart", {{"Baker", {"3", "3"}}, {"(no officer)", {"1", "1"}}}, {}},
+        {"Run Drugs Seized Chart", {{"Rock Salt", {"3.75", "3.75"}}}, {"3.75 grams", "20.00"}}};
+    for (const Chart& c : charts) {
+        SCOPED_TRACE(c.macro);
+        const std::string text = print(c.macro);
+        expectAll(text, c.texts);
+        expectAll(text, {"Cases in the range: 3"});
+        expectNone(text, {"Adams", "100", "M-"});
+        for (const auto& [label, figures] : c.bars)
+            EXPECT_EQ(figuresAfter(text, label), figures) << label << " in\n" << text;
+    }
+}
+
 // Every word of every page stands half an inch or more from the paper's edges.
 TEST_F(Headless, PagesKeepHalfAnInchOfMargin) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> runs{
