@@ -28,8 +28,9 @@ QPageSize pageSizeNamed(const std::string& key) {
     return QPageSize();
 }
 
-void complain(const std::string& message) {
-    std::cerr << kProgramName << ": " << message << std::endl;
+void complain(const std::string& message, const std::string& detail = {}) {
+    std::cerr << kProgramName << ": " << message << (detail.empty() ? "" : " [" + detail + "]")
+              << std::endl;
 }
 
 } // namespace
@@ -114,6 +115,7 @@ Loaded load(const Options& options) {
         result.status = kWrongDatabase;
         result.message = "cannot print from " + options.database.string() + ": " + e.description() +
                          " (error " + std::to_string(e.number()) + ")";
+        result.detail = e.detail();
     }
     return result;
 }
@@ -121,7 +123,7 @@ Loaded load(const Options& options) {
 int runHeadless(const Options& options) {
     const Loaded loaded = load(options);
     if (!loaded.content) {
-        complain(loaded.message);
+        complain(loaded.message, loaded.detail);
         return loaded.status;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -149,7 +151,7 @@ std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, Q
 int runPreview(const Options& options) {
     const Loaded loaded = load(options);
     if (!loaded.content) {
-        complain(loaded.message);
+        complain(loaded.message, loaded.detail);
         QMessageBox::critical(
             nullptr, QStringLiteral("REPORT NOT PRINTED"),
             QString::fromStdString("The report could not be printed:\n" + loaded.message));
