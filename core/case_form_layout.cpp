@@ -369,6 +369,7 @@ const controls::Design& frmMainDesign() {
         .lines = rules(),
         .captions = captions(),
         .toolTips = toolTips(),
+        .captionPairs = captionPairs(),
         .styles = designStates(),
         .backColors = backColors(),
         .lastInTabOrder = outsideTabSequence(),
