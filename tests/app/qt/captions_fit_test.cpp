@@ -31,12 +31,6 @@ using namespace realwindow;
 // No caption clipped, no message shown.
 const std::vector<std::string> kNone;
 
-void clickOn(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    settle();
-}
-
 // A click into a box or combo, then the keys.
 void typeInto(qtview::View& view, const controls::Control& c, const char* text) {
     clickOn(view.widget(c));
@@ -50,27 +44,17 @@ void clickTab(qtview::View& view, app::FrmMain& main, int tab) {
     settle();
 }
 
-// Chooses a menu item; a window it shows modally runs `script` and must be closed by it.
-void choose(qtview::View& view, controls::Menu& item, const std::function<void()>& script) {
-    QAction* action = view.action(item);
-    ASSERT_NE(action, nullptr);
-    QTimer::singleShot(0, script);
-    action->trigger();
-    settle();
-}
-
-std::filesystem::path unitFile(const std::string& tag) {
-    const auto folder = testsupport::newTempFolder(tag);
-    const auto file = folder / db::kDatabaseFileName;
-    dao::createDatabase(file, db::trelmorSchema());
-    testsupport::setUpUnit(file);
-    addRow(file, "TblActivity", {std::string("NAR"), std::string("Narcotics search")});
-    addRow(file, "TblState", {std::string("Ohio")});
+// The unit's file with an activity and a state, so that a case can be typed and saved.
+std::filesystem::path caseFolder(const std::string& tag) {
+    const auto folder = unitFolder(tag);
+    addRow(folder / db::kDatabaseFileName, "TblActivity",
+           {std::string("NAR"), std::string("Narcotics search")});
+    addRow(folder / db::kDatabaseFileName, "TblState", {std::string("Ohio")});
     return folder;
 }
 
 TEST(CaptionsInTheWindows, TheSplashAndTheMainWindowShowEveryCaptionWhole) {
-    const auto folder = unitFile("captions-main");
+    const auto folder = caseFolder("captions-main");
     {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
@@ -79,12 +63,7 @@ TEST(CaptionsInTheWindows, TheSplashAndTheMainWindowShowEveryCaptionWhole) {
         // The log-on frame, the case picker and every tab's fields, captioned at start-up.
         EXPECT_EQ(clippedCaptions(view, main), kNone);
 
-        typeKeys("un");
-        press(Qt::Key_Tab);
-        typeKeys("un");
-        press(Qt::Key_Tab);
-        typeKeys("unit");
-        press(Qt::Key_Return);
+        logOnUnitHandler();
         ASSERT_TRUE(main.SSTab1.visible());
 
         // A new case's main tab, typed and saved: the record bar reads "&Save" and "&Cancel"
@@ -119,13 +98,11 @@ TEST(CaptionsInTheWindows, TheSplashAndTheMainWindowShowEveryCaptionWhole) {
 }
 
 TEST(CaptionsInTheWindows, TheTableWindowShowsEveryCaptionWholeOnEachTable) {
-    const auto folder = unitFile("captions-tables");
+    const auto folder = unitFolder("captions-tables");
     {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
-        clickOn(view.widget(main.TxtPassword));
-        typeKeys("PLUMBOX");
-        clickOn(view.widget(main.Command1));
+        logOnAdministrator(view, main);
         ASSERT_TRUE(main.MnuTables.enabled());
 
         std::vector<controls::Menu*> commands{&main.MnuSecurity};

@@ -40,17 +40,8 @@ std::string descriptionOf(qtview::View& view, const controls::Control& c) {
     return i ? i->text(QAccessible::Description).toStdString() : "";
 }
 
-void clickOn(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    settle();
-}
-
 TEST(ScreenReader, ReadsTheLogOnFrameAndTheCaseFormByTheirCaptions) {
-    const auto folder = testsupport::newTempFolder("screen-reader");
-    const auto file = folder / db::kDatabaseFileName;
-    dao::createDatabase(file, db::trelmorSchema());
-    testsupport::setUpUnit(file);
+    const auto folder = unitFolder("screen-reader");
     {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
@@ -61,12 +52,7 @@ TEST(ScreenReader, ReadsTheLogOnFrameAndTheCaseFormByTheirCaptions) {
         EXPECT_EQ(nameOf(view, main.TxtPassword), "Password");
         EXPECT_EQ(accessibleOf(view, main.Combo2)->role(), QAccessible::ComboBox);
 
-        typeKeys("un");
-        press(Qt::Key_Tab);
-        typeKeys("un");
-        press(Qt::Key_Tab);
-        typeKeys("unit");
-        press(Qt::Key_Return);
+        logOnUnitHandler();
         ASSERT_TRUE(main.SSTab1.visible());
 
         // The tab strip: one page tab per tab, by number, the current one selected.
@@ -114,18 +100,13 @@ TEST(ScreenReader, ReadsTheLogOnFrameAndTheCaseFormByTheirCaptions) {
 }
 
 TEST(ScreenReader, ReadsTheTableWindowsBoxesAndLookupCombosByTheirRowsLabels) {
-    const auto folder = testsupport::newTempFolder("screen-reader-tables");
-    const auto file = folder / db::kDatabaseFileName;
-    dao::createDatabase(file, db::trelmorSchema());
-    testsupport::setUpUnit(file);
+    const auto folder = unitFolder("screen-reader-tables");
     {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
-        clickOn(view.widget(main.TxtPassword));
-        typeKeys("PLUMBOX");
-        clickOn(view.widget(main.Command1));
+        logOnAdministrator(view, main);
         bool ran = false;
-        QTimer::singleShot(0, [&] {
+        choose(view, main.MnuOfficer, [&] {
             app::FrmTables& w = *program.existingFrmTables();
             for (int i = 0; i < app::tables_layout::kRows; ++i) {
                 if (w.TxtTable(i).visible()) {
@@ -136,8 +117,6 @@ TEST(ScreenReader, ReadsTheTableWindowsBoxesAndLookupCombosByTheirRowsLabels) {
             ran = true;
             clickOn(view.widget(w.CmdRecordControls(reftables::Button::kClose)));
         });
-        view.action(main.MnuOfficer)->trigger();
-        settle();
         EXPECT_TRUE(ran);
     }
     std::filesystem::remove_all(folder);
