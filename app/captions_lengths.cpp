@@ -198,6 +198,7 @@ void layLookupCombos(Procedure& p, FrmMain& main) {
         p.step([&] { main.Combo1(combo).setTop(main.Text1(box).top()); });
         p.step([&] { main.Combo1(combo).setWidth(main.Text1(box).width()); });
         p.step([&] { main.Combo1(combo).setLeft(main.Text1(box).left()); });
+        main.Combo1(combo).setCaptionedBy(&main.Label1(box));
     }
     // The case picker's list covers no box, but is brought forward and shown too.
     for (int i = 1; i < caseform::kCombo1Count; ++i) {

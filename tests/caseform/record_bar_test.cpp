@@ -420,13 +420,34 @@ TEST_F(RecordBar, AddOnTheMainTabBlanksTheFormAndSwitchesTheMenusOff) {
 TEST_F(RecordBar, ASaveWhoseThirdWriteFailsLeavesTheFileAsItWasAndStaysInAddMode) {
     const long long before = allCaseRows();
     failNext("INSERT", "TblAgencyInfo");
-    expectDuplicateKeyMessage(insertInto(Section::AgencyInfo));
+    expectDuplicateKeyMessage();
     enterCase("FAIL-3");
     EXPECT_EQ(allCaseRows(), before);
     EXPECT_EQ(casesNamed("FAIL-3"), 0);
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_EQ(bar(0).caption(), kSaveCaption);
     EXPECT_EQ(main().Text1(0).text(), "FAIL-3");
+}
+
+TEST_F(RecordBar, ACaseNumberAlreadyUsedIsRefusedInOurWordsAndTheTabStaysInAddMode) {
+    const long long before = allCaseRows();
+    expectMessage("The CAD Number is already used by another record.", app::kProgramTitle,
+                  controls::vbOKOnly);
+    ::testing::internal::CaptureStderr();
+    enterCase(kCaseNumber);
+    // The statement and the engine's message are for whoever debugs: on the standard error.
+    const std::string debug = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(debug.find("UpdateGeneralInfo: error 3022: The CAD Number is already used by "
+                         "another record. [INSERT INTO \"TblGeneralInfo\""),
+              std::string::npos)
+        << debug;
+    EXPECT_NE(debug.find("UNIQUE constraint failed: TblGeneralInfo.CAD Number]"), std::string::npos)
+        << debug;
+    EXPECT_EQ(casesNamed(kCaseNumber), 1);
+    EXPECT_EQ(allCaseRows(), before);
+    EXPECT_FALSE(store().SaveSucceeded);
+    EXPECT_EQ(bar(0).caption(), kSaveCaption);
+    EXPECT_EQ(main().Text1(0).text(), kCaseNumber);
 }
 
 TEST_F(RecordBar, SuspectCarryOverQuestionKeepsTheSuspectOnYes) {

@@ -81,25 +81,11 @@ protected:
             table + " BEFORE " + when + " ON " + table +
             " BEGIN INSERT INTO probe VALUES (1); END;");
     }
-    // The failure convention's message for that failure of `statement`.
-    void expectDuplicateKeyMessage(const std::string& statement) {
-        fx.host.expectMessage("The value is already stored in another row, and the index does not "
-                              "allow duplicates. (" +
-                                  statement + ": UNIQUE constraint failed: probe.id)",
-                              app::kProgramTitle, controls::vbOKOnly);
+    // The failure convention's message for that failure: the key's column named, no SQL.
+    void expectDuplicateKeyMessage() {
+        fx.host.expectMessage("The id is already used by another record.", app::kProgramTitle,
+                              controls::vbOKOnly);
     }
-    // The statement a record set's Update of a new row of the section runs.
-    static std::string insertInto(Section section) {
-        const SectionDef& s = sectionDef(section);
-        std::string names, values;
-        for (const CaseColumn& c : s.columns) {
-            names += (c.position ? ", \"" : "\"") + std::string(c.name) + "\"";
-            values += (c.position ? ", ?" : "?") + std::to_string(c.position + 1);
-        }
-        return "INSERT INTO \"" + std::string(s.openName) + "\" (" + names + ") VALUES (" + values +
-               ")";
-    }
-
     void type(const TypedRow& row) {
         for (const auto& [i, text] : row.boxes)
             main().Text1(i).setText(text);

@@ -50,7 +50,7 @@ TEST_F(CaseStoreDepartures, WholeCaseDeleteIsOneTransactionOfTheLoadedCaseOnly) 
     failNext("DELETE", "TblWindTypeInfo"); // the last of the nineteen
     sql("INSERT INTO TblWindTypeInfo ([Report ID], [Wind Type ID]) VALUES (" +
         std::to_string(reportId) + ", 1)");
-    expectDuplicateKeyMessage("DELETE * FROM TblWindTypeInfo WHERE [Report ID] = ?");
+    expectDuplicateKeyMessage();
     EXPECT_FALSE(Delete_Case(program()));
     EXPECT_EQ(allCaseRows(), before + 1);
     EXPECT_EQ(casesNamed(caseform::testing::kCaseNumber), 1);
@@ -86,7 +86,7 @@ TEST_F(CaseStoreDepartures, AFailedWriteLeavesTheFileAsBeforeTheSave) {
         const std::int32_t report = store().CurrentReportID;
         failNext(c.when, c.table);
         store().SaveSucceeded = true;
-        expectDuplicateKeyMessage(insertInto(c.section));
+        expectDuplicateKeyMessage();
         EXPECT_FALSE(Save_Main_Tab(program(), main(), c.mode));
         EXPECT_FALSE(store().SaveSucceeded);
         EXPECT_EQ(allCaseRows(), before);
@@ -107,7 +107,7 @@ TEST_F(CaseStoreDepartures, AFailedRowSaveIsNoSuccess) {
     main().Text1(16).setText("NEW-1");
     failNext("INSERT", "TblVehicleInfo");
     store().SaveSucceeded = true;
-    expectDuplicateKeyMessage(insertInto(Section::VehicleInfo));
+    expectDuplicateKeyMessage();
     EXPECT_FALSE(Save_Section_Row(program(), main(), Section::VehicleInfo, kAddMode));
     EXPECT_FALSE(store().SaveSucceeded);
     EXPECT_EQ(rowsOf("TblVehicleInfo", reportId), 3);
