@@ -183,7 +183,9 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openForward(std::shared_ptr<Connec
     rs->keysBuilt_ = true;
     rs->keysGen_ = rs->cacheGen_ = rs->conn_->generation();
     // A statement of its own, not the cache's: it may stay under way while the program works.
-    const std::string sql = selectText(*rs->conn_, text);
+    // A table named alone is read in the order of its rows, as a table-type set reads it.
+    const std::string sql =
+        selectText(*rs->conn_, text) + (looksLikeSelect(text) ? "" : " ORDER BY rowid");
     rs->forward_.emplace(rs->conn_->handle(), sql);
     describeFields(*rs, *rs->forward_, params);
     for (auto& f : rs->fields_)
@@ -510,6 +512,8 @@ long Recordset::recordCount() const {
 long Recordset::absolutePosition() const {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    if (r.kind_ == RecordsetImpl::Kind::Forward && !r.forward_)
+        return -1;
     r.requireScrollable();
     if (!r.currentKey())
         return -1;

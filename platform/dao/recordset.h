@@ -21,7 +21,8 @@ class RecordsetImpl;
 // forward-only set is the cheap way to read a result once from start to end: its one statement
 // is stepped as MoveNext goes, each field read from the row where it stands, nothing kept; only
 // MoveNext, EOF, BOF (true for an empty result), RecordCount (the rows reached so far), the
-// fields and Close are offered (the other moves, bookmarks and Requery are 3251, changes 3027).
+// fields and Close are offered (the other moves, bookmarks and Requery are 3251, changes 3027);
+// at its end, as every set without a current row, its AbsolutePosition is -1.
 enum RecordsetType : int {
     dbOpenTable = 1,
     dbOpenDynaset = 2,

@@ -66,6 +66,7 @@ TEST_F(ForwardOnly, ReadsEveryKindOfValueAsASnapshotDoes) {
     EXPECT_EQ(walk(forward), expected);
     EXPECT_TRUE(forward.eof());
     EXPECT_EQ(forward.recordCount(), 2);
+    EXPECT_EQ(forward.absolutePosition(), -1);
 
     // A table named alone is read whole, every column of it.
     dao::Recordset table = db.openRecordset("tblCase", dao::dbOpenForwardOnly);
