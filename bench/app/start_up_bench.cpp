@@ -16,9 +16,7 @@
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "platform/controls/scripted_host.h"
-#include "platform/runtime/text.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
@@ -103,20 +101,7 @@ long readAndSortOnce(const std::filesystem::path& file) {
     for (int fill = 0; fill < kFills; ++fill) {
         const std::string& table = tables[static_cast<std::size_t>(fill) % tables.size()];
         benchsupport::PlainStatement s(db.handle(), "SELECT * FROM \"" + table + "\"");
-        struct Entry {
-            std::string key;
-            std::string text;
-            std::int64_t id;
-        };
-        std::vector<Entry> list;
-        while (s.step()) {
-            std::string text(s.text(1));
-            list.push_back({runtime::ucase(text), std::move(text), s.integer(0)});
-        }
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
-        entries += static_cast<long>(list.size());
-        benchmark::DoNotOptimize(list.data());
+        entries += benchsupport::fillSortedOnce(s, 1);
     }
     return entries;
 }

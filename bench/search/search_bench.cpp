@@ -16,7 +16,6 @@
 #include "logon/log_on_state.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/live_database.h"
-#include "platform/runtime/text.h"
 #include "search/hit_miss.h"
 #include "search/search_now.h"
 #include "search/search_state.h"
@@ -211,20 +210,7 @@ public:
                           "[Negative Indication], [Positive Search], [Negative Search], "
                           "[Canine ID] FROM TblGeneralInfo WHERE [Canine ID] = ?1");
         st.bindInt(1, canine);
-        struct Entry {
-            std::string key;
-            std::string text;
-            std::int64_t id;
-        };
-        std::vector<Entry> list;
-        while (st.step()) {
-            std::string text(st.text(1));
-            list.push_back({runtime::ucase(text), std::move(text), st.integer(0)});
-        }
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
-        benchmark::DoNotOptimize(list.data());
-        return static_cast<long>(list.size());
+        return benchsupport::fillSortedOnce(st, 1);
     }
 
 private:
@@ -379,7 +365,7 @@ void BM_CasePicker(benchmark::State& state) {
 
 // Each at 10,000 and 100,000 cases, timed by hand (the program's part of each iteration), in
 // pairs with its floor.
-constexpr int kPairs = 11;
+constexpr int kPairs = 21;
 void atBothSizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kPairs);
 }

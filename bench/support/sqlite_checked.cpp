@@ -1,8 +1,13 @@
 // Checked plain SQLite: see sqlite_checked.h.
 #include "bench/support/sqlite_checked.h"
 
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <vector>
 
 namespace benchsupport {
 
@@ -98,6 +103,23 @@ std::string_view PlainStatement::text(int col) const {
 
 std::int64_t PlainStatement::integer(int col) const {
     return sqlite3_column_int64(stmt_, col);
+}
+
+long fillSortedOnce(PlainStatement& rows, int textColumn) {
+    struct Entry {
+        std::string key;
+        std::string text;
+        std::int64_t id;
+    };
+    std::vector<Entry> list;
+    while (rows.step()) {
+        std::string text(rows.text(textColumn));
+        list.push_back({runtime::ucase(text), std::move(text), rows.integer(0)});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    benchmark::DoNotOptimize(list.data());
+    return static_cast<long>(list.size());
 }
 
 } // namespace benchsupport

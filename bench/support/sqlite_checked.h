@@ -63,4 +63,9 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The floor of a list fill: a statement's rows stepped into a plain list of entries, the ID in
+// column 0 and the text in column `textColumn`, then sorted once, stably, in the order the lists
+// keep (each text's upper-case form made once, compared byte by byte). How many entries.
+long fillSortedOnce(PlainStatement& rows, int textColumn);
+
 } // namespace benchsupport

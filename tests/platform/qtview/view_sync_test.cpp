@@ -20,6 +20,17 @@ namespace {
 
 using namespace controls;
 
+// Every row of each widget's model reads as the entry of its control at that place.
+void expectRowsAreEntries(
+    std::initializer_list<std::pair<const ItemsControl*, QAbstractItemModel*>> shown) {
+    for (auto [control, model] : shown) {
+        ASSERT_EQ(model->rowCount(), control->listCount());
+        for (int row = 0; row < control->listCount(); ++row)
+            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
+                << control->name() << " row " << row;
+    }
+}
+
 TEST_F(ViewTest, TextsCaptionsAndEntriesFollowTheModel) {
     form.Text1.setText("Bruno");
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(form.Text1))->text(), "Bruno");
@@ -94,14 +105,7 @@ TEST_F(ViewTest, EntriesChangedOneByOneWhileShownStayTheControlsOwn) {
     EXPECT_EQ(form.Combo1.text(), chosen);
     EXPECT_EQ(combo->currentIndex(), form.Combo1.listIndex());
     EXPECT_EQ(combo->lineEdit()->text().toStdString(), chosen);
-    for (auto [control, model] :
-         {std::pair<const ItemsControl*, QAbstractItemModel*>{&form.List1, list->model()},
-          {&form.Combo1, combo->model()}}) {
-        ASSERT_EQ(model->rowCount(), control->listCount());
-        for (int row = 0; row < control->listCount(); ++row)
-            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
-                << control->name() << " row " << row;
-    }
+    expectRowsAreEntries({{&form.List1, list->model()}, {&form.Combo1, combo->model()}});
     for (int row = 0; row < form.List1.listCount(); ++row)
         ASSERT_EQ(list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
                   form.List1.selected(row) ? Qt::Checked : Qt::Unchecked)
@@ -132,14 +136,7 @@ TEST_F(ViewTest, AFillWhileShownIsShownWholeWhenItEnds) {
         }
         EXPECT_EQ(list->model()->rowCount(), listRows) << "told nothing while the fill goes on";
     }
-    for (auto [control, model] :
-         {std::pair<const ItemsControl*, QAbstractItemModel*>{&form.List1, list->model()},
-          {&form.Combo1, combo->model()}}) {
-        ASSERT_EQ(model->rowCount(), control->listCount());
-        for (int row = 0; row < control->listCount(); ++row)
-            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
-                << control->name() << " row " << row;
-    }
+    expectRowsAreEntries({{&form.List1, list->model()}, {&form.Combo1, combo->model()}});
     EXPECT_EQ(form.Combo1.text(), chosen);
     EXPECT_EQ(combo->currentIndex(), form.Combo1.listIndex());
     EXPECT_EQ(combo->lineEdit()->text().toStdString(), chosen);
