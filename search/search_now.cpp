@@ -11,6 +11,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/log_on_state.h"
+#include "platform/controls/items_control.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 #include "search/criteria.h"
@@ -131,7 +132,7 @@ private:
         // other case anyway. Whether a section that found none matches nothing at all, or only
         // other canines' cases, is asked apart: the two end with different messages.
         p_.step([&] {
-            result = program_.startUp.Db.openRecordset(query.text(), dao::dbOpenSnapshot,
+            result = program_.startUp.Db.openRecordset(query.text(), dao::dbOpenForwardOnly,
                                                        query.values());
         });
         std::vector<std::int64_t> found;
@@ -196,13 +197,10 @@ private:
 
     // The IDs a section's rows give: general information its own record IDs (and, beside
     // them in cases_, the CAD numbers), any other section the IDs of the cases its rows belong
-    // to. A row without a case's ID names no case.
+    // to. A row without a case's ID names no case. The rows are read once, as they come.
     std::vector<std::int64_t> collect(dao::Recordset& rs, bool general) {
         std::vector<std::int64_t> ids;
-        if (rs.recordCount() < 1)
-            return ids;
-        ids.reserve(static_cast<std::size_t>(rs.recordCount()));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (; !rs.eof(); rs.moveNext()) {
             const dao::Value id = rs.fields(0).value();
             const auto* n = std::get_if<std::int32_t>(&id);
             if (n == nullptr)
@@ -243,6 +241,7 @@ private:
                 order[k] = k;
             std::stable_sort(order.begin(), order.end(),
                              [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+            controls::EntryFill fill(main_.List3);
             for (const std::uint32_t k : order)
                 main_.List3.addItem(*cads[k]);
         });
@@ -268,6 +267,7 @@ private:
     void end(Ending ending) {
         p_.step([&] {
             main_.List2.clear();
+            controls::EntryFill fill(main_.List2);
             for (const std::int64_t id : running_)
                 main_.List2.addItem(std::to_string(id));
         });
