@@ -349,7 +349,7 @@ void BM_CasePicker(benchmark::State& state) {
     Searcher s(kCases, spread);
     logon::state(*s.program).CurrentCanineID = kPickerCanine;
     Floor floor(fileOf(kCases, spread));
-    controls::ComboBox& list = s.main->Combo1(logon::kCaseList);
+    controls::ComboBox& list = s.main->Combo1(caseform::kCaseList);
     againstFloor(
         state, 1.5,
         [&] {

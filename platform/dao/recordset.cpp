@@ -54,14 +54,15 @@ Value shown(const RecordsetImpl::FieldInfo& f, const Value& stored) {
 }
 
 // The SELECT a dynaset or forward-only set runs: its text translated from the program's
-// dialect, or every row of the table it names.
+// dialect, or every row of the table it names, by the columns the catalogue declares (as a
+// table-type set reads them), so a table whose columns differ from its declaration is refused.
 std::string selectText(Connection& c, std::string_view text) {
     if (looksLikeSelect(text))
         return translateSql(text);
     const TableInfo* t = c.catalogue().findTable(text);
     if (!t)
         fail(kNoSuchTable, "There is no table named " + std::string(text) + ".");
-    return "SELECT * FROM " + quoteName(t->name);
+    return "SELECT " + columnList(*t) + " FROM " + quoteName(t->name);
 }
 
 // Where a statement's columns come from: the table of the last column read from a table, and
