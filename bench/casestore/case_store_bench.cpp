@@ -5,7 +5,8 @@
 // them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
-#include "casestore/case_loader.h"
+#include "caseform/case_loader.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
@@ -86,7 +87,7 @@ struct Store {
     casestore::CaseStoreState& store() { return casestore::state(*program); }
     bool open(const std::string& cad) {
         store().CaseNumberToOpen = runtime::fixedText(cad, 15);
-        return casestore::Command2_Click(*program, *main, 0);
+        return caseform::Command2_Click(*program, *main, 0);
     }
 };
 
@@ -200,7 +201,7 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
         for (int list = 0; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
+        if (!caseform::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
             state.SkipWithError("the case was not saved");
             break;
         }
@@ -211,12 +212,12 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
                 if (c.field.array == casestore::Array::Text1)
                     m.Text1(c.field.index).setText("1");
             for (int k = 0; k < kRowsPerSection; ++k)
-                casestore::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
+                caseform::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
         }
         for (int list = 2; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Conditions(*s.program, m))
+        if (!caseform::Save_Conditions(*s.program, m))
             state.SkipWithError("the conditions were not saved");
         const double figure = seconds(start);
         state.SetIterationTime(figure);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "caseform/record_bar.h"
-#include "casestore/row_navigation.h"
+#include "caseform/row_navigation.h"
 #include "tests/casestore/case_store_fixture.h"
 #include "tests/casestore/section_rows.h"
 

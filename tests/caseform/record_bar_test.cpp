@@ -158,14 +158,14 @@ TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
     showTabOf(Section::VehicleInfo);
     click(caseform::kLastButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
-    expectMessage(casestore::kEndText, casestore::kEndTitle, controls::vbOKOnly);
+    expectMessage(caseform::kEndText, caseform::kEndTitle, controls::vbOKOnly);
     click(caseform::kNextButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "2 of 3");
     click(caseform::kFirstButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
-    expectMessage(casestore::kBeginningText, casestore::kBeginningTitle, controls::vbOKOnly);
+    expectMessage(caseform::kBeginningText, caseform::kBeginningTitle, controls::vbOKOnly);
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     EXPECT_EQ(main().Text1(16).text(), "ABC");

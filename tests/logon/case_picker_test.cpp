@@ -89,7 +89,7 @@ TEST_F(CasePicker, ACanineWithoutCasesShowsAnEmptyListAndOkAsksForACase) {
     sql("DELETE FROM TblGeneralInfo WHERE [CAD Number] = '" + kOtherCanineCase + "'");
     openPicker();
     EXPECT_EQ(list().listCount(), 0);
-    expectMessage(casestore::kNoCaseText, casestore::kNoCaseTitle, controls::vbCritical);
+    expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
     user.click(main().Command2(0));
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_TRUE(main().FraCaseNo.visible());
@@ -128,7 +128,7 @@ TEST_F(CasePicker, CancelAndAnEmptyChoiceGiveTablesAndSecurityBackToAHandlerOnly
             asViewer();
         openPicker();
         if (c.button == 0)
-            expectMessage(casestore::kNoCaseText, casestore::kNoCaseTitle, controls::vbCritical);
+            expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
         user.click(main().Command2(c.button));
         EXPECT_EQ(main().MnuTables.enabled(), !c.viewer);
         EXPECT_EQ(main().MnuSecurity.enabled(), !c.viewer);
