@@ -3,10 +3,10 @@
 
 #include "caseform/blanking.h"
 #include "caseform/case_form_state.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/row_display.h"
 #include "casestore/case_opening.h"
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -17,8 +17,6 @@
 
 namespace caseform {
 namespace {
-
-using casestore::Section;
 
 const std::string kBlankCase = runtime::fixedText("", db::kCadNumberSize);
 
@@ -56,10 +54,10 @@ void noSuchCase(app::Program& program, app::FrmMain& main, const std::string& ca
 void showCase(app::Program& program, app::FrmMain& main) {
     casestore::CaseStoreState& store = casestore::state(program);
     const dao::Recordset& general = store.rs(Section::GeneralInfo);
-    Show_Section_Row(main, casestore::sectionDef(Section::GeneralInfo),
+    Show_Section_Row(main, sectionDef(Section::GeneralInfo),
                      casestore::currentRow(general, Section::GeneralInfo));
     for (Section s : casestore::kLoadOrder) {
-        const casestore::SectionDef& def = casestore::sectionDef(s);
+        const SectionDef& def = sectionDef(s);
         // The bar offers the case loaded before the row sections are shown, so that the
         // lookups they choose are not refused as typing outside add mode.
         if (s == Section::VehicleInfo) {
@@ -69,7 +67,7 @@ void showCase(app::Program& program, app::FrmMain& main) {
         dao::Recordset& rs = store.rs(s);
         if (rs.recordCount() == 0)
             continue;
-        if (def.rows == casestore::Rows::PerTickedEntry)
+        if (def.rows == Rows::PerTickedEntry)
             Readin_Condidions(program, main, rs, def.list());
         else
             Show_Section_Row(main, def, casestore::currentRow(rs, s));

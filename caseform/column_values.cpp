@@ -8,10 +8,7 @@
 
 namespace caseform {
 
-using casestore::Array;
-using casestore::Kind;
-
-dao::Value storedValue(const app::FrmMain& main, const casestore::CaseColumn& column) {
+dao::Value storedValue(const app::FrmMain& main, const CaseColumn& column) {
     switch (column.field.array) {
     case Array::Check1:
         return std::int32_t{main.Check1(column.field.index).value() != 0 ? 1 : 0};
@@ -24,7 +21,7 @@ dao::Value storedValue(const app::FrmMain& main, const casestore::CaseColumn& co
         case Kind::Money:
             return runtime::leadingNumber(text);
         default:
-            return column.has(casestore::Trimmed) ? runtime::trim(text) : text;
+            return column.has(Trimmed) ? runtime::trim(text) : text;
         }
     }
     default:
@@ -32,10 +29,10 @@ dao::Value storedValue(const app::FrmMain& main, const casestore::CaseColumn& co
     }
 }
 
-std::string shownText(const casestore::CaseColumn& column, const dao::Value& value) {
+std::string shownText(const CaseColumn& column, const dao::Value& value) {
     if (dao::isNull(value))
         return {};
-    if (column.kind == Kind::Money && !column.has(casestore::ShownUnformatted))
+    if (column.kind == Kind::Money && !column.has(ShownUnformatted))
         return runtime::formatMoney(casestore::numberOf(value));
     if (const auto* s = std::get_if<std::string>(&value))
         return *s;

@@ -31,8 +31,6 @@
 namespace caseform {
 namespace {
 
-using casestore::Section;
-
 constexpr int kMainLastRequired = 9;
 
 using MenuPtr = controls::Menu app::FrmMain::*;
@@ -128,7 +126,7 @@ bool mainTabChecked(app::FrmMain& main) {
 
 // The checks of a section tab: its required boxes, or on the narrative tab a narrative that is
 // not empty (blanks pass). False when refused.
-bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
+bool sectionChecked(app::FrmMain& main, const SectionDef& section) {
     if (section.section == Section::NarrativeInfo) {
         if (!main.Text1(input(Section::NarrativeInfo, "Narrative").index).text().empty())
             return true;
@@ -143,7 +141,7 @@ bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
 }
 
 // "&Add" on a section tab: the suspect carry-over question, the tab blanked, add mode.
-void startRow(app::FrmMain& main, const casestore::SectionDef& section) {
+void startRow(app::FrmMain& main, const SectionDef& section) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (section.section == Section::SuspectInfo) {
@@ -183,7 +181,7 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
 
 // Buttons 0 and 1 on a section tab. Returns false when the branch stopped, and also after
 // "&Add", which ends the handler without the closing step.
-bool sectionAddSaveOrUpdate(app::FrmMain& main, const casestore::SectionDef& section, int Index) {
+bool sectionAddSaveOrUpdate(app::FrmMain& main, const SectionDef& section, int Index) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (Index == kAddSaveButton && main.CmdRecords(kAddSaveButton).caption() != kSaveCaption) {

@@ -11,19 +11,15 @@
 namespace caseform {
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Kind;
-
 void showColumn(app::FrmMain& main, const CaseColumn& c, const dao::Value& v) {
     switch (c.field.array) {
     case Array::Check1:
-        if (c.has(casestore::ZeroedBeforeShown))
+        if (c.has(ZeroedBeforeShown))
             main.Check1(c.field.index).setValue(0);
         main.Check1(c.field.index).setValue(shownFlag(v));
         break;
     case Array::Text1:
-        if (c.kind == Kind::LookupId && !c.has(casestore::HiddenUnderEmptyCombo))
+        if (c.kind == Kind::LookupId && !c.has(HiddenUnderEmptyCombo))
             Show_Lookup_Id(main, c.field.combo, v);
         else
             main.Text1(c.field.index).setText(shownText(c, v));
@@ -35,8 +31,7 @@ void showColumn(app::FrmMain& main, const CaseColumn& c, const dao::Value& v) {
 
 } // namespace
 
-void Show_Section_Row(app::FrmMain& main, const casestore::SectionDef& section,
-                      const casestore::Row& row) {
+void Show_Section_Row(app::FrmMain& main, const SectionDef& section, const casestore::Row& row) {
     for (const CaseColumn& c : section.columns)
         if (c.field.array == Array::Text1 || c.field.array == Array::Check1)
             showColumn(main, c, row.at(static_cast<std::size_t>(c.position)));
@@ -45,8 +40,8 @@ void Show_Section_Row(app::FrmMain& main, const casestore::SectionDef& section,
 void Updaet_Main_Form(app::Program& program, app::FrmMain& main, std::string_view caption) {
     casestore::CaseStoreState& store = casestore::state(program);
     app::Procedure p(program, "Updaet_Main_Form", app::Tail::Standard, &store.SaveSucceeded);
-    for (const casestore::SectionDef& s : casestore::sectionsOfTab(caption))
-        if (s.rows == casestore::Rows::Any)
+    for (const SectionDef& s : sectionsOfTab(caption))
+        if (s.rows == Rows::Any)
             p.step([&] {
                 Show_Section_Row(main, s, casestore::currentRow(store.rs(s.section), s.section));
             });

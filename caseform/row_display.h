@@ -6,7 +6,7 @@
 // nothing of a row shown before remains.
 #pragma once
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "casestore/rows.h"
 #include "platform/dao/recordset.h"
 
@@ -20,8 +20,7 @@ class Program;
 namespace caseform {
 
 // Shows `row`, a row of `section`, in its controls.
-void Show_Section_Row(app::FrmMain& main, const casestore::SectionDef& section,
-                      const casestore::Row& row);
+void Show_Section_Row(app::FrmMain& main, const SectionDef& section, const casestore::Row& row);
 
 // Fills the tab with this caption (any letter case) from the current row of its section record
 // set, every control empty when it has none; the main and conditions tabs, and a caption of no

@@ -13,16 +13,14 @@
 
 namespace caseform {
 
-using casestore::Section;
-
-casestore::Row rowOf(const app::FrmMain& main, const casestore::SectionDef& section) {
+casestore::Row rowOf(const app::FrmMain& main, const SectionDef& section) {
     casestore::Row row = casestore::emptyRow(section.section);
-    for (const casestore::CaseColumn& c : section.columns)
+    for (const CaseColumn& c : section.columns)
         row[static_cast<std::size_t>(c.position)] = storedValue(main, c);
     return row;
 }
 
-casestore::TickedIds tickedOf(const app::FrmMain& main, const casestore::SectionDef& section) {
+casestore::TickedIds tickedOf(const app::FrmMain& main, const SectionDef& section) {
     const controls::ListBox& list = main.List1(section.list());
     casestore::TickedIds ids;
     for (int i = 0; i < list.listCount(); ++i)
@@ -32,15 +30,13 @@ casestore::TickedIds tickedOf(const app::FrmMain& main, const casestore::Section
 }
 
 bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section, int mode) {
-    if (!casestore::Save_Section_Row(program, section, mode,
-                                     rowOf(main, casestore::sectionDef(section))))
+    if (!casestore::Save_Section_Row(program, section, mode, rowOf(main, sectionDef(section))))
         return false;
     main.Text2.setText(counterText(casestore::state(program).rs(section)));
     return true;
 }
 
 bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
-    using casestore::sectionDef;
     return casestore::Save_Main_Tab(program, mode,
                                     {rowOf(main, sectionDef(Section::GeneralInfo)),
                                      tickedOf(main, sectionDef(Section::ActivityInfo)),
@@ -49,16 +45,13 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
 }
 
 bool Save_Conditions(app::Program& program, app::FrmMain& main) {
-    std::vector<const casestore::SectionDef*> lists;
-    for (const casestore::SectionDef& s :
-         casestore::sectionsOfTab(casestore::kConditionsTab.caption))
+    std::vector<const SectionDef*> lists;
+    for (const SectionDef& s : sectionsOfTab(kConditionsTab.caption))
         lists.push_back(&s);
     std::sort(lists.begin(), lists.end(),
-              [](const casestore::SectionDef* a, const casestore::SectionDef* b) {
-                  return a->list() < b->list();
-              });
+              [](const SectionDef* a, const SectionDef* b) { return a->list() < b->list(); });
     std::vector<casestore::ConditionRows> conditions;
-    for (const casestore::SectionDef* s : lists)
+    for (const SectionDef* s : lists)
         conditions.push_back({s->section, tickedOf(main, *s)});
     return casestore::Save_Conditions(program, conditions);
 }

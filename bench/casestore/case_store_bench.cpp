@@ -6,8 +6,8 @@
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
 #include "caseform/case_loader.h"
+#include "caseform/case_sections.h"
 #include "caseform/tab_saving.h"
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
 #include "core/frm_main.h"
@@ -44,12 +44,12 @@ const benchsupport::GeneratedFolder& folder() {
         sqlite3* db = nullptr;
         sqlite3_open(made->databaseFile().c_str(), &db);
         exec(db, "BEGIN");
-        for (const casestore::SectionDef& s : casestore::kSections) {
+        for (const caseform::SectionDef& s : caseform::kSections) {
             if (s.section == casestore::Section::GeneralInfo)
                 continue;
             for (int k = 0; k < 3; ++k) {
                 std::string names = "[Report ID]", values = std::to_string(kOpened);
-                for (const casestore::CaseColumn& c : s.columns)
+                for (const caseform::CaseColumn& c : s.columns)
                     if (c.position >= 2) {
                         names += ", [" + std::string(c.name) + "]";
                         values += ", " + std::to_string(k + 1);
@@ -95,7 +95,7 @@ struct Store {
 long floorOpenCase(sqlite3* db, const std::string& cad) {
     long cells = 0;
     {
-        for (const casestore::SectionDef& s : casestore::kSections) {
+        for (const caseform::SectionDef& s : caseform::kSections) {
             const bool general = s.section == casestore::Section::GeneralInfo;
             std::string sql = "SELECT *  FROM " + std::string(s.openName) + " WHERE [" +
                               (general ? "CAD Number" : "Report ID") + "] = ?";
@@ -149,11 +149,11 @@ double floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
     exec(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) VALUES ('" + cad +
                  "', '01/01/2020', 1)");
     const long long report = sqlite3_last_insert_rowid(db);
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         if (s.section == casestore::Section::GeneralInfo)
             continue;
         std::string names = "[Report ID]", marks = "?";
-        for (const casestore::CaseColumn& c : s.columns)
+        for (const caseform::CaseColumn& c : s.columns)
             if (c.position >= 2) {
                 names += ", [" + std::string(c.name) + "]";
                 marks += ", ?";
@@ -162,7 +162,7 @@ double floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
             "INSERT INTO " + std::string(s.openName) + " (" + names + ") VALUES (" + marks + ")";
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-        const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
+        const int rows = s.rows == caseform::Rows::One ? 1 : kRowsPerSection;
         if (rowByRow && s.section == casestore::Section::VehicleInfo)
             exec(db, "COMMIT");
         if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
@@ -205,11 +205,11 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
             state.SkipWithError("the case was not saved");
             break;
         }
-        for (const casestore::SectionDef& def : casestore::kSections) {
-            if (def.rows != casestore::Rows::Any)
+        for (const caseform::SectionDef& def : caseform::kSections) {
+            if (def.rows != caseform::Rows::Any)
                 continue;
-            for (const casestore::CaseColumn& c : def.columns)
-                if (c.field.array == casestore::Array::Text1)
+            for (const caseform::CaseColumn& c : def.columns)
+                if (c.field.array == caseform::Array::Text1)
                     m.Text1(c.field.index).setText("1");
             for (int k = 0; k < kRowsPerSection; ++k)
                 caseform::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);

@@ -7,11 +7,11 @@
 
 #include "caseform/blanking.h"
 #include "caseform/case_loader.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/row_display.h"
 #include "caseform/row_navigation.h"
 #include "caseform/tab_saving.h"
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
 #include "tests/caseform/case_form_fixture.h"
@@ -22,15 +22,24 @@
 
 namespace casestore::testing {
 
-// The case form's side of the store: the tab's entries saved, the loader, the rows shown and
-// moved through.
+// The case form's side of the store: its table of sections with their controls, the tab's
+// entries saved, the loader, the rows shown and moved through.
+using caseform::Array;
+using caseform::CaseColumn;
 using caseform::Command2_Click;
 using caseform::counterText;
 using caseform::Delete_Record;
+using caseform::kConditionsTab;
+using caseform::Kind;
+using caseform::kSections;
+using caseform::kVehicleTab;
 using caseform::Move_Records;
+using caseform::Rows;
 using caseform::Save_Conditions;
 using caseform::Save_Main_Tab;
 using caseform::Save_Section_Row;
+using caseform::SectionDef;
+using caseform::sectionDef;
 using caseform::Updaet_Main_Form;
 
 // What a person typed and ticked for one row: Text1 boxes by index, Check1 boxes by index.

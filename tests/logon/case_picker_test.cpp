@@ -9,7 +9,7 @@
 
 using namespace caseform;
 using namespace caseform::testing;
-using casestore::sectionDef;
+using caseform::sectionDef;
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST_F(CasePicker, RoundTripThroughTheRealButtons) {
         EXPECT_EQ(rowsOf(sectionDef(s.section).openName, report),
                   static_cast<long long>(s.rows.size()));
     }
-    clickTab(casestore::kConditionsTab.number);
+    clickTab(caseform::kConditionsTab.number);
     long long ticks = 0;
     for (int list = 2; list <= 8; ++list)
         for (int i = 0; i < main().List1(list).listCount(); ++i, ++ticks)
