@@ -6,7 +6,7 @@
 #include "app/list_fills.h"
 
 #include "caseform/case_inputs.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr int kInvalidUseOfNull = 94;
 // The arresting officer's combo lists TblOfficer, whose shown column is the officer's name.
 constexpr int kOfficerCombo =
-    caseform::input(casestore::Section::SuspectInfo, "Arresting Officer").index;
+    caseform::input(caseform::Section::SuspectInfo, "Arresting Officer").index;
 
 // A reference table's rows as start-up read them once, every column of each, replayed for every
 // further list or combo that shows the same table. It answers a fill as the table would: the
@@ -164,8 +164,8 @@ struct LookupFill {
 // The reference table a list or lookup combo of the case form lists: the one its column
 // refers to.
 constexpr std::string_view listed(Target target, int index) {
-    const casestore::ColumnAt at = target == Target::List1 ? casestore::columnOfList1(index)
-                                                           : casestore::columnOfCombo1(index);
+    const caseform::ColumnAt at =
+        target == Target::List1 ? caseform::columnOfList1(index) : caseform::columnOfCombo1(index);
     return at.column->reference;
 }
 

@@ -1,7 +1,7 @@
 // The case form part's program-wide state: the lookup combos' add-mode guard and type-ahead
 // memo, the answer to the suspect carry-over question, the tab stops a long-text box took away
-// while it has the focus, the date box that opened the calendar, and the log-off that the record
-// bar runs for a viewer.
+// while it has the focus, the date box that opened the calendar, the log-off that the record
+// bar runs for a viewer and the case picker that the loader shows again.
 #pragma once
 
 #include "core/case_form_layout.h"
@@ -40,6 +40,9 @@ struct CaseFormState {
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
     std::function<void(app::FrmMain& main)> LogOff;
+    // Filled by the log-on part: fills the case picker with the current canine's cases and
+    // shows it again, when the case loader finds no case under the number asked for.
+    std::function<void(app::FrmMain& main)> ShowCasePicker;
 };
 
 inline CaseFormState& state(app::Program& program) {

@@ -7,12 +7,13 @@
 #include "caseform/blanking.h"
 #include "caseform/case_form_state.h"
 #include "caseform/case_inputs.h"
+#include "caseform/case_loader.h"
 #include "caseform/command_bar.h"
 #include "caseform/required_fields.h"
-#include "casestore/case_loader.h"
+#include "caseform/row_navigation.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_store_state.h"
 #include "casestore/close_recordsets.h"
-#include "casestore/row_navigation.h"
 #include "casestore/savers.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -29,8 +30,6 @@
 
 namespace caseform {
 namespace {
-
-using casestore::Section;
 
 constexpr int kMainLastRequired = 9;
 
@@ -127,7 +126,7 @@ bool mainTabChecked(app::FrmMain& main) {
 
 // The checks of a section tab: its required boxes, or on the narrative tab a narrative that is
 // not empty (blanks pass). False when refused.
-bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
+bool sectionChecked(app::FrmMain& main, const SectionDef& section) {
     if (section.section == Section::NarrativeInfo) {
         if (!main.Text1(input(Section::NarrativeInfo, "Narrative").index).text().empty())
             return true;
@@ -142,7 +141,7 @@ bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
 }
 
 // "&Add" on a section tab: the suspect carry-over question, the tab blanked, add mode.
-void startRow(app::FrmMain& main, const casestore::SectionDef& section) {
+void startRow(app::FrmMain& main, const SectionDef& section) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (section.section == Section::SuspectInfo) {
@@ -161,18 +160,17 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
     app::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
     if (Index == kUpdateButton) {
-        if (!mainTabChecked(main) ||
-            !casestore::Save_Main_Tab(program, main, casestore::kUpdateMode))
+        if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kUpdateMode))
             return false;
         Initalize_Command_Buttoms(main, store.rs(Section::LocationInfo), kAfterUpdate);
         message(main, kUpdatedText, kUpdatedTitle, controls::vbInformation);
         return true;
     }
     if (main.CmdRecords(kAddSaveButton).caption() == kSaveCaption) {
-        if (!mainTabChecked(main) || !casestore::Save_Main_Tab(program, main, casestore::kAddMode))
+        if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kAddMode))
             return false;
         store.CaseNumberToOpen = runtime::fixedText(main.Text1(0).text(), db::kCadNumberSize);
-        casestore::Command2_Click(program, main, 0);
+        Command2_Click(program, main, 0);
         return true;
     }
     Reset_Form(main);
@@ -183,7 +181,7 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
 
 // Buttons 0 and 1 on a section tab. Returns false when the branch stopped, and also after
 // "&Add", which ends the handler without the closing step.
-bool sectionAddSaveOrUpdate(app::FrmMain& main, const casestore::SectionDef& section, int Index) {
+bool sectionAddSaveOrUpdate(app::FrmMain& main, const SectionDef& section, int Index) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (Index == kAddSaveButton && main.CmdRecords(kAddSaveButton).caption() != kSaveCaption) {
@@ -191,8 +189,7 @@ bool sectionAddSaveOrUpdate(app::FrmMain& main, const casestore::SectionDef& sec
         return false;
     }
     const int mode = Index == kUpdateButton ? casestore::kUpdateMode : casestore::kAddMode;
-    if (!sectionChecked(main, section) ||
-        !casestore::Save_Section_Row(program, main, section.section, mode))
+    if (!sectionChecked(main, section) || !Save_Section_Row(program, main, section.section, mode))
         return false;
     Initalize_Command_Buttoms(main, rs,
                               mode == casestore::kAddMode ? kAfterAddOrSave : kAfterUpdate);
@@ -225,7 +222,7 @@ void addSaveOrUpdate(app::FrmMain& main, int Index) {
         done = sectionAddSaveOrUpdate(main, *use.section, Index);
         break;
     case TabRole::Conditions:
-        done = casestore::Save_Conditions(program, main);
+        done = Save_Conditions(program, main);
         if (done)
             message(main, kUpdatedText, kUpdatedTitle, controls::vbInformation);
         break;
@@ -268,7 +265,7 @@ void deleteRecord(app::FrmMain& main) {
     }
     case TabRole::RowSection: {
         dao::Recordset& rs = store.rs(use.section->section);
-        deleted = casestore::Delete_Record(program, main, rs);
+        deleted = Delete_Record(program, main, rs);
         Initalize_Command_Buttoms(main, rs, kAfterDelete);
         break;
     }
@@ -289,8 +286,8 @@ void move(app::FrmMain& main, int Index) {
     if (use.role != TabRole::RowSection)
         return;
     Reset_Form(main);
-    casestore::Move_Records(main.program(), main,
-                            casestore::state(main.program()).rs(use.section->section), Index);
+    Move_Records(main.program(), main, casestore::state(main.program()).rs(use.section->section),
+                 Index);
 }
 
 void cancelOrClose(app::FrmMain& main) {
@@ -388,7 +385,7 @@ void cancelOrClose(app::FrmMain& main) {
     }
     if (use.role == TabRole::RowSection) {
         Reset_Form(main);
-        casestore::Move_Records(program, main, store.rs(use.section->section), kFirstButton);
+        Move_Records(program, main, store.rs(use.section->section), kFirstButton);
     } else if (use.role == TabRole::Conditions) {
         Reset_Form(main);
     }

@@ -4,9 +4,9 @@
 // candidate case, so no query ever names the cases one by one.
 #include "search/search_now.h"
 
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
-#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -26,7 +26,7 @@
 
 namespace search {
 
-using casestore::Section;
+using caseform::Section;
 
 const std::array<SearchSection, 18> kSearchSections{{
     {Section::GeneralInfo, kNoCanineRecordsText},
@@ -106,12 +106,12 @@ private:
         for (dao::Recordset& rs : s_.SectionResults)
             if (!rs.isNothing())
                 rs.close();
-        s_.SectionResults.assign(casestore::kSectionCount, dao::Recordset{});
+        s_.SectionResults.assign(caseform::kSectionCount, dao::Recordset{});
     }
 
     // One section; false when the search ended.
     bool runSection(const SearchSection& section) {
-        const casestore::SectionDef& def = casestore::sectionDef(section.section);
+        const caseform::SectionDef& def = caseform::sectionDef(section.section);
         TemplateTable table;
         p_.step([&] { table = templateFor(std::string(def.openName)); });
         SectionQuery query;
@@ -125,7 +125,7 @@ private:
         if (query.empty())
             return true;
 
-        dao::Recordset& result = s_.SectionResults[casestore::indexOf(section.section)];
+        dao::Recordset& result = s_.SectionResults[caseform::indexOf(section.section)];
         const db::SearchRole role = db::caseSection(section.section).search;
         const bool general = role == db::SearchRole::GeneralInformation;
         // A section's rows are read for the canine's cases only: the narrowing would drop every

@@ -5,8 +5,9 @@
 // them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
-#include "casestore/case_loader.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_loader.h"
+#include "caseform/case_sections.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
 #include "core/frm_main.h"
@@ -45,12 +46,12 @@ const benchsupport::GeneratedFolder& folder() {
         const benchsupport::PlainFile file(made->databaseFile());
         sqlite3* db = file.handle();
         exec(db, "BEGIN");
-        for (const casestore::SectionDef& s : casestore::kSections) {
+        for (const caseform::SectionDef& s : caseform::kSections) {
             if (s.section == casestore::Section::GeneralInfo)
                 continue;
             for (int k = 0; k < 3; ++k) {
                 std::string names = "[Report ID]", values = std::to_string(kOpened);
-                for (const casestore::CaseColumn& c : s.columns)
+                for (const caseform::CaseColumn& c : s.columns)
                     if (c.position >= 2) {
                         names += ", [" + std::string(c.name) + "]";
                         values += ", " + std::to_string(k + 1);
@@ -87,18 +88,18 @@ struct Store {
     casestore::CaseStoreState& store() { return casestore::state(*program); }
     bool open(const std::string& cad) {
         store().CaseNumberToOpen = runtime::fixedText(cad, 15);
-        return casestore::Command2_Click(*program, *main, 0);
+        return caseform::Command2_Click(*program, *main, 0);
     }
 };
 
 // The text of the selection of a section's rows of the case opened.
-std::string sectionRows(const casestore::SectionDef& s, const std::string& what) {
+std::string sectionRows(const caseform::SectionDef& s, const std::string& what) {
     const bool general = s.section == casestore::Section::GeneralInfo;
     return "SELECT " + what + " FROM " + std::string(s.openName) + " WHERE [" +
            (general ? "CAD Number" : "Report ID") + "] = ?";
 }
 
-void bindCase(PlainStatement& st, const casestore::SectionDef& s, const std::string& cad) {
+void bindCase(PlainStatement& st, const caseform::SectionDef& s, const std::string& cad) {
     if (s.section == casestore::Section::GeneralInfo)
         st.bindText(1, cad);
     else
@@ -109,7 +110,7 @@ void bindCase(PlainStatement& st, const casestore::SectionDef& s, const std::str
 // read.
 long floorOpenCase(sqlite3* db, const std::string& cad) {
     long rows = 0;
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         PlainStatement st(db, sectionRows(s, "*"));
         bindCase(st, s, cad);
         for (; st.step(); ++rows)
@@ -122,7 +123,7 @@ long floorOpenCase(sqlite3* db, const std::string& cad) {
 // The rows of the case opened in all its sections, as SQLite counts them.
 long rowsOfCase(sqlite3* db, const std::string& cad) {
     long rows = 0;
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         PlainStatement count(db, sectionRows(s, "count(*)"));
         bindCase(count, s, cad);
         if (count.step())
@@ -183,20 +184,20 @@ Saved floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
     general.bindText(1, cad);
     general.run();
     const long long report = sqlite3_last_insert_rowid(db);
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         if (s.section == casestore::Section::GeneralInfo)
             continue;
         std::string names = "[Report ID]", marks = "?";
         std::vector<bool> ticked;
-        for (const casestore::CaseColumn& c : s.columns)
+        for (const caseform::CaseColumn& c : s.columns)
             if (c.position >= 2) {
                 names += ", [" + std::string(c.name) + "]";
                 marks += ", ?";
-                ticked.push_back(c.field.array == casestore::Array::List1);
+                ticked.push_back(c.field.array == caseform::Array::List1);
             }
         PlainStatement st(db, "INSERT INTO " + std::string(s.openName) + " (" + names +
                                   ") VALUES (" + marks + ")");
-        const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
+        const int rows = s.rows == caseform::Rows::One ? 1 : kRowsPerSection;
         if (rowByRow && s.section == casestore::Section::VehicleInfo)
             exec(db, "COMMIT");
         if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
@@ -222,8 +223,8 @@ Saved floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
 // section of one row, ten in each other.
 long rowsOfSavedCase() {
     long rows = 0;
-    for (const casestore::SectionDef& s : casestore::kSections)
-        rows += s.section == casestore::Section::GeneralInfo || s.rows == casestore::Rows::One
+    for (const caseform::SectionDef& s : caseform::kSections)
+        rows += s.section == casestore::Section::GeneralInfo || s.rows == caseform::Rows::One
                     ? 1
                     : kRowsPerSection;
     return rows;
@@ -250,23 +251,23 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
         for (int list = 0; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
+        if (!caseform::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
             state.SkipWithError("the case was not saved");
             break;
         }
-        for (const casestore::SectionDef& def : casestore::kSections) {
-            if (def.rows != casestore::Rows::Any)
+        for (const caseform::SectionDef& def : caseform::kSections) {
+            if (def.rows != caseform::Rows::Any)
                 continue;
-            for (const casestore::CaseColumn& c : def.columns)
-                if (c.field.array == casestore::Array::Text1)
+            for (const caseform::CaseColumn& c : def.columns)
+                if (c.field.array == caseform::Array::Text1)
                     m.Text1(c.field.index).setText("1");
             for (int k = 0; k < kRowsPerSection; ++k, ++saves)
-                casestore::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
+                caseform::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
         }
         for (int list = 2; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Conditions(*s.program, m))
+        if (!caseform::Save_Conditions(*s.program, m))
             state.SkipWithError("the conditions were not saved");
         const double figure = seconds(start);
         state.SetIterationTime(figure);

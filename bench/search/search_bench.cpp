@@ -8,7 +8,7 @@
 #include "bench/support/generated_file.h"
 #include "bench/support/pairs.h"
 #include "bench/support/reference_file.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "db/schema.h"
@@ -85,8 +85,8 @@ std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases, const std::st
                  "'0' END, CASE WHEN i % 4 = 0 THEN '0' ELSE '1' END, '0', " +
                  canineOf + " FROM seq");
     for (const dao::TableDef& t : db::trelmorSchema()) {
-        const casestore::SectionDef* s = casestore::findSection(t.name);
-        if (s == nullptr || s->section == casestore::Section::GeneralInfo)
+        const caseform::SectionDef* s = caseform::findSection(t.name);
+        if (s == nullptr || s->section == caseform::Section::GeneralInfo)
             continue;
         std::string names = "[Report ID]", values = "i";
         for (std::size_t p = 2; p < t.columns.size(); ++p) {
@@ -94,7 +94,7 @@ std::unique_ptr<benchsupport::ReferenceFolder> makeFile(int cases, const std::st
             values += ", " + valueFor(t.columns[p], static_cast<int>(p));
         }
         // Activity 1 on two cases in three, so that it is common.
-        if (s->section == casestore::Section::ActivityInfo)
+        if (s->section == caseform::Section::ActivityInfo)
             values = "i, CASE WHEN i % 3 = 0 THEN 2 ELSE 1 END";
         exec(db, seq + "INSERT INTO " + t.name + " (" + names + ") SELECT " + values + " FROM seq");
     }

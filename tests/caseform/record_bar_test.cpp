@@ -10,7 +10,7 @@
 
 using namespace caseform;
 using namespace caseform::testing;
-using casestore::sectionDef;
+using caseform::sectionDef;
 
 namespace {
 
@@ -158,14 +158,14 @@ TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
     showTabOf(Section::VehicleInfo);
     click(caseform::kLastButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
-    expectMessage(casestore::kEndText, casestore::kEndTitle, controls::vbOKOnly);
+    expectMessage(caseform::kEndText, caseform::kEndTitle, controls::vbOKOnly);
     click(caseform::kNextButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "2 of 3");
     click(caseform::kFirstButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
-    expectMessage(casestore::kBeginningText, casestore::kBeginningTitle, controls::vbOKOnly);
+    expectMessage(caseform::kBeginningText, caseform::kBeginningTitle, controls::vbOKOnly);
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     EXPECT_EQ(main().Text1(16).text(), "ABC");
@@ -173,7 +173,7 @@ TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
 
 TEST_F(RecordBar, NavigationOnTheMainAndConditionsTabsChangesNothing) {
     openFromPicker(kCaseNumber);
-    for (int tab : {0, casestore::kConditionsTab.number}) {
+    for (int tab : {0, caseform::kConditionsTab.number}) {
         clickTab(tab);
         const std::string counter = main().Text2.text();
         const std::string cad = main().Text1(0).text();
@@ -270,7 +270,7 @@ TEST_F(RecordBar, UpdateOnTheMainTabWithoutACaseDoesNothing) {
 
 TEST_F(RecordBar, ConditionsRewrittenAndEmptied) {
     openFromPicker(kCaseNumber);
-    clickTab(casestore::kConditionsTab.number);
+    clickTab(caseform::kConditionsTab.number);
     EXPECT_FALSE(bar(0).enabled());
     for (int list = 2; list <= 8; ++list)
         main().List1(list).setSelected(1, true);

@@ -2,7 +2,7 @@
 // numbers only ever bound, the whole-case delete of the loaded case in one transaction, a failed
 // write leaving the file as before the save, an update keeping the case's canine, a failed load
 // leaving no case half shown, and a Null shown as an empty box.
-#include "casestore/row_display.h"
+#include "caseform/row_display.h"
 #include "logon/log_on_state.h"
 #include "tests/casestore/case_store_fixture.h"
 
@@ -145,12 +145,14 @@ TEST_F(CaseStoreDepartures, AFailedLoadLeavesNothingMixed) {
     ASSERT_FALSE(main().Text1(11).text().empty());
     const std::int32_t second = addCase("M-1") ? store().CurrentReportID : 0;
     ASSERT_NE(second, 0);
-    sql("INSERT INTO TblSuspectInfo ([Report ID], [Last Name], [First Name]) VALUES (" +
-        std::to_string(second) + ", 'Roe', 'Rick')");
-    // Showing the suspect's licence state fails part way through the load.
-    store().ShowLookupId = [](app::FrmMain&, int combo, const dao::Value&) {
+    sql("INSERT INTO TblSuspectInfo ([Report ID], [Last Name], [First Name], [State Licensed]) "
+        "VALUES (" +
+        std::to_string(second) + ", 'Roe', 'Rick', " + std::to_string(ohio) + ")");
+    // Choosing the suspect's licence state fails part way through showing the case.
+    main().Combo1.on().click = [click = main().Combo1.on().click](int combo) {
         if (combo == 6)
             throw runtime::Error(3022, "Refused");
+        click(combo);
     };
     fx.host.expectMessage("Refused\nThis is a required field.", "EMPTY FIELDS NOT ALLOWED",
                           controls::vbInformation);
