@@ -24,6 +24,8 @@ class Connection;
 
 namespace reportapp {
 
+class ReferenceNames;
+
 // The range of tblSearchDates, as written and as dates; a text that is no date gives no date,
 // and such a range holds no case.
 struct DateRange {
@@ -137,14 +139,8 @@ private:
         const DateRange& range, const std::string& groups,
         const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar);
 
-    // The names of a reference table by ID (column 0 to `nameColumn`).
-    const std::map<std::int64_t, std::string>& names(const std::string& table,
-                                                     const std::string& nameColumn);
-    std::string nameOf(const std::string& table, const std::string& nameColumn,
-                       std::optional<std::int64_t> id);
-
     std::shared_ptr<dao::Connection> connection_;
-    std::map<std::string, std::map<std::int64_t, std::string>> names_;
+    std::unique_ptr<ReferenceNames> names_;
 };
 
 } // namespace reportapp
