@@ -178,10 +178,12 @@ std::vector<QString> PageWriter::linesOf(const QString& s, const QFont& font,
     return lines;
 }
 
+// The line is drawn at its baseline, placed from its measured width: no layout per line.
 void PageWriter::drawLine(double x, double y, double w, const QString& line, const QFont& font,
                           Qt::Alignment alignment) {
+    const double left = alignment.testFlag(Qt::AlignRight) ? x + w - textWidth(line, font) : x;
     painter_.setFont(font);
-    painter_.drawText(QRectF(x, y, w, lineHeight(font)), alignment | Qt::AlignTop, line);
+    painter_.drawText(QPointF(left, y + measure(font).metrics.ascent()), line);
 }
 
 void PageWriter::startPage() {

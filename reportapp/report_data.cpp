@@ -176,6 +176,12 @@ ReportData::~ReportData() {
     }
 }
 
+bool ReportData::anyCaseToPrint() {
+    bool any = false;
+    each(*connection_, "SELECT 1 FROM \"tblPrintReport\" LIMIT 1", [&](const Row&) { any = true; });
+    return any;
+}
+
 std::vector<std::string> ReportData::casesToPrint() {
     std::vector<std::string> cads;
     each(*connection_, "SELECT \"CAD Number\" FROM \"tblPrintReport\" ORDER BY rowid",

@@ -110,7 +110,8 @@ public:
     ReportData(const ReportData&) = delete;
     ReportData& operator=(const ReportData&) = delete;
 
-    // The CAD numbers of tblPrintReport, in the order written.
+    // Whether tblPrintReport holds a row, and its CAD numbers in the order written.
+    bool anyCaseToPrint();
     std::vector<std::string> casesToPrint();
     // The range of tblSearchDates (its first row); throws when the table holds none.
     DateRange searchDates();
