@@ -27,15 +27,16 @@ PageWriter::Cells viewsOf(const std::vector<std::string>& texts) {
 
 constexpr double kLeastMargin = 36; // points: half an inch
 
-// The width of the widest word of a text, its words parted by white space.
-double widestWord(const QString& text, const QFontMetricsF& m) {
+// The width of the widest word of a text, its words parted by white space, each as `width`
+// measures it.
+template <class Width> double widestWord(const QString& text, const Width& width) {
     double widest = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !text.at(i).isSpace())
             continue;
         if (i > start)
-            widest = std::max(widest, m.horizontalAdvance(text.mid(start, i - start)));
+            widest = std::max(widest, width(text.mid(start, i - start)));
         start = i + 1;
     }
     return widest;
@@ -222,7 +223,10 @@ void PageWriter::columnWidths(const Cells& columns,
             whole[i] = std::max(whole[i], all);
             if (all <= word[i])
                 continue;
-            word[i] = std::max(word[i], room(widestWord(text, measure(font).metrics)));
+            // Words recur from row to row: each is measured once.
+            word[i] = std::max(word[i], room(widestWord(text, [&](const QString& w) {
+                                   return textWidth(w, font);
+                               })));
         }
     };
     weigh(columns, bold_, heading);

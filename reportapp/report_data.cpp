@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace reportapp {
 
@@ -499,27 +500,27 @@ std::string g(General c) {
 }
 
 // The cases of the range, "r": the cases handed over whose date lies between the days bound
-// as ?1 and ?2, read once for every use a query makes of them. Rows of a section are joined
-// to them as "r CROSS JOIN" the section, which keeps r outside: the section's rows are then
-// found through their index on "Report ID" instead of an index built over r for each query.
-std::string rangeCases(const std::string& columns) {
+// as ?1 and ?2, kept as `kept` says: "MATERIALIZED", read once for every use a query makes of
+// them; "NOT MATERIALIZED" for a query that reads them once. Rows of a section are joined to
+// them with r on the left, which keeps r outside: the section's rows are then found through
+// their index on "Report ID" instead of an index built over r for each query.
+std::string rangeCases(const std::string& columns, const char* kept = "MATERIALIZED") {
     const std::string day = "CaseDay(" + g("Date") + ")";
-    return "WITH r AS MATERIALIZED (SELECT " + g("Record ID") + " AS id, " + day + " AS day, " +
-           g("CAD Number") + " AS cad, " + columns + " FROM " + tableOf(db::Section::GeneralInfo) +
-           " g WHERE " + g("CAD Number") +
+    return "WITH r AS " + std::string(kept) + " (SELECT " + g("Record ID") + " AS id, " + day +
+           " AS day, " + g("CAD Number") + " AS cad, " + columns + " FROM " +
+           tableOf(db::Section::GeneralInfo) + " g WHERE " + g("CAD Number") +
            " IN (SELECT \"CAD Number\" FROM \"tblPrintReport\") AND " + day +
            " BETWEEN ?1 AND ?2) ";
 }
 
-// The rows of a section that belong to the cases of the range, under `alias`.
-std::string rowsOfRange(db::Section s, std::string_view alias) {
+// The rows of a section that belong to the cases of the range, under `alias`, joined as `join`
+// says.
+std::string rowsOfRange(db::Section s, std::string_view alias,
+                        std::string_view join = "CROSS JOIN") {
     const std::string a(alias);
-    return " FROM r CROSS JOIN " + tableOf(s) + " " + a + " ON " + a + "." +
+    return " FROM r " + std::string(join) + " " + tableOf(s) + " " + a + " ON " + a + "." +
            quotedName(db::caseSection(s).columns[1].name) + " = r.id";
 }
-
-// The date order of the cases, the CAD numbers compared byte by byte.
-constexpr const char* kCaseOrder = "r.day, r.cad COLLATE BINARY, r.id";
 
 void bindRange(dao::Statement& st, const DateRange& range) {
     if (range.start && range.end) {
@@ -603,62 +604,76 @@ std::string ReportData::canineNamed(std::optional<std::int64_t> canine) {
 }
 
 ChartFigures ReportData::chartOfRange(
-    const DateRange& range, const std::string& groups,
+    const DateRange& range, db::Section section, const std::string& figures,
+    const std::string& condition,
     const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar) {
-    // Part 0: the count of the cases; part 1: the canine of the first; part 2: the groups.
+    // One pass over the cases of the range, each case with its rows of the section (a row of
+    // NULLs when it has none): the left join runs the cases outside, so that a case's rows come
+    // together. The cases are counted and the first of them (by date, then CAD number byte by
+    // byte) found here, and the rows' figures summed by their key, without a sort.
     dao::Statement st(connection_->handle(),
-                      rangeCases(g("Canine ID") + " AS canine") +
-                          "SELECT 0, count(*), NULL, NULL FROM r UNION ALL SELECT * FROM (SELECT "
-                          "1, r.canine, NULL, NULL FROM r ORDER BY " +
-                          kCaseOrder + " LIMIT 1) UNION ALL " + groups);
+                      rangeCases(g("Canine ID") + " AS canine", "NOT MATERIALIZED") +
+                          "SELECT r.id, r.day, r.cad, r.canine, t.rowid, " + figures +
+                          rowsOfRange(section, "t", "LEFT JOIN") + condition);
     bindRange(st, range);
-    ChartFigures figures;
-    std::map<std::pair<std::string, std::string>, Bar> bars;
+    ChartFigures chart;
+    struct First {
+        std::int64_t day = 0, id = 0;
+        std::string cad;
+    };
+    std::optional<First> first;
+    std::optional<std::int64_t> lastCase;
+    std::map<std::optional<std::int64_t>, std::pair<double, double>> sums;
     while (st.step()) {
         const Row r{st};
-        switch (st.columnInt64(0)) {
-        case 0:
-            figures.cases = st.columnInt64(1);
-            break;
-        case 1:
-            figures.firstCanine = r.id(1);
-            break;
-        default: {
-            const std::pair<std::string, std::string> named = bar(r.id(1));
-            Bar& b = bars[named];
-            b.name = named.first;
-            b.unit = named.second;
-            b.value += r.real(2);
-            b.amount += r.real(3);
-            break;
+        const std::int64_t id = st.columnInt64(0);
+        if (id != lastCase) {
+            lastCase = id;
+            ++chart.cases;
+            const std::int64_t day = st.columnInt64(1);
+            const std::string_view cad(
+                reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 2)),
+                static_cast<std::size_t>(sqlite3_column_bytes(st.handle(), 2)));
+            if (!first || std::tie(day, cad, id) < std::tie(first->day, first->cad, first->id)) {
+                first = First{day, id, std::string(cad)};
+                chart.firstCanine = r.id(3);
+            }
         }
-        }
+        if (st.columnIsNull(4))
+            continue;
+        auto& [value, amount] = sums[r.id(5)];
+        value += r.real(6);
+        amount += r.real(7);
+    }
+    std::map<std::pair<std::string, std::string>, Bar> bars;
+    for (const auto& [key, figure] : sums) {
+        const std::pair<std::string, std::string> named = bar(key);
+        Bar& b = bars[named];
+        b.name = named.first;
+        b.unit = named.second;
+        b.value += figure.first;
+        b.amount += figure.second;
     }
     for (auto& [key, b] : bars)
-        figures.bars.push_back(std::move(b));
-    return figures;
+        chart.bars.push_back(std::move(b));
+    return chart;
 }
 
 ChartFigures ReportData::activitiesByAgency(const DateRange& range) {
     const ColumnOf<db::Section::AgencyInfo> agency("Agency ID");
-    return chartOfRange(
-        range,
-        "SELECT 2, " + qualified("t", agency) + ", count(*), 0" +
-            rowsOfRange(db::Section::AgencyInfo, "t") + " GROUP BY " + qualified("t", agency),
-        [&](std::optional<std::int64_t> id) {
-            return std::pair(names_->of(agency.reference(), "Agency Name", id), std::string());
-        });
+    return chartOfRange(range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
+                        [&](std::optional<std::int64_t> id) {
+                            return std::pair(names_->of(agency.reference(), "Agency Name", id),
+                                             std::string());
+                        });
 }
 
 ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
     using Suspect = ColumnOf<db::Section::SuspectInfo>;
     const Suspect officer("Arresting Officer");
     return chartOfRange(
-        range,
-        "SELECT 2, " + qualified("t", officer) + ", count(*), 0" +
-            rowsOfRange(db::Section::SuspectInfo, "t") + " WHERE " +
-            qualified("t", Suspect("Arrested / Yes")) + " = '1' GROUP BY " +
-            qualified("t", officer),
+        range, db::Section::SuspectInfo, qualified("t", officer) + ", 1, 0",
+        " AND " + qualified("t", Suspect("Arrested / Yes")) + " = '1'",
         [&](std::optional<std::int64_t> id) {
             const std::string name = names_->of(officer.reference(), "Officer Name", id);
             return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
@@ -668,15 +683,13 @@ ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
 ChartFigures ReportData::drugsSeized(const DateRange& range) {
     using Drug = ColumnOf<db::Section::DrugInfo>;
     const Drug drug("Name");
-    return chartOfRange(
-        range,
-        "SELECT 2, " + qualified("t", drug) + ", total(" + qualified("t", Drug("Quantity")) +
-            "), total(" + qualified("t", Drug("Value")) + ")" +
-            rowsOfRange(db::Section::DrugInfo, "t") + " GROUP BY " + qualified("t", drug),
-        [&](std::optional<std::int64_t> id) {
-            return std::pair(names_->of(drug.reference(), "Drug", id),
-                             names_->of(drug.reference(), "Unit Of Measure", id));
-        });
+    return chartOfRange(range, db::Section::DrugInfo,
+                        qualified("t", drug) + ", " + qualified("t", Drug("Quantity")) + ", " +
+                            qualified("t", Drug("Value")),
+                        "", [&](std::optional<std::int64_t> id) {
+                            return std::pair(names_->of(drug.reference(), "Drug", id),
+                                             names_->of(drug.reference(), "Unit Of Measure", id));
+                        });
 }
 
 } // namespace reportapp
