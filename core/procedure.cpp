@@ -13,8 +13,8 @@ constexpr const char* kRequiredFieldLine = "This is a required field.";
 constexpr const char* kRequiredFieldTitle = "EMPTY FIELDS NOT ALLOWED";
 } // namespace
 
-Procedure::Procedure(Program& program, std::string routine, Tail tail, bool* saveSucceeded)
-    : program_(program), routine_(std::move(routine)), tail_(tail), saveSucceeded_(saveSucceeded) {}
+Procedure::Procedure(Program& program, std::string_view routine, Tail tail, bool* saveSucceeded)
+    : program_(program), routine_(routine), tail_(tail), saveSucceeded_(saveSucceeded) {}
 
 Procedure& Procedure::withoutNotIndexedTest() {
     testNotIndexed_ = false;
@@ -48,7 +48,7 @@ void Procedure::handle(const runtime::Error& e) {
         return;
     }
     std::string& answer = program_.startUp.ErrorAction;
-    answer = runtime::ucase(Handle_Error(program_, e, e.description(), routine_));
+    answer = runtime::ucase(Handle_Error(program_, e, e.description(), std::string(routine_)));
 
     if (tail_ == Tail::Short) {
         if (answer == kEnd)
