@@ -202,6 +202,8 @@ private:
         if (rs.recordCount() < 1)
             return ids;
         ids.reserve(static_cast<std::size_t>(rs.recordCount()));
+        if (general)
+            cases_.reserve(static_cast<std::size_t>(rs.recordCount()));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const dao::Value id = rs.fields(0).value();
             const auto* n = std::get_if<std::int32_t>(&id);
@@ -232,17 +234,14 @@ private:
                 if (j < cases_.size() && cases_[j].first == id)
                     cads.push_back(&cases_[j].second);
             }
-            // Added in the list's order (letter case ignored, which is the plain order of the
-            // upper-case forms), so that each goes in at its end.
-            std::vector<std::string> keys;
-            keys.reserve(cads.size());
-            for (const std::string* cad : cads)
-                keys.push_back(runtime::ucase(*cad));
+            // Added in the list's order (letter case ignored, compared in place without an
+            // upper-case copy of every number), so that each goes in at its end.
             std::vector<std::uint32_t> order(cads.size());
             for (std::uint32_t k = 0; k < order.size(); ++k)
                 order[k] = k;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return runtime::compareNoCase(*cads[a], *cads[b]) < 0;
+            });
             for (const std::uint32_t k : order)
                 main_.List3.addItem(*cads[k]);
         });
