@@ -242,6 +242,7 @@ private:
             std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
                 return runtime::compareNoCase(*cads[a], *cads[b]) < 0;
             });
+            main_.List3.reserve(main_.List3.listCount() + static_cast<int>(order.size()));
             for (const std::uint32_t k : order)
                 main_.List3.addItem(*cads[k]);
         });
