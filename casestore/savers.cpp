@@ -20,8 +20,7 @@ using db::Kind;
 
 // Runs one saver's work under the failure convention; true only when it ran to its end.
 template <class F> bool run(app::Program& program, std::string_view routine, F&& work) {
-    app::Procedure p(program, std::string(routine), app::Tail::Standard,
-                     &state(program).SaveSucceeded);
+    app::Procedure p(program, routine, app::Tail::Standard, &state(program).SaveSucceeded);
     bool done = false;
     p.step([&] {
         work();

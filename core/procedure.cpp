@@ -15,8 +15,8 @@ constexpr const char* kRequiredFieldLine = "This is a required field.";
 constexpr const char* kRequiredFieldTitle = "EMPTY FIELDS NOT ALLOWED";
 } // namespace
 
-Procedure::Procedure(Program& program, std::string routine, Tail tail, bool* saveSucceeded)
-    : program_(program), routine_(std::move(routine)), tail_(tail), saveSucceeded_(saveSucceeded) {}
+Procedure::Procedure(Program& program, std::string_view routine, Tail tail, bool* saveSucceeded)
+    : program_(program), routine_(routine), tail_(tail), saveSucceeded_(saveSucceeded) {}
 
 Procedure& Procedure::withoutNotIndexedTest() {
     testNotIndexed_ = false;
@@ -51,10 +51,10 @@ void Procedure::handle(const runtime::Error& e) {
     }
     // The statement and the engine's own message are for whoever debugs, never for a window.
     if (!e.detail().empty())
-        std::fprintf(stderr, "%s: error %d: %s [%s]\n", routine_.c_str(), e.number(),
-                     e.description().c_str(), e.detail().c_str());
+        std::fprintf(stderr, "%.*s: error %d: %s [%s]\n", static_cast<int>(routine_.size()),
+                     routine_.data(), e.number(), e.description().c_str(), e.detail().c_str());
     std::string& answer = program_.startUp.ErrorAction;
-    answer = runtime::ucase(Handle_Error(program_, e, e.description(), routine_));
+    answer = runtime::ucase(Handle_Error(program_, e, e.description(), std::string(routine_)));
 
     if (tail_ == Tail::Short) {
         if (answer == kEnd)

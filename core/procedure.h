@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -33,9 +34,17 @@ enum class Tail {
 
 class Procedure {
 public:
-    // `saveSucceeded`: the flag that a refused save clears under the standard tail (the case
-    // store's SaveSucceeded, given by the procedures that save); nullptr for none.
-    Procedure(Program& program, std::string routine, Tail tail, bool* saveSucceeded = nullptr);
+    // `routine`: the procedure's name, held where it stands (a literal, or a table of names that
+    // outlives the procedure) and copied only when a failure is handled; a procedure is made on
+    // every key a box filters, so making one allocates nothing. `saveSucceeded`: the flag that a
+    // refused save clears under the standard tail (the case store's SaveSucceeded, given by the
+    // procedures that save); nullptr for none.
+    Procedure(Program& program, std::string_view routine, Tail tail, bool* saveSucceeded = nullptr);
+    Procedure(Program& program, const char* routine, Tail tail, bool* saveSucceeded = nullptr)
+        : Procedure(program, std::string_view(routine), tail, saveSucceeded) {}
+    // A name that would be gone before the procedure is refused.
+    Procedure(Program& program, std::string&& routine, Tail tail,
+              bool* saveSucceeded = nullptr) = delete;
     Procedure(const Procedure&) = delete;
     Procedure& operator=(const Procedure&) = delete;
 
@@ -96,7 +105,7 @@ private:
     [[noreturn]] void end();
 
     Program& program_;
-    std::string routine_;
+    std::string_view routine_;
     Tail tail_;
     bool* saveSucceeded_;
     bool testNotIndexed_ = true;

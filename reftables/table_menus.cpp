@@ -96,7 +96,7 @@ void Set_Up_Table_Form(app::Program& program) {
 
 void openTableWindow(app::Program& program, std::string_view table) {
     const TableRules& rules = rulesFor(table);
-    app::Procedure p(program, std::string(rules.routine), app::Tail::Standard);
+    app::Procedure p(program, rules.routine, app::Tail::Standard);
     app::StartUpState& s = program.startUp;
     p.step([&] { s.Rs = s.Db.openRecordset(table, dao::dbOpenTable); });
     if (!p.left())

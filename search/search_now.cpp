@@ -230,17 +230,15 @@ private:
                 if (j < cases_.size() && cases_[j].first == id)
                     cads.push_back(&cases_[j].second);
             }
-            // Added in the list's order (letter case ignored, which is the plain order of the
-            // upper-case forms), so that each goes in at its end.
-            std::vector<std::string> keys;
-            keys.reserve(cads.size());
-            for (const std::string* cad : cads)
-                keys.push_back(runtime::ucase(*cad));
+            // Added in the list's order (letter case ignored, compared in place without an
+            // upper-case copy of every number), so that each goes in at its end.
             std::vector<std::uint32_t> order(cads.size());
             for (std::uint32_t k = 0; k < order.size(); ++k)
                 order[k] = k;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return runtime::compareNoCase(*cads[a], *cads[b]) < 0;
+            });
+            main_.List3.reserve(main_.List3.listCount() + static_cast<int>(order.size()));
             controls::EntryFill fill(main_.List3);
             for (const std::uint32_t k : order)
                 main_.List3.addItem(*cads[k]);

@@ -88,15 +88,7 @@ const fs::path& handedFile(int cases) {
     static std::map<int, fs::path> made;
     if (auto it = made.find(cases); it != made.end())
         return it->second;
-    fs::path source;
-    if (const char* given = std::getenv("TRELMOR_BENCH_FILE"); given && *given) {
-        const fs::path beside =
-            fs::path(given).parent_path() / ("generated-" + std::to_string(cases) + ".mdb");
-        if (fs::is_regular_file(beside))
-            source = beside;
-    }
-    if (source.empty())
-        source = benchsupport::generatedFile(cases);
+    const fs::path& source = benchsupport::generatedFile(cases);
     const fs::path file = scratch() / ("handed-" + std::to_string(cases) + ".mdb");
     fs::copy_file(source, file, fs::copy_options::overwrite_existing);
     reportbench::PlainFile db(file, false);

@@ -37,9 +37,15 @@ const fs::path& generatedFile(int cases) {
     static std::map<int, fs::path> made;
     if (auto it = made.find(cases); it != made.end())
         return it->second;
-    const char* given = std::getenv("TRELMOR_BENCH_FILE");
-    if (given && *given && cases == kGeneratedCases && fs::is_regular_file(given))
-        return made[cases] = given;
+    // bench/run names its file of 100,000 cases and writes the other sizes it needs beside it.
+    if (const char* given = std::getenv("TRELMOR_BENCH_FILE"); given && *given) {
+        const fs::path beside =
+            cases == kGeneratedCases
+                ? fs::path(given)
+                : fs::path(given).parent_path() / ("generated-" + std::to_string(cases) + ".mdb");
+        if (fs::is_regular_file(beside))
+            return made[cases] = beside;
+    }
     const fs::path file = scratchFolder() / ("generated-" + std::to_string(cases) + ".mdb");
     tools::generateDatabase(file, {cases, kGeneratedReferenceRows, 1});
     return made[cases] = file;

@@ -1,6 +1,6 @@
-// The benchmarks' realistic files, written by the generator: the file `bench/run` generated
-// once (named by TRELMOR_BENCH_FILE, 100,000 cases), or one generated in this process for any
-// other case count and removed at its end. A program folder over a copy of such a file, and the
+// The benchmarks' realistic files, written by the generator: the files `bench/run` generated
+// once (named by TRELMOR_BENCH_FILE, 100,000 cases, with the other sizes it made beside it), or
+// one generated in this process for any other case count and removed at its end. A program folder over a copy of such a file, and the
 // counters that put each figure beside its floor and its goal in `bench/run`'s table.
 #pragma once
 

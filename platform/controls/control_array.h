@@ -9,7 +9,7 @@
 #include "platform/controls/errors.h"
 #include "platform/controls/form.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +37,16 @@ public:
     T& add(int index) {
         if (index < 0)
             raise(kInvalidPropertyArrayIndex);
-        if (members_.count(index))
+        if (exists(index))
             raise(kControlArrayElementLoaded);
         auto member = std::make_unique<T>(form_, name_, index);
         member->shareEvents(events_);
         T& ref = *member;
-        members_.emplace(index, std::move(member));
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= members_.size())
+            members_.resize(at + 1);
+        members_[at] = std::move(member);
+        ++count_;
         return ref;
     }
     void addRange(int first, int last) {
@@ -51,25 +55,38 @@ public:
     }
     // Removes a member (the original Unload statement).
     void remove(int index) {
-        if (!members_.erase(index))
+        if (!exists(index))
             raise(kControlArrayElementMissing);
+        members_[static_cast<std::size_t>(index)].reset();
+        --count_;
+        while (!members_.empty() && !members_.back())
+            members_.pop_back();
     }
 
     T& operator()(int index) const {
-        auto it = members_.find(index);
-        if (it == members_.end())
+        if (!exists(index))
             raise(kControlArrayElementMissing);
-        return *it->second;
+        return *members_[static_cast<std::size_t>(index)];
     }
-    bool exists(int index) const { return members_.count(index) != 0; }
-    int count() const { return static_cast<int>(members_.size()); }
-    int lBound() const { return members_.empty() ? 0 : members_.begin()->first; }
-    int uBound() const { return members_.empty() ? -1 : members_.rbegin()->first; }
+    bool exists(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < members_.size() &&
+               members_[static_cast<std::size_t>(index)] != nullptr;
+    }
+    int count() const { return count_; }
+    int lBound() const {
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            if (members_[i])
+                return static_cast<int>(i);
+        return 0;
+    }
+    // The last slot always holds a member.
+    int uBound() const { return static_cast<int>(members_.size()) - 1; }
     std::vector<int> indexes() const {
         std::vector<int> r;
-        r.reserve(members_.size());
-        for (const auto& [i, m] : members_)
-            r.push_back(i);
+        r.reserve(static_cast<std::size_t>(count_));
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            if (members_[i])
+                r.push_back(static_cast<int>(i));
         return r;
     }
     const std::string& name() const { return name_; }
@@ -78,7 +95,10 @@ private:
     Form& form_;
     std::string name_;
     std::shared_ptr<Events> events_;
-    std::map<int, std::unique_ptr<T>> members_;
+    // By index, a gap where no member is: a member is reached on every key a box filters, so
+    // reaching it is one step. Indexes are small (the designs' arrays end below a few hundred).
+    std::vector<std::unique_ptr<T>> members_;
+    int count_ = 0;
 };
 
 } // namespace controls

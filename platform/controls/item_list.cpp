@@ -172,6 +172,12 @@ void ItemList::clear() {
     ordered_ = true;
 }
 
+void ItemList::reserve(int entries) {
+    settle();
+    if (entries > 0)
+        items_.reserve(static_cast<std::size_t>(entries));
+}
+
 void ItemList::setText(int index, const std::string& text) {
     Item& item = at(index);
     item.text = text;

@@ -35,6 +35,9 @@ public:
     int add(const std::string& text, int index = -1);
     void remove(int index);
     void clear();
+    // Room for `entries` entries in all, made at once before a fill whose size is known, so
+    // that a long list is neither copied as it grows nor left with room it never uses.
+    void reserve(int entries);
     // Changes an entry's text where it stands (a sorted list is not re-sorted).
     void setText(int index, const std::string& text);
 

@@ -21,6 +21,8 @@ public:
     void removeItem(int index);
     // Empties the entries (a combo its text too), ListIndex -1; raises nothing.
     void clear();
+    // Makes room for `entries` entries in all before a fill of known size; changes nothing shown.
+    void reserve(int entries) { items_.reserve(entries); }
     int listCount() const { return items_.count(); }
     // Place of the entry added last (-1 after Clear or RemoveItem).
     int newIndex() const { return newIndex_; }
