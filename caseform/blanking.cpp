@@ -14,7 +14,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "search/search_state.h"
 
@@ -123,7 +122,7 @@ void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
         p.step([&] { main.MnuTables.setEnabled(false); });
         return;
     }
-    if (p.test([&] { return !logon::state(program).OfficerLoggedOn; })) {
+    if (p.test([&] { return !program.session.OfficerLoggedOn; })) {
         p.step([&] { main.MnuTables.setEnabled(false); });
         return;
     }

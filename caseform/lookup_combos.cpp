@@ -14,7 +14,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/keys.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -144,8 +143,7 @@ void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index) {
     const bool exact = selectExactEntry(p, combo);
     if (Index == kCanineList) {
         if (exact)
-            p.step(
-                [&] { logon::state(program).CurrentCanineID = combo.itemData(combo.listIndex()); });
+            p.step([&] { program.session.CurrentCanineID = combo.itemData(combo.listIndex()); });
         else if (p.test([&] { return main.SSTab1.visible(); })) {
             p.step(
                 [&] { main.screen().msgBox(kNoCanineText, controls::vbCritical, kNoCanineTitle); });

@@ -18,7 +18,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "search/search_state.h"
 
@@ -303,7 +302,7 @@ void cancelOrClose(app::FrmMain& main) {
 
     main.MnuFieldReport.setEnabled(false);
     allTabsAvailable(main);
-    if (!logon::state(program).OfficerLoggedOn) {
+    if (!program.session.OfficerLoggedOn) {
         main.MnuSearch.setEnabled(true);
         main.MnuChooseCanine.setEnabled(true);
         if (auto& logOff = state(program).LogOff)

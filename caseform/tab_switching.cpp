@@ -14,7 +14,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "search/search_state.h"
 
@@ -60,7 +59,7 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
         });
         return;
     case TabRole::Conditions:
-        if (p.test([&] { return logon::state(program).OfficerLoggedOn; })) {
+        if (p.test([&] { return program.session.OfficerLoggedOn; })) {
             p.step([&] { main.CmdRecords(kAddSaveButton).setEnabled(false); });
             for (int i : {kUpdateButton, kDeleteButton, kCancelCloseButton})
                 p.step([&] { main.CmdRecords(i).setEnabled(true); });

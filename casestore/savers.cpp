@@ -9,7 +9,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/value_convert.h"
 
 #include <algorithm>
@@ -133,7 +132,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
         return false;
     dao::Database& db = program.startUp.Db;
     const std::int32_t before = store.CurrentReportID;
-    const std::int32_t canine = logon::state(program).CurrentCanineID;
+    const std::int32_t canine = program.session.CurrentCanineID;
     std::optional<Transaction> tx;
 
     bool ok = run(program, saverName(Section::GeneralInfo), [&] {

@@ -37,7 +37,7 @@ void MnuUpdateCase_Click(app::FrmMain& main) {
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] {
         rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenDynaset,
-                                              {dao::Value{state(program).CurrentCanineID}});
+                                              {dao::Value{program.session.CurrentCanineID}});
     });
     p.step([&] { list.clear(); });
     // A canine without cases has no row to move to: both moves fail with "no current record",

@@ -13,7 +13,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "logon/user_modes.h"
 #include "search/search_state.h"
 
@@ -44,7 +43,7 @@ void endSearch(app::Procedure& p, app::FrmMain& main) {
 void MnuChooseCanine_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "MnuChooseCanine", app::Tail::Standard);
-    LogOnState& s = state(program);
+    app::SessionState& s = program.session;
 
     p.step([&] { main.MnuUpdateCase.setEnabled(false); });
     p.step([&] { main.Combo1(caseform::kCanineList).setText(""); });

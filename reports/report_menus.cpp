@@ -7,7 +7,6 @@
 #include "core/handle_error.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "reports/report_run.h"
 #include "reports/reports_state.h"
@@ -77,10 +76,9 @@ void runDateRange(app::Procedure& p, app::FrmMain& main) {
     p.step([&] { screen.setMousePointer(controls::vbHourglass); });
     p.step([&] { writeSearchDates(program, reports.ReportStartDate, reports.ReportEndDate); });
     p.step([&] {
-        reports.DateRangeRs =
-            program.startUp.Db.openRecordset(kCasesOfRange, dao::dbOpenDynaset,
-                                             {reports.ReportStartDate, reports.ReportEndDate,
-                                              logon::state(program).CurrentCanineID});
+        reports.DateRangeRs = program.startUp.Db.openRecordset(
+            kCasesOfRange, dao::dbOpenDynaset,
+            {reports.ReportStartDate, reports.ReportEndDate, program.session.CurrentCanineID});
     });
     p.step([&] { reports.DateRangeRs.moveLast(); });
     p.step([&] { reports.DateRangeRs.moveFirst(); });

@@ -10,7 +10,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 #include "search/criteria.h"
@@ -91,7 +90,7 @@ public:
         p_.step([&] { s_.CanineOnlySearch = true; });
         p_.step([&] { releaseResults(); });
         criteria_ = p_.value([&] { return readCriteria(main_); }, Criteria{});
-        canine_ = logon::state(program_).CurrentCanineID;
+        canine_ = program_.session.CurrentCanineID;
 
         for (const SearchSection& section : kSearchSections) {
             if (!runSection(section) || p_.left())

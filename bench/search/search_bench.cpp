@@ -10,7 +10,6 @@
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/live_database.h"
 #include "search/hit_miss.h"
@@ -118,7 +117,7 @@ struct Searcher {
         main = std::make_unique<app::FrmMain>(*program, program->screen());
         main->show();
         program->startUp.Db = program->startUp.Ws.openDatabase(file.databaseFile());
-        logon::state(*program).CurrentCanineID = kCanine;
+        program->session.CurrentCanineID = kCanine;
         for (int list = 0; list <= 8; ++list)
             for (int id = 1; id <= 50; ++id) {
                 main->List1(list).addItem("Entry " + std::to_string(id));

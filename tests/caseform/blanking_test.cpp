@@ -5,7 +5,6 @@
 #include "case_form_fixture.h"
 
 #include "caseform/case_form_state.h"
-#include "logon/log_on_state.h"
 #include "search/search_state.h"
 
 #include <set>
@@ -160,7 +159,7 @@ TEST_F(Blanking, TheTablesMenuFollowsTheMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         casestore::state(program()).CaseLoaded = c.loaded;
-        logon::state(program()).OfficerLoggedOn = c.handler;
+        program().session.OfficerLoggedOn = c.handler;
         m.CmdRecords(0).setCaption(c.caption0);
         search::state(program()).SearchEntryMode = c.search;
         m.MnuTables.setEnabled(c.before);

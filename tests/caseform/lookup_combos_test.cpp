@@ -7,7 +7,6 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/lookup_combos.h"
-#include "logon/log_on_state.h"
 #include "search/search_state.h"
 
 #include <functional>
@@ -192,7 +191,7 @@ TEST_F(LookupCombos, LeavingTheCanineListOnNoEntryWhileTheCaseFormShowsAsksForAC
     user.pressTab();
     EXPECT_EQ(label(focused()), "Combo1(0)");
     EXPECT_EQ(m.Combo1(0).text(), "Rexy");
-    EXPECT_EQ(logon::state(program()).CurrentCanineID, 0);
+    EXPECT_EQ(program().session.CurrentCanineID, 0);
 }
 
 // A stored ID shown in a lookup pair always writes the ID box from the stored value: an ID no

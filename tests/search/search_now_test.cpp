@@ -96,7 +96,7 @@ TEST_F(SearchNow, EndStatesPerOutcome) {
          {}},
         {"money to the cent", [](SearchNow& t) { t.box(34, "12.504"); }, List{"10"}, {}},
         {"a canine without cases",
-         [](SearchNow& t) { logon::state(t.program()).CurrentCanineID = 999999; },
+         [](SearchNow& t) { t.program().session.CurrentCanineID = 999999; },
          std::nullopt,
          {kNoCanineRecordsText}},
         {"a vehicle no case has",
@@ -128,7 +128,7 @@ TEST_F(SearchNow, EndStatesPerOutcome) {
     };
     for (const Outcome& o : outcomes) {
         SCOPED_TRACE(o.what);
-        logon::state(program()).CurrentCanineID = rex;
+        program().session.CurrentCanineID = rex;
         clearSearch();
         o.enter(*this);
         for (const std::string& m : o.messages)
