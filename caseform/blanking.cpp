@@ -15,7 +15,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <algorithm>
 #include <string>
@@ -97,7 +96,7 @@ void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption)
     const bool keepIdentity = caption == casestore::kSuspectTab.caption &&
                               state(program).SuspectRepeatAnswer == kAnswerYes;
     if (caption == casestore::kSuspectTab.caption && !keepIdentity &&
-        p.test([&] { return search::state(program).SearchEntryMode; }))
+        p.test([&] { return state(program).SearchEntryMode; }))
         p.step([&] { main.CmdRecords(8).setEnabled(true); });
     const Blanked b = blankedOnTab(caption, keepIdentity);
     for (int i : b.boxes)
@@ -127,8 +126,7 @@ void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
         return;
     }
     if (p.test([&] {
-            return main.CmdRecords(0).caption() != "&Save" &&
-                   !search::state(program).SearchEntryMode;
+            return main.CmdRecords(0).caption() != "&Save" && !state(program).SearchEntryMode;
         }))
         p.step([&] { main.MnuTables.setEnabled(true); });
 }

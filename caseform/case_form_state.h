@@ -1,7 +1,8 @@
-// The case form part's program-wide state: the lookup combos' add-mode guard and type-ahead
-// memo, the answer to the suspect carry-over question, the tab stops a long-text box took away
-// while it has the focus, the date box that opened the calendar, and the log-off that the record
-// bar runs for a viewer.
+// The case form part's program-wide state: whether the form is taking search criteria, the
+// lookup combos' add-mode guard and type-ahead memo, the answer to the suspect carry-over
+// question, the tab stops a long-text box took away while it has the focus, the date box that
+// opened the calendar, and the hooks the record bar runs into the parts above: the log-off for a
+// viewer and the end of search entry.
 #pragma once
 
 #include "core/case_form_layout.h"
@@ -21,6 +22,11 @@ inline constexpr int kAnswerNo = 7;
 inline constexpr int kNoCalendarTarget = -1;
 
 struct CaseFormState {
+    // The form takes search criteria instead of a case: set by "Clear Search", cleared when the
+    // search ends (a log-on, a log-off, a found case, a Cancel, a new case).
+    bool SearchEntryMode = false;
+    // A search is waiting to run: the criteria are being typed and "Search Now" has not run.
+    bool SearchPending = false;
     // Whether a lookup combo's choice is refused while the tab offers "&Add" but nothing is
     // being added: armed at start-up and by every choice that passes, disarmed by every tab
     // change, so that the first choice after a tab change passes.
@@ -40,6 +46,9 @@ struct CaseFormState {
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
     std::function<void(app::FrmMain& main)> LogOff;
+    // Filled by the search part: ends search entry (both flags cleared, the search menus as
+    // after a Cancel, the search list hidden) when a new case is started on the main tab.
+    std::function<void(app::FrmMain& main)> EndSearchEntry;
 };
 
 inline CaseFormState& state(app::Program& program) {

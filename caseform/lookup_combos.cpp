@@ -17,7 +17,6 @@
 #include "platform/controls/keys.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <cstdint>
 #include <string>
@@ -39,8 +38,7 @@ bool liesOverIdBox(int combo) {
 bool addModeGuardHolds(app::FrmMain& main, bool addMustBeEnabled) {
     return main.CmdRecords(kAddSaveButton).caption() == kAddCaption &&
            (!addMustBeEnabled || main.CmdRecords(kAddSaveButton).enabled()) &&
-           !main.CmdRecords(kUpdateButton).enabled() &&
-           !search::state(main.program()).SearchEntryMode;
+           !main.CmdRecords(kUpdateButton).enabled() && !state(main.program()).SearchEntryMode;
 }
 
 // Selects in `partner` the entry whose item data equals the number in `box` (the statute code

@@ -15,7 +15,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <string>
 
@@ -94,7 +93,7 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
         p.step([&] { unlockFreeTextBoxes(main); });
     p.step([&] { Set_Focus(main); });
 
-    if (p.test([&] { return search::state(program).SearchEntryMode; })) {
+    if (p.test([&] { return state(program).SearchEntryMode; })) {
         for (int i = kAddSaveButton; i <= kLastButton; ++i) {
             p.step([&] { main.CmdRecords(i).setVisible(true); });
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
@@ -120,7 +119,7 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
     }
 
     p.step([&] { Set_Tab_Order(main); });
-    if (p.test([&] { return search::state(program).SearchPending; }))
+    if (p.test([&] { return state(program).SearchPending; }))
         return;
     const std::string tab =
         p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());

@@ -14,7 +14,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/user_modes.h"
-#include "search/search_state.h"
 
 namespace logon {
 
@@ -23,8 +22,8 @@ namespace {
 // The search entry ends: as at start-up, nothing is searched and every tab can be chosen.
 void endSearch(app::Procedure& p, app::FrmMain& main) {
     app::Program& program = main.program();
-    p.step([&] { search::state(program).SearchEntryMode = false; });
-    p.step([&] { search::state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
     p.step([&] { main.MnuSearchNow.setEnabled(false); });
     p.step([&] { main.MnuClearSearch.setEnabled(true); });
     p.step([&] { main.MnuHitMiss.setEnabled(false); });

@@ -5,6 +5,7 @@
 // is only ever compared as text: nothing typed on the frame reaches SQL.
 #include "logon/log_on.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/command_bar.h"
 #include "caseform/tab_order.h"
 #include "core/frm_main.h"
@@ -14,7 +15,6 @@
 #include "logon/user_modes.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -197,8 +197,8 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 void Command1_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "Command1_Click", app::Tail::RequiredField);
-    p.step([&] { search::state(program).SearchEntryMode = false; });
-    p.step([&] { search::state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
     // The officer's own row in the reference tables is known again only by a handler's log-on.
     p.step([&] { program.session.LoggedOnOfficerID = 0; });
     const std::string typed = p.value([&] { return main.TxtPassword.text(); }, std::string());

@@ -7,7 +7,6 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/lookup_combos.h"
-#include "search/search_state.h"
 
 #include <functional>
 
@@ -141,7 +140,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         m.CmdRecords(0).setCaption(c.caption0);
         m.CmdRecords(0).setEnabled(c.enabled0);
         m.CmdRecords(1).setEnabled(c.enabled1);
-        search::state(program()).SearchEntryMode = c.search;
+        caseform::state(program()).SearchEntryMode = c.search;
 
         caseform::state(program()).ComboGuardArmed = c.armed;
         if (c.choiceRefused)
@@ -169,7 +168,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         EXPECT_EQ(combo.text(), c.keyRefused ? before : "zzz");
         EXPECT_EQ(box.text(), c.keyRefused ? boxBefore : "");
         fx.host.verify();
-        search::state(program()).SearchEntryMode = false;
+        caseform::state(program()).SearchEntryMode = false;
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "caseform/case_form_state.h"
 #include "casestore/case_store_state.h"
-#include "search/search_state.h"
 
 namespace logon::testing {
 namespace {
@@ -25,8 +24,8 @@ protected:
     // the case store leave it this way).
     void leaveASessionBehind() {
         app::FrmMain& m = main();
-        search::state(program()).SearchEntryMode = true;
-        search::state(program()).SearchPending = true;
+        caseform::state(program()).SearchEntryMode = true;
+        caseform::state(program()).SearchPending = true;
         m.MnuSearchNow.setEnabled(true);
         m.MnuClearSearch.setEnabled(false);
         m.MnuHitMiss.setEnabled(true);
@@ -83,8 +82,8 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
     expectLoggedOff();
 
     // The search ended with the session, and the whole form was blanked.
-    EXPECT_FALSE(search::state(program()).SearchEntryMode);
-    EXPECT_FALSE(search::state(program()).SearchPending);
+    EXPECT_FALSE(caseform::state(program()).SearchEntryMode);
+    EXPECT_FALSE(caseform::state(program()).SearchPending);
     EXPECT_FALSE(m.MnuSearchNow.enabled());
     EXPECT_TRUE(m.MnuClearSearch.enabled());
     EXPECT_FALSE(m.MnuHitMiss.enabled());

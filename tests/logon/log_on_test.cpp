@@ -5,9 +5,9 @@
 // administrator's rights come from the access word alone, never from a stored password.
 #include "log_on_fixture.h"
 
+#include "caseform/case_form_state.h"
 #include "casestore/case_store_state.h"
 #include "core/program_end.h"
-#include "search/search_state.h"
 
 #include <functional>
 #include <map>
@@ -294,14 +294,14 @@ TEST(LogOnDecisionTable, EachCaseReachesItsModeWithItsMenusBarAndFocus) {
         if (c.started)
             c.started(t);
         // An earlier search entry: every attempt ends it.
-        search::state(t.program()).SearchEntryMode = true;
+        caseform::state(t.program()).SearchEntryMode = true;
         if (c.message)
             t.fx.host.expectMessage(c.message->text, c.message->title, c.message->flags);
 
         t.logOn(c.officer, c.canine, c.password);
 
         const app::SessionState& s = t.program().session;
-        EXPECT_FALSE(search::state(t.program()).SearchEntryMode);
+        EXPECT_FALSE(caseform::state(t.program()).SearchEntryMode);
         EXPECT_EQ(label(t.focused()), c.focus);
         EXPECT_EQ(s.Administrator, c.reached == Reached::Administrator);
         EXPECT_EQ(s.OfficerLoggedOn, c.reached == Reached::Handler);
