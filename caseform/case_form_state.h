@@ -1,16 +1,22 @@
 // The case form part's program-wide state: whether the form is taking search criteria, the
 // lookup combos' add-mode guard and type-ahead memo, the answer to the suspect carry-over
 // question, the tab stops a long-text box took away while it has the focus, the date box that
-// opened the calendar, and the hooks the record bar runs into the parts above: the log-off for a
-// viewer and the end of search entry.
+// opened the calendar, the report date range being picked on it, and the hooks the form runs
+// into the parts above: the log-off for a viewer, the end of search entry, and the report run's
+// end-date step with its pending flag.
 #pragma once
 
 #include "core/case_form_layout.h"
 #include "core/program.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace app {
+class Procedure;
+}
 
 namespace caseform {
 
@@ -43,12 +49,25 @@ struct CaseFormState {
     // The Text1 box that the calendar's picked date goes into: the date box double-clicked last.
     // It keeps its value after the calendar closes; blanking the whole form forgets it.
     int CalendarTargetField = kNoCalendarTarget;
+    // The next double-click on the calendar takes the report's start date.
+    bool StartDatePending = false;
+    // The next double-click on the calendar, with no start date pending, takes the end date.
+    bool EndDatePending = false;
+    // The report dates taken, "mm/dd/yyyy".
+    std::string ReportStartDate;
+    std::string ReportEndDate;
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
     std::function<void(app::FrmMain& main)> LogOff;
     // Filled by the search part: ends search entry (both flags cleared, the search menus as
     // after a Cancel, the search list hidden) when a new case is started on the main tab.
     std::function<void(app::FrmMain& main)> EndSearchEntry;
+    // Filled by the reports part: whether a report run is pending; a double-click that would
+    // take a report date is then ignored.
+    std::function<bool()> ReportRunPending;
+    // Filled by the reports part: the end-date step of the calendar's double-click, as steps of
+    // the caller's procedure, once the end date is taken and the calendar hidden.
+    std::function<void(app::Procedure& p, app::FrmMain& main)> RunDateRange;
 };
 
 inline CaseFormState& state(app::Program& program) {

@@ -1,6 +1,7 @@
 // The report commands: see report_menus.h.
 #include "reports/report_menus.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/date_picking.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
@@ -73,12 +74,13 @@ void runDateRange(app::Procedure& p, app::FrmMain& main) {
     app::Program& program = main.program();
     controls::Screen& screen = main.screen();
     ReportsState& reports = state(program);
+    const caseform::CaseFormState& form = caseform::state(program);
     p.step([&] { screen.setMousePointer(controls::vbHourglass); });
-    p.step([&] { writeSearchDates(program, reports.ReportStartDate, reports.ReportEndDate); });
+    p.step([&] { writeSearchDates(program, form.ReportStartDate, form.ReportEndDate); });
     p.step([&] {
         reports.DateRangeRs = program.startUp.Db.openRecordset(
             kCasesOfRange, dao::dbOpenDynaset,
-            {reports.ReportStartDate, reports.ReportEndDate, program.session.CurrentCanineID});
+            {form.ReportStartDate, form.ReportEndDate, program.session.CurrentCanineID});
     });
     p.step([&] { reports.DateRangeRs.moveLast(); });
     p.step([&] { reports.DateRangeRs.moveFirst(); });
