@@ -19,8 +19,8 @@ struct LogOnState {
     // case picker's answer to a failure that ends the program. Filled by the start-up part.
     std::function<void()> RunExitSequence;
     // Opens a table in the reference-table window, as its "&Tables" entry does, and returns when
-    // the window is closed: the empty-table wizards' way there. Filled by the reference-table
-    // part, which lies above the log-on.
+    // the window is closed: the empty-table wizards' way there. Filled at the wiring point with
+    // the reference-table part's opening of a table, which lies beside the log-on.
     std::function<void(app::Program& program, std::string_view table)> OpenReferenceTable;
 };
 
