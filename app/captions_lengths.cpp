@@ -4,7 +4,7 @@
 // keep their designed length, the check boxes made as wide as their captions) is data here.
 #include "app/captions_lengths.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -19,9 +19,9 @@ namespace app {
 
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Section;
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Section;
 
 // How the binding of one table runs through its columns.
 enum class Order {
@@ -70,7 +70,7 @@ constexpr float kCheckBoxRoom = 300.0f;
 // the section's boxes follow its columns one to one from column 2.
 constexpr int kNoOffset = -1000;
 constexpr int labelOffset(Section s) {
-    const auto columns = casestore::sectionDef(s).columns;
+    const auto columns = caseform::sectionDef(s).columns;
     const int offset = columns[2].field.index - 2;
     for (const CaseColumn& c : columns.subspan(2))
         if (c.field.array != Array::Text1 || c.field.index != c.position + offset)
@@ -143,7 +143,7 @@ void bindCaptions(Procedure& p, FrmMain& main, std::span<const CaseColumn> colum
 }
 
 void bindTable(Procedure& p, FrmMain& main, const TableBinding& t, int last) {
-    const std::span<const CaseColumn> columns = casestore::sectionDef(t.section).columns;
+    const std::span<const CaseColumn> columns = caseform::sectionDef(t.section).columns;
     switch (t.order) {
     case Order::ColumnByColumn:
         for (const CaseColumn& c : columns) {
@@ -172,8 +172,8 @@ void bindTable(Procedure& p, FrmMain& main, const TableBinding& t, int last) {
 
 // The unit-of-measure combo lies over a hidden box and is never shown.
 bool neverShown(int combo) {
-    const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
-    return at && at.column->has(casestore::HiddenUnderEmptyCombo);
+    const caseform::ColumnAt at = caseform::columnOfCombo1(combo);
+    return at && at.column->has(caseform::HiddenUnderEmptyCombo);
 }
 
 } // namespace
@@ -181,7 +181,7 @@ bool neverShown(int combo) {
 void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
     StartUpState& s = main.program().startUp;
     for (const TableBinding& t : kTableBindings) {
-        const std::string_view name = casestore::sectionDef(t.section).openName;
+        const std::string_view name = caseform::sectionDef(t.section).openName;
         p.step([&] { s.LookupRs = s.Db.openRecordset(name, dao::dbOpenTable); });
         const int last = p.value<int>([&] { return s.LookupRs.fieldCount() - 1; }, -1);
         bindTable(p, main, t, last);
@@ -191,13 +191,14 @@ void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
 
 void layLookupCombos(Procedure& p, FrmMain& main) {
     for (int combo = 1; combo < caseform::kCombo1Count; ++combo) {
-        const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
+        const caseform::ColumnAt at = caseform::columnOfCombo1(combo);
         if (!at || neverShown(combo))
             continue;
         const int box = at.column->field.index;
         p.step([&] { main.Combo1(combo).setTop(main.Text1(box).top()); });
         p.step([&] { main.Combo1(combo).setWidth(main.Text1(box).width()); });
         p.step([&] { main.Combo1(combo).setLeft(main.Text1(box).left()); });
+        main.Combo1(combo).setCaptionedBy(&main.Label1(box));
     }
     // The case picker's list covers no box, but is brought forward and shown too.
     for (int i = 1; i < caseform::kCombo1Count; ++i) {

@@ -1,11 +1,12 @@
 // The list fills: see list_fills.h. Start-up's fills are one table, in their order, read by one
 // loop; the fills it writes out in place use the same fill as Populate and PopulateCombo. The
 // reference table each list or lookup combo of the case form lists is the one its case column
-// refers to.
+// refers to. Start-up reads each table once, forward from its first row to its last, and fills
+// every control that shows it from the rows read.
 #include "app/list_fills.h"
 
 #include "caseform/case_inputs.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,7 +32,7 @@ namespace {
 constexpr int kInvalidUseOfNull = 94;
 // The arresting officer's combo lists TblOfficer, whose shown column is the officer's name.
 constexpr int kOfficerCombo =
-    caseform::input(casestore::Section::SuspectInfo, "Arresting Officer").index;
+    caseform::input(caseform::Section::SuspectInfo, "Arresting Officer").index;
 
 // A reference table's rows as start-up read them once, every column of each, replayed for every
 // further list or combo that shows the same table. It answers a fill as the table would: the
@@ -112,8 +114,30 @@ template <class Rows> std::int32_t rowId(const Rows& rows) {
     throw runtime::Error(runtime::kTypeMismatch, "Type mismatch");
 }
 
+// Every row of `table`, every column of each, read once from the first to the last; nothing
+// when the table cannot be read so.
+std::optional<ReadRows> readWhole(dao::Database& db, std::string_view table) {
+    try {
+        dao::Recordset rs = db.openRecordset(table, dao::dbOpenForwardOnly);
+        const int columns = rs.fieldCount();
+        ReadRows rows(columns);
+        for (; !rs.eof(); rs.moveNext()) {
+            std::vector<dao::Value> row;
+            row.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(rs.fields(c).value());
+            rows.add(std::move(row));
+        }
+        rs.close();
+        return rows;
+    } catch (const runtime::Error&) {
+        return std::nullopt;
+    }
+}
+
 template <class Rows, class Box> void fill(Procedure& p, Rows& rs, Box& box, DisplayColumns shown) {
     p.step([&] { box.clear(); });
+    controls::EntryFill entries(box);
     // The last row first, so that the count is complete.
     p.step([&] { rs.moveLast(); });
     p.step([&] { rs.moveFirst(); });
@@ -140,8 +164,8 @@ struct LookupFill {
 // The reference table a list or lookup combo of the case form lists: the one its column
 // refers to.
 constexpr std::string_view listed(Target target, int index) {
-    const casestore::ColumnAt at = target == Target::List1 ? casestore::columnOfList1(index)
-                                                           : casestore::columnOfCombo1(index);
+    const caseform::ColumnAt at =
+        target == Target::List1 ? caseform::columnOfList1(index) : caseform::columnOfCombo1(index);
     return at.column->reference;
 }
 
@@ -276,10 +300,16 @@ void PopulateCombo(FrmMain& main, int index) {
 
 void fillLookupLists(Procedure& p, FrmMain& main) {
     StartUpState& s = main.program().startUp;
-    // Each table is read once: its first fill keeps its rows, the later ones replay them.
+    // Each table is read once and every fill of it replays its rows. A table that cannot be read
+    // whole is opened into LookupRs for its fill, and its failures go through the convention;
+    // that fill keeps the rows it walks past.
     std::map<std::string_view, ReadRows> read;
     for (const LookupFill& f : kLookupFills) {
-        if (auto it = read.find(f.table); it != read.end()) {
+        auto it = read.find(f.table);
+        if (it == read.end())
+            if (std::optional<ReadRows> whole = readWhole(s.Db, f.table))
+                it = read.emplace(f.table, std::move(*whole)).first;
+        if (it != read.end()) {
             fillOne(p, main, f, it->second);
             continue;
         }

@@ -7,8 +7,8 @@
 #include "app/database_connection.h"
 #include "app/list_fills.h"
 #include "caseform/case_form_state.h"
+#include "caseform/case_sections.h"
 #include "caseform/tab_order.h"
-#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -50,10 +50,10 @@ controls::Control& logOnInput(FrmMain& main, int place) {
 // yellow from design.
 void markRequiredFields(Procedure& p, FrmMain& main) {
     for (int i = 0; i < caseform::kText1Count; ++i) {
-        const casestore::ColumnAt box = casestore::columnOfText1(i);
+        const caseform::ColumnAt box = caseform::columnOfText1(i);
         if (box && box.column->required())
             p.step([&] { main.Text1(i).setBackColor(controls::kYellow); });
-        const casestore::ColumnAt combo = casestore::columnOfCombo1(i);
+        const caseform::ColumnAt combo = caseform::columnOfCombo1(i);
         if (combo && combo.column->required())
             p.step([&] { main.Combo1(i).setBackColor(controls::kYellow); });
     }

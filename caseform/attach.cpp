@@ -1,8 +1,7 @@
 // The case form part's wiring: see attach.h. It connects the tab control's, the lookup combos',
 // the text boxes', the calendar's, the check boxes' and the lists' handlers to the main window,
-// makes the text boxes' pastes go through their key handler, connects the record command bar,
-// and fills the case store's hooks for showing a stored lookup ID, blanking the form and setting
-// the record command bar.
+// makes the text boxes' pastes go through their key handler, and connects the record command
+// bar.
 #include "caseform/attach.h"
 
 #include "caseform/blanking.h"
@@ -15,22 +14,12 @@
 #include "caseform/record_bar.h"
 #include "caseform/tab_switching.h"
 #include "caseform/text_checks.h"
-#include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 
 namespace caseform {
 
 void attach(app::Program& program) {
-    casestore::CaseStoreState& store = casestore::state(program);
-    store.ShowLookupId = [](app::FrmMain& main, int combo, const dao::Value& stored) {
-        Show_Lookup_Id(main, combo, stored);
-    };
-    store.ResetForm = [](app::FrmMain& main) { Reset_Form(main); };
-    store.InitializeCommandButtons = [](app::FrmMain& main, const dao::Recordset& rs,
-                                        int buttonIndex) {
-        Initalize_Command_Buttoms(main, rs, buttonIndex);
-    };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {
         main.SSTab1.on().tabClick = [&main](int, int previousTab) {
             SSTab1_Click(main, previousTab);

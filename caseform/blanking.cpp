@@ -24,13 +24,9 @@ namespace caseform {
 
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Section;
-
 // After a Yes to the carry-over question the suspect tab keeps every field before this one.
 constexpr int kFirstSuspectFieldNotCarried =
-    casestore::column(Section::SuspectInfo, "Arresting Officer").position;
+    column(Section::SuspectInfo, "Arresting Officer").position;
 
 // The controls a tab's sections' columns are entered in, each kind in ascending index.
 struct Blanked {
@@ -39,7 +35,7 @@ struct Blanked {
 
 Blanked blankedOnTab(std::string_view caption, bool keepSuspectIdentity) {
     Blanked b;
-    for (const casestore::SectionDef& s : casestore::sectionsOfTab(caption))
+    for (const SectionDef& s : sectionsOfTab(caption))
         for (const CaseColumn& c : s.columns) {
             if (keepSuspectIdentity && s.section == Section::SuspectInfo &&
                 c.position < kFirstSuspectFieldNotCarried)
@@ -93,9 +89,9 @@ void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
 
 void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption) {
     app::Program& program = main.program();
-    const bool keepIdentity = caption == casestore::kSuspectTab.caption &&
-                              state(program).SuspectRepeatAnswer == kAnswerYes;
-    if (caption == casestore::kSuspectTab.caption && !keepIdentity &&
+    const bool keepIdentity =
+        caption == kSuspectTab.caption && state(program).SuspectRepeatAnswer == kAnswerYes;
+    if (caption == kSuspectTab.caption && !keepIdentity &&
         p.test([&] { return state(program).SearchEntryMode; }))
         p.step([&] { main.CmdRecords(8).setEnabled(true); });
     const Blanked b = blankedOnTab(caption, keepIdentity);

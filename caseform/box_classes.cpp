@@ -2,7 +2,7 @@
 // from the columns of the case store's table and the few boxes named below.
 #include "caseform/box_classes.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/case_form_layout.h"
 
 #include <array>
@@ -10,9 +10,6 @@
 namespace caseform {
 
 namespace {
-
-using casestore::Kind;
-using casestore::Section;
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kDigitsAndMinus = "0123456789-";
@@ -47,7 +44,7 @@ struct NamedBox {
 };
 
 consteval int boxOf(Section s, std::string_view column) {
-    return casestore::column(s, column).field.index;
+    return caseform::column(s, column).field.index;
 }
 
 constexpr auto kNamedBoxes = std::to_array<NamedBox>({
@@ -61,8 +58,8 @@ constexpr auto kNamedBoxes = std::to_array<NamedBox>({
     {boxOf(Section::MissingPersonInfo, "Extra Information"), BoxClass::Free},
 });
 
-constexpr BoxClass classOfKind(const casestore::CaseColumn& c) {
-    if (c.has(casestore::HiddenUnderEmptyCombo))
+constexpr BoxClass classOfKind(const CaseColumn& c) {
+    if (c.has(HiddenUnderEmptyCombo))
         return BoxClass::Free;
     switch (c.kind) {
     case Kind::Time:
@@ -83,9 +80,9 @@ constexpr BoxClass classOfKind(const casestore::CaseColumn& c) {
 constexpr std::array<BoxClass, kText1Count> boxClasses() {
     std::array<BoxClass, kText1Count> r{};
     r.fill(BoxClass::Free);
-    for (const casestore::SectionDef& s : casestore::kSections)
-        for (const casestore::CaseColumn& c : s.columns)
-            if (c.field.array == casestore::Array::Text1)
+    for (const SectionDef& s : kSections)
+        for (const CaseColumn& c : s.columns)
+            if (c.field.array == Array::Text1)
                 r[c.field.index] = classOfKind(c);
     for (const NamedBox& n : kNamedBoxes)
         r[n.box] = n.boxClass;

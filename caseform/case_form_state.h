@@ -2,8 +2,8 @@
 // lookup combos' add-mode guard and type-ahead memo, the answer to the suspect carry-over
 // question, the tab stops a long-text box took away while it has the focus, the date box that
 // opened the calendar, the report date range being picked on it, and the hooks the form runs
-// into the parts above: the log-off for a viewer, the end of search entry, and the report run's
-// end-date step with its pending flag.
+// into the parts above: the log-off for a viewer, the case picker the loader shows again, the
+// end of search entry, and the report run's end-date step with its pending flag.
 #pragma once
 
 #include "core/case_form_layout.h"
@@ -59,6 +59,9 @@ struct CaseFormState {
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
     std::function<void(app::FrmMain& main)> LogOff;
+    // Filled by the log-on part: fills the case picker with the current canine's cases and
+    // shows it again, when the case loader finds no case under the number asked for.
+    std::function<void(app::FrmMain& main)> ShowCasePicker;
     // Filled by the search part: ends search entry (both flags cleared, the search menus as
     // after a Cancel, the search list hidden) when a new case is started on the main tab.
     std::function<void(app::FrmMain& main)> EndSearchEntry;

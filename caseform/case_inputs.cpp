@@ -6,11 +6,10 @@
 namespace caseform {
 
 TabUse tabUse(std::string_view caption) {
-    using casestore::Rows;
-    const auto sections = casestore::sectionsOfTab(caption);
+    const auto sections = sectionsOfTab(caption);
     if (sections.empty())
         return {};
-    for (const casestore::SectionDef& s : sections) {
+    for (const SectionDef& s : sections) {
         if (s.rows == Rows::TheCase)
             return {TabRole::Main, &s};
         if (s.rows == Rows::Any)

@@ -4,7 +4,7 @@
 // store's table of sections says which control a column comes from, and on which tab it lies.
 #pragma once
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/case_form_layout.h"
 #include "core/control_refs.h"
 
@@ -14,31 +14,30 @@ namespace caseform {
 
 // The input a column of the case is entered in: its box, check box or list, or the lookup combo
 // laid over its ID box.
-consteval Ref input(casestore::Section s, std::string_view column) {
-    const casestore::Field f = casestore::column(s, column).field;
+consteval Ref input(Section s, std::string_view column) {
+    const Field f = caseform::column(s, column).field;
     if (f.combo >= 0)
         return refs::C(f.combo);
     switch (f.array) {
-    case casestore::Array::Text1:
+    case Array::Text1:
         return refs::T(f.index);
-    case casestore::Array::Check1:
+    case Array::Check1:
         return refs::X(f.index);
-    case casestore::Array::List1:
+    case Array::List1:
         return refs::LB(f.index);
-    case casestore::Array::None:
+    case Array::None:
         break;
     }
     throw "the column is entered in no control";
 }
 
 // The statute code's and the violation's combos, which list the same rows.
-inline constexpr int kStatuteCodeCombo =
-    input(casestore::Section::SuspectInfo, "Statute Code").index;
-inline constexpr int kViolationCombo = input(casestore::Section::SuspectInfo, "Violation").index;
+inline constexpr int kStatuteCodeCombo = input(Section::SuspectInfo, "Statute Code").index;
+inline constexpr int kViolationCombo = input(Section::SuspectInfo, "Violation").index;
 
 // The check-box list a list-shaped section comes from.
-consteval Ref listOf(casestore::Section s) {
-    return refs::LB(casestore::sectionDef(s).list());
+consteval Ref listOf(Section s) {
+    return refs::LB(sectionDef(s).list());
 }
 
 // What a tab of the case form holds, which decides how the record command bar, the blanking and
@@ -54,7 +53,7 @@ struct TabUse {
     TabRole role = TabRole::None;
     // The section whose record set the tab's buttons count: the case's own row on the main
     // tab, the tab's section on a row-section tab; nullptr otherwise.
-    const casestore::SectionDef* section = nullptr;
+    const SectionDef* section = nullptr;
 };
 
 // The use of the tab with this caption, compared without regard to letter case.

@@ -14,8 +14,6 @@ namespace caseform {
 
 namespace {
 
-using casestore::Section;
-
 struct CheckPair {
     Ref first, second;
 };

@@ -4,11 +4,10 @@
 // row-section tab; the start or end of add mode there; the viewer's bar; the counter.
 #include "caseform/command_bar.h"
 
-#include "casestore/row_navigation.h"
-
 #include "caseform/blanking.h"
 #include "caseform/case_inputs.h"
 #include "caseform/first_focus.h"
+#include "caseform/row_navigation.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -111,7 +110,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
     if (ButtonIndex == kAfterUpdate)
         p.step([&] { main.MnuFieldReport.setEnabled(true); });
     if (!p.test([&] { return main.SSTab1.visible(); })) {
-        p.step([&] { main.Text2.setText(casestore::counterText(SectionRs)); });
+        p.step([&] { main.Text2.setText(counterText(SectionRs)); });
         return;
     }
     for (int i = 0; i <= kLastButton; ++i) {
@@ -152,7 +151,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
         p.step([&] { main.MnuUpdateCase.setCaption(kViewCaseCaption); });
     }
     if (p.test([&] { return casestore::state(program).CaseLoaded; }))
-        p.step([&] { main.Text2.setText(casestore::counterText(SectionRs)); });
+        p.step([&] { main.Text2.setText(counterText(SectionRs)); });
 }
 
 } // namespace caseform

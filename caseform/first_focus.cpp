@@ -16,24 +16,22 @@ namespace caseform {
 
 namespace {
 
-using casestore::Section;
-
 struct FirstInput {
     std::string_view caption; // upper-cased
     Ref control;
 };
 
 constexpr auto kFirstInputs = std::to_array<FirstInput>({
-    {casestore::kMainTab.caption, input(Section::GeneralInfo, "CAD Number")},
-    {casestore::kVehicleTab.caption, input(Section::VehicleInfo, "Vehicle Year")},
-    {casestore::kSuspectTab.caption, input(Section::SuspectInfo, "Last Name")},
-    {casestore::kDrugsTab.caption, input(Section::DrugInfo, "Name")},
-    {casestore::kParaphernaliaTab.caption, input(Section::ParaphernaliaInfo, "Paraphernalia Type")},
-    {casestore::kCurrencyTab.caption, input(Section::CurrencyInfo, "Currency Type")},
-    {casestore::kNarrativeTab.caption, input(Section::NarrativeInfo, "Narrative")},
-    {casestore::kConfiscationTab.caption, input(Section::ConfiscatedInfo, "Item Confiscated")},
-    {casestore::kConditionsTab.caption, listOf(Section::AreaTypeInfo)},
-    {casestore::kMissingPersonTab.caption, input(Section::MissingPersonInfo, "Last Name")},
+    {kMainTab.caption, input(Section::GeneralInfo, "CAD Number")},
+    {kVehicleTab.caption, input(Section::VehicleInfo, "Vehicle Year")},
+    {kSuspectTab.caption, input(Section::SuspectInfo, "Last Name")},
+    {kDrugsTab.caption, input(Section::DrugInfo, "Name")},
+    {kParaphernaliaTab.caption, input(Section::ParaphernaliaInfo, "Paraphernalia Type")},
+    {kCurrencyTab.caption, input(Section::CurrencyInfo, "Currency Type")},
+    {kNarrativeTab.caption, input(Section::NarrativeInfo, "Narrative")},
+    {kConfiscationTab.caption, input(Section::ConfiscatedInfo, "Item Confiscated")},
+    {kConditionsTab.caption, listOf(Section::AreaTypeInfo)},
+    {kMissingPersonTab.caption, input(Section::MissingPersonInfo, "Last Name")},
 });
 
 constexpr Ref kCarriedOverSuspectFirst = input(Section::SuspectInfo, "Arresting Officer");
@@ -41,7 +39,7 @@ constexpr Ref kCarriedOverSuspectFirst = input(Section::SuspectInfo, "Arresting 
 } // namespace
 
 Ref firstInput(std::string_view caption, int suspectRepeatAnswer) {
-    if (caption == casestore::kSuspectTab.caption && suspectRepeatAnswer == kAnswerYes)
+    if (caption == kSuspectTab.caption && suspectRepeatAnswer == kAnswerYes)
         return kCarriedOverSuspectFirst;
     for (const FirstInput& f : kFirstInputs)
         if (f.caption == caption)

@@ -16,8 +16,6 @@ namespace caseform {
 
 namespace {
 
-using casestore::Section;
-
 struct LongTextBox {
     Ref box;
     Section section; // whose inputs lose their tab stops
@@ -42,10 +40,10 @@ std::vector<Ref> heldBy(const LongTextBox& b) {
     std::vector<Ref> r;
     for (int i = 0; i <= b.lastButton; ++i)
         r.push_back(refs::CR(i));
-    for (const casestore::CaseColumn& c : casestore::sectionDef(b.section).columns) {
-        if (c.field.array != casestore::Array::Text1)
+    for (const CaseColumn& c : sectionDef(b.section).columns) {
+        if (c.field.array != Array::Text1)
             continue;
-        if (c.has(casestore::HiddenUnderEmptyCombo))
+        if (c.has(HiddenUnderEmptyCombo))
             continue;
         r.push_back(refs::T(c.field.index));
         if (c.field.combo >= 0)

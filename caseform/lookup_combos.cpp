@@ -6,11 +6,11 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/case_inputs.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/text_checks.h"
 #include "caseform/type_ahead.h"
 #include "caseform/value_recalculation.h"
-#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -27,7 +27,7 @@ namespace caseform {
 namespace {
 
 // The state combo of the main tab: its choices pass the click guard silently.
-constexpr int kMainStateCombo = input(casestore::Section::LocationInfo, "State").index;
+constexpr int kMainStateCombo = input(Section::LocationInfo, "State").index;
 
 bool liesOverIdBox(int combo) {
     return idBoxOf(combo) >= 0;
@@ -64,7 +64,7 @@ void recomputeValue(app::Procedure& p, app::FrmMain& main, int combo) {
 } // namespace
 
 int idBoxOf(int combo) {
-    const casestore::ColumnAt at = casestore::columnOfCombo1(combo);
+    const ColumnAt at = columnOfCombo1(combo);
     return at ? at.column->field.index : -1;
 }
 

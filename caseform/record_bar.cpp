@@ -7,12 +7,13 @@
 #include "caseform/blanking.h"
 #include "caseform/case_form_state.h"
 #include "caseform/case_inputs.h"
+#include "caseform/case_loader.h"
 #include "caseform/command_bar.h"
 #include "caseform/required_fields.h"
-#include "casestore/case_loader.h"
+#include "caseform/row_navigation.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_store_state.h"
 #include "casestore/close_recordsets.h"
-#include "casestore/row_navigation.h"
 #include "casestore/savers.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -27,8 +28,6 @@
 
 namespace caseform {
 namespace {
-
-using casestore::Section;
 
 constexpr int kMainLastRequired = 9;
 
@@ -125,7 +124,7 @@ bool mainTabChecked(app::FrmMain& main) {
 
 // The checks of a section tab: its required boxes, or on the narrative tab a narrative that is
 // not empty (blanks pass). False when refused.
-bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
+bool sectionChecked(app::FrmMain& main, const SectionDef& section) {
     if (section.section == Section::NarrativeInfo) {
         if (!main.Text1(input(Section::NarrativeInfo, "Narrative").index).text().empty())
             return true;
@@ -140,7 +139,7 @@ bool sectionChecked(app::FrmMain& main, const casestore::SectionDef& section) {
 }
 
 // "&Add" on a section tab: the suspect carry-over question, the tab blanked, add mode.
-void startRow(app::FrmMain& main, const casestore::SectionDef& section) {
+void startRow(app::FrmMain& main, const SectionDef& section) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (section.section == Section::SuspectInfo) {
@@ -159,18 +158,17 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
     app::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
     if (Index == kUpdateButton) {
-        if (!mainTabChecked(main) ||
-            !casestore::Save_Main_Tab(program, main, casestore::kUpdateMode))
+        if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kUpdateMode))
             return false;
         Initalize_Command_Buttoms(main, store.rs(Section::LocationInfo), kAfterUpdate);
         message(main, kUpdatedText, kUpdatedTitle, controls::vbInformation);
         return true;
     }
     if (main.CmdRecords(kAddSaveButton).caption() == kSaveCaption) {
-        if (!mainTabChecked(main) || !casestore::Save_Main_Tab(program, main, casestore::kAddMode))
+        if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kAddMode))
             return false;
         store.CaseNumberToOpen = runtime::fixedText(main.Text1(0).text(), db::kCadNumberSize);
-        casestore::Command2_Click(program, main, 0);
+        Command2_Click(program, main, 0);
         return true;
     }
     Reset_Form(main);
@@ -181,7 +179,7 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
 
 // Buttons 0 and 1 on a section tab. Returns false when the branch stopped, and also after
 // "&Add", which ends the handler without the closing step.
-bool sectionAddSaveOrUpdate(app::FrmMain& main, const casestore::SectionDef& section, int Index) {
+bool sectionAddSaveOrUpdate(app::FrmMain& main, const SectionDef& section, int Index) {
     app::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (Index == kAddSaveButton && main.CmdRecords(kAddSaveButton).caption() != kSaveCaption) {
@@ -189,8 +187,7 @@ bool sectionAddSaveOrUpdate(app::FrmMain& main, const casestore::SectionDef& sec
         return false;
     }
     const int mode = Index == kUpdateButton ? casestore::kUpdateMode : casestore::kAddMode;
-    if (!sectionChecked(main, section) ||
-        !casestore::Save_Section_Row(program, main, section.section, mode))
+    if (!sectionChecked(main, section) || !Save_Section_Row(program, main, section.section, mode))
         return false;
     Initalize_Command_Buttoms(main, rs,
                               mode == casestore::kAddMode ? kAfterAddOrSave : kAfterUpdate);
@@ -223,7 +220,7 @@ void addSaveOrUpdate(app::FrmMain& main, int Index) {
         done = sectionAddSaveOrUpdate(main, *use.section, Index);
         break;
     case TabRole::Conditions:
-        done = casestore::Save_Conditions(program, main);
+        done = Save_Conditions(program, main);
         if (done)
             message(main, kUpdatedText, kUpdatedTitle, controls::vbInformation);
         break;
@@ -266,7 +263,7 @@ void deleteRecord(app::FrmMain& main) {
     }
     case TabRole::RowSection: {
         dao::Recordset& rs = store.rs(use.section->section);
-        deleted = casestore::Delete_Record(program, main, rs);
+        deleted = Delete_Record(program, main, rs);
         Initalize_Command_Buttoms(main, rs, kAfterDelete);
         break;
     }
@@ -287,8 +284,8 @@ void move(app::FrmMain& main, int Index) {
     if (use.role != TabRole::RowSection)
         return;
     Reset_Form(main);
-    casestore::Move_Records(main.program(), main,
-                            casestore::state(main.program()).rs(use.section->section), Index);
+    Move_Records(main.program(), main, casestore::state(main.program()).rs(use.section->section),
+                 Index);
 }
 
 void cancelOrClose(app::FrmMain& main) {
@@ -386,7 +383,7 @@ void cancelOrClose(app::FrmMain& main) {
     }
     if (use.role == TabRole::RowSection) {
         Reset_Form(main);
-        casestore::Move_Records(program, main, store.rs(use.section->section), kFirstButton);
+        Move_Records(program, main, store.rs(use.section->section), kFirstButton);
     } else if (use.role == TabRole::Conditions) {
         Reset_Form(main);
     }

@@ -2,7 +2,7 @@
 // tab in the case store's table; which box is required is its colour at the moment of the check.
 #include "caseform/required_fields.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -15,9 +15,9 @@ namespace caseform {
 std::optional<BoxRange> requiredRange(std::string_view caption) {
     int first = -1;
     int last = -1;
-    for (const casestore::SectionDef& s : casestore::sectionsOfTab(caption))
-        for (const casestore::CaseColumn& c : s.columns) {
-            if (c.field.array != casestore::Array::Text1)
+    for (const SectionDef& s : sectionsOfTab(caption))
+        for (const CaseColumn& c : s.columns) {
+            if (c.field.array != Array::Text1)
                 continue;
             if (first < 0 || c.field.index < first)
                 first = c.field.index;
@@ -41,8 +41,8 @@ bool Check_ListBox(app::FrmMain& main, int Index) {
 bool Check_Required_Fields(app::FrmMain& main, int First, int Last) {
     app::Procedure p(main.program(), "Check_Required_Fields", app::Tail::Standard);
     for (int i = First; i <= Last; ++i) {
-        const casestore::ColumnAt at = casestore::columnOfText1(i);
-        if (at && at.column->has(casestore::Trimmed))
+        const ColumnAt at = columnOfText1(i);
+        if (at && at.column->has(Trimmed))
             p.step([&] { main.Text1(i).setText(runtime::trim(main.Text1(i).text())); });
         if (!p.test([&] {
                 const controls::TextBox& box = main.Text1(i);

@@ -18,7 +18,6 @@ namespace caseform {
 namespace {
 
 using namespace refs;
-using casestore::Section;
 
 enum class Act {
     Stop,          // becomes a tab stop

@@ -22,7 +22,7 @@ namespace caseform {
 
 namespace {
 
-constexpr int kMainTabNumber = casestore::kMainTab.number;
+constexpr int kMainTabNumber = kMainTab.number;
 
 // Whether the main tab may be left: a case is loaded and the CAD number in its box has a case
 // row (of any canine). Anything that cannot be read keeps the user on the main tab.
@@ -32,8 +32,8 @@ bool mayLeaveMainTab(app::Procedure& p, app::FrmMain& main) {
         return false;
     dao::Recordset& lookup = program.startUp.LookupRs;
     p.step([&] {
-        lookup = program.startUp.Db.openRecordset(
-            casestore::sectionDef(casestore::Section::GeneralInfo).openName, dao::dbOpenTable);
+        lookup = program.startUp.Db.openRecordset(sectionDef(Section::GeneralInfo).openName,
+                                                  dao::dbOpenTable);
     });
     p.step([&] { lookup.setIndex("CAD Number"); });
     p.step([&] { lookup.seek("=", main.Text1(0).text()); });
@@ -75,9 +75,9 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
 } // namespace
 
 void unlockFreeTextBoxes(app::FrmMain& main) {
-    for (const casestore::SectionDef& s : casestore::kSections)
-        for (const casestore::CaseColumn& c : s.columns)
-            if (c.kind == casestore::Kind::LongText)
+    for (const SectionDef& s : kSections)
+        for (const CaseColumn& c : s.columns)
+            if (c.kind == Kind::LongText)
                 main.Text1(c.field.index).setLocked(false);
 }
 

@@ -3,7 +3,7 @@
 // question is the form's own.
 #include "caseform/value_recalculation.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -22,8 +22,6 @@ namespace caseform {
 
 namespace {
 
-using casestore::Section;
-
 struct ValueSettings {
     ValueKind kind;
     int quantityBox;
@@ -37,10 +35,10 @@ struct ValueSettings {
 
 consteval ValueSettings settingsOf(ValueKind kind, Section s, std::string_view lookup,
                                    const char* title, const char* question) {
-    const casestore::CaseColumn& type = casestore::column(s, lookup);
+    const CaseColumn& type = column(s, lookup);
     return {kind,
-            casestore::column(s, "Quantity").field.index,
-            casestore::column(s, "Value").field.index,
+            column(s, "Quantity").field.index,
+            column(s, "Value").field.index,
             type.field.index,
             type.field.combo,
             type.reference,

@@ -1,24 +1,21 @@
 // The savers: see savers.h.
 #include "casestore/savers.h"
 
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
-#include "casestore/column_values.h"
-#include "casestore/row_navigation.h"
 #include "casestore/section_sql.h"
-#include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "db/case_sections.h"
 #include "platform/dao/value_convert.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace casestore {
 namespace {
+
+using db::Kind;
 
 // Runs one saver's work under the failure convention; true only when it ran to its end.
 template <class F> bool run(app::Program& program, std::string_view routine, F&& work) {
@@ -32,14 +29,23 @@ template <class F> bool run(app::Program& program, std::string_view routine, F&&
     return done;
 }
 
-void writeColumns(const app::FrmMain& main, const SectionDef& s, dao::Recordset& rs,
-                  bool withCanine, std::int32_t canine) {
-    for (const CaseColumn& c : s.columns) {
-        if (c.kind == Kind::CanineId) {
-            if (withCanine)
-                rs.fields(c.position).setValue(canine);
-        } else if (c.field.array == Array::Text1 || c.field.array == Array::Check1) {
-            rs.fields(c.position).setValue(storedValue(main, c));
+// The row's values into the columns a row gives: every column but the keys, the canine's ID
+// (written only with a new case, from `canine`) and a list's IDs.
+void writeColumns(const db::CaseSection& s, const Row& row, dao::Recordset& rs,
+                  std::optional<std::int32_t> canine = std::nullopt) {
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        const int position = static_cast<int>(i);
+        switch (s.columns[i].kind) {
+        case Kind::Key:
+        case Kind::ReportId:
+        case Kind::ListId:
+            break;
+        case Kind::CanineId:
+            if (canine)
+                rs.fields(position).setValue(*canine);
+            break;
+        default:
+            rs.fields(position).setValue(row.at(i));
         }
     }
 }
@@ -52,34 +58,29 @@ void cancelPending(dao::Recordset& rs) {
     }
 }
 
-// A row per ticked entry of the section's list, into the table opened whole.
-void writeTicked(dao::Database& db, const app::FrmMain& main, const SectionDef& s,
+// A row per ID, into the section's table opened whole.
+void writeTicked(dao::Database& db, const db::CaseSection& s, const TickedIds& ids,
                  std::int32_t reportId) {
-    const controls::ListBox& list = main.List1(s.list());
     dao::Recordset t = db.openRecordset(s.openName, dao::dbOpenTable);
-    for (int i = 0; i < list.listCount(); ++i)
-        if (list.selected(i)) {
-            t.addNew();
-            t.fields(1).setValue(reportId);
-            t.fields(2).setValue(list.itemData(i));
-            t.update();
-        }
+    for (const std::int32_t id : ids) {
+        t.addNew();
+        t.fields(1).setValue(reportId);
+        t.fields(2).setValue(id);
+        t.update();
+    }
     t.close();
 }
 
-void deleteOfCaseIn(dao::Database& db, const SectionDef& s, std::int32_t id) {
-    db.execute(deleteOfCase(s), {dao::Value{id}});
+void deleteOfCaseIn(dao::Database& db, Section s, std::int32_t id) {
+    db.execute(deleteOfCase(db::caseSection(s)), {dao::Value{id}});
 }
 
-// The seven condition sections in the order of their lists, 2 to 8.
-std::vector<const SectionDef*> conditionSections() {
-    std::vector<const SectionDef*> out;
-    for (const SectionDef& s : sectionsOfTab(kConditionsTab.caption))
-        out.push_back(&s);
-    std::sort(out.begin(), out.end(),
-              [](const SectionDef* a, const SectionDef* b) { return a->list() < b->list(); });
-    return out;
-}
+// The seven condition sections.
+constexpr Section kConditions[] = {
+    Section::LightingConditionsInfo, Section::GeneralConditionsInfo, Section::DirectionsInfo,
+    Section::AreaTypeInfo,           Section::TemperatureInfo,       Section::TerrainInfo,
+    Section::WindTypeInfo,
+};
 
 // The routine a section's saver reports its failures under ("Update_Vehicle", ...).
 std::string_view saverName(Section section) {
@@ -88,15 +89,15 @@ std::string_view saverName(Section section) {
 
 void reopen(app::Program& program, Section s) {
     CaseStoreState& store = state(program);
-    store.rs(s) = openSectionOfCase(program.startUp.Db, sectionDef(s), store.CurrentReportID);
+    store.rs(s) = openSectionOfCase(program.startUp.Db, db::caseSection(s), store.CurrentReportID);
 }
 
 } // namespace
 
-bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section, int mode) {
+bool Save_Section_Row(app::Program& program, Section section, int mode, const Row& row) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
-    const SectionDef& s = sectionDef(section);
+    const db::CaseSection& s = db::caseSection(section);
     dao::Recordset& rs = store.rs(section);
     if (!store.CaseLoaded || rs.isNothing() || !rs.isOpen())
         return false; // no case to write the row into
@@ -107,25 +108,24 @@ bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section
         } else {
             rs.edit();
         }
-        writeColumns(main, s, rs, false, 0);
+        writeColumns(s, row, rs);
         rs.update();
     });
     if (!written) {
         cancelPending(rs);
         return false;
     }
-    const bool shown = run(program, saverName(section), [&] {
+    const bool current = run(program, saverName(section), [&] {
         const dao::Bookmark written = rs.lastModified();
         rs.moveLast();
         rs.moveFirst();
         rs.setBookmark(written);
-        main.Text2.setText(counterText(rs));
     });
-    store.SaveSucceeded = shown;
-    return shown;
+    store.SaveSucceeded = current;
+    return current;
 }
 
-bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
+bool Save_Main_Tab(app::Program& program, int mode, const MainTabRows& rows) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
     if (mode != kAddMode && !store.CaseLoaded)
@@ -137,11 +137,11 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
 
     bool ok = run(program, saverName(Section::GeneralInfo), [&] {
         tx.emplace(db);
-        const SectionDef& s = sectionDef(Section::GeneralInfo);
+        const db::CaseSection& s = db::caseSection(Section::GeneralInfo);
         if (mode == kAddMode) {
             dao::Recordset t = db.openRecordset(s.openName, dao::dbOpenTable);
             t.addNew();
-            writeColumns(main, s, t, true, canine);
+            writeColumns(s, rows.general, t, canine);
             t.update();
             t.setBookmark(t.lastModified());
             store.CurrentReportID = std::get<std::int32_t>(t.fields(0).value());
@@ -149,30 +149,31 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
         } else {
             dao::Recordset& rs = store.rs(Section::GeneralInfo);
             rs.edit();
-            writeColumns(main, s, rs, false, 0);
+            writeColumns(s, rows.general, rs);
             rs.update();
         }
     });
-    for (Section list : {Section::ActivityInfo, Section::AgencyInfo})
+    for (const auto& [list, ids] : {std::pair{Section::ActivityInfo, &rows.activities},
+                                    std::pair{Section::AgencyInfo, &rows.agencies}})
         ok = ok && run(program, saverName(list), [&] {
                  if (mode != kAddMode)
-                     deleteOfCaseIn(db, sectionDef(list), store.CurrentReportID);
-                 writeTicked(db, main, sectionDef(list), store.CurrentReportID);
+                     deleteOfCaseIn(db, list, store.CurrentReportID);
+                 writeTicked(db, db::caseSection(list), *ids, store.CurrentReportID);
              });
     ok = ok && run(program, saverName(Section::LocationInfo), [&] {
-             const SectionDef& s = sectionDef(Section::LocationInfo);
+             const db::CaseSection& s = db::caseSection(Section::LocationInfo);
              dao::Recordset& loaded = store.rs(Section::LocationInfo);
              const bool edit = mode != kAddMode && !loaded.isNothing() && loaded.isOpen() &&
                                loaded.absolutePosition() >= 0;
              if (edit) {
                  loaded.edit();
-                 writeColumns(main, s, loaded, false, 0);
+                 writeColumns(s, rows.location, loaded);
                  loaded.update();
              } else {
                  dao::Recordset t = db.openRecordset(s.openName, dao::dbOpenTable);
                  t.addNew();
                  t.fields(1).setValue(store.CurrentReportID);
-                 writeColumns(main, s, t, false, 0);
+                 writeColumns(s, rows.location, t);
                  t.update();
                  t.close();
              }
@@ -197,25 +198,24 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
     return ok;
 }
 
-bool Save_Conditions(app::Program& program, app::FrmMain& main) {
+bool Save_Conditions(app::Program& program, const std::vector<ConditionRows>& conditions) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
-    if (!store.CaseLoaded)
+    if (!store.CaseLoaded || conditions.empty())
         return false;
     dao::Database& db = program.startUp.Db;
-    const std::vector<const SectionDef*> conditions = conditionSections();
-    const std::string_view routine = saverName(conditions.front()->section); // one for all seven
+    const std::string_view routine = saverName(conditions.front().section); // one for all seven
     const bool ok = run(program, routine, [&] {
         Transaction tx(db);
-        for (const SectionDef* s : conditions) {
-            deleteOfCaseIn(db, *s, store.CurrentReportID);
-            writeTicked(db, main, *s, store.CurrentReportID);
+        for (const ConditionRows& c : conditions) {
+            deleteOfCaseIn(db, c.section, store.CurrentReportID);
+            writeTicked(db, db::caseSection(c.section), c.ids, store.CurrentReportID);
         }
         tx.commit();
     });
     run(program, routine, [&] {
-        for (const SectionDef* s : conditions)
-            reopen(program, s->section);
+        for (const ConditionRows& c : conditions)
+            reopen(program, c.section);
     });
     store.SaveSucceeded = ok;
     return ok;
@@ -228,10 +228,14 @@ bool Delete_Conditions(app::Program& program) {
     dao::Database& db = program.startUp.Db;
     return run(program, "CmdRecords_Click", [&] {
         Transaction tx(db);
-        for (const SectionDef* s : conditionSections())
-            deleteOfCaseIn(db, *s, store.CurrentReportID);
+        for (Section s : kConditions)
+            deleteOfCaseIn(db, s, store.CurrentReportID);
         tx.commit();
     });
+}
+
+void Delete_Row(dao::Recordset& rs) {
+    rs.deleteRecord();
 }
 
 std::optional<std::string> Delete_Case(app::Program& program) {
@@ -255,14 +259,14 @@ std::optional<std::string> Delete_Case(app::Program& program) {
     run(program, "CmdRecords_Click", [&] {
         Transaction tx(db);
         dao::Recordset own =
-            openSectionOfCase(db, sectionDef(Section::GeneralInfo), store.CurrentReportID);
+            openSectionOfCase(db, db::caseSection(Section::GeneralInfo), store.CurrentReportID);
         const bool found = !own.eof();
         const std::string cad = found ? dao::valueText(own.fields(1).value()) : std::string();
         own.close();
         if (!found)
             return;
         for (Section s : kOrder)
-            deleteOfCaseIn(db, sectionDef(s), store.CurrentReportID);
+            deleteOfCaseIn(db, s, store.CurrentReportID);
         tx.commit();
         deleted = cad;
     });

@@ -5,30 +5,30 @@
 
 namespace casestore {
 
-std::string selectWhere(const SectionDef& section, std::string_view keyColumn) {
+std::string selectWhere(const db::CaseSection& section, std::string_view keyColumn) {
     std::string sql = "SELECT ";
-    for (const CaseColumn& c : section.columns)
-        sql += (c.position ? ", [" : "[") + std::string(c.name) + "]";
+    for (const db::CaseColumn& c : section.columns)
+        sql += (&c == section.columns.data() ? "[" : ", [") + std::string(c.name) + "]";
     return sql + " FROM " + std::string(section.openName) + " WHERE [" + std::string(keyColumn) +
            "] = ?";
 }
 
-std::string selectOfCase(const SectionDef& section) {
+std::string selectOfCase(const db::CaseSection& section) {
     return selectWhere(section,
-                       section.section == Section::GeneralInfo ? "CAD Number" : "Report ID");
+                       section.section == db::Section::GeneralInfo ? "CAD Number" : "Report ID");
 }
 
-std::string selectById(const SectionDef& section) {
+std::string selectById(const db::CaseSection& section) {
     return selectWhere(section,
-                       section.section == Section::GeneralInfo ? "Record ID" : "Report ID");
+                       section.section == db::Section::GeneralInfo ? "Record ID" : "Report ID");
 }
 
-std::string deleteOfCase(const SectionDef& section) {
+std::string deleteOfCase(const db::CaseSection& section) {
     return "DELETE * FROM " + std::string(section.openName) + " WHERE [" +
-           (section.section == Section::GeneralInfo ? "Record ID" : "Report ID") + "] = ?";
+           (section.section == db::Section::GeneralInfo ? "Record ID" : "Report ID") + "] = ?";
 }
 
-dao::Recordset openSectionOfCase(dao::Database& db, const SectionDef& section,
+dao::Recordset openSectionOfCase(dao::Database& db, const db::CaseSection& section,
                                  std::int32_t reportId) {
     return db.openRecordset(selectById(section), dao::dbOpenDynaset, {dao::Value{reportId}});
 }

@@ -28,6 +28,18 @@ constexpr float kBarTop = kTabTop + kTabHeight + 90;
 constexpr float kBox = 315;   // one-line box, combo, check box
 constexpr float kLabel = 255; // label height; a label sits 60 below its box's top
 
+// The main tab's search flags: three columns of check-box pairs ending at the page's right
+// margin (the rules' right end).
+constexpr float kFlagsLeft = 4320;
+constexpr float kFlagWidths[3] = {1680, 1710, 1530};
+constexpr float flagLeft(int column) {
+    float left = kFlagsLeft;
+    for (int c = 0; c < column; ++c)
+        left += kFlagWidths[c];
+    return left;
+}
+static_assert(flagLeft(3) == 9240);
+
 // The pages in rows: the caption on the left, right-aligned against the input on the right.
 constexpr float kFirstRow = 900;
 constexpr float kCaptionLeft = 240, kCaptionWidth = 2760;
@@ -76,22 +88,23 @@ constexpr float barX(int wide, int narrow, int searchList) {
 constexpr auto kPlacements = std::to_array<Placement>({
     {one("SSTab1"), kForm, kTabLeft, kTabTop, kTabWidth, kTabHeight},
 
-    // Main: case number and date, start and end time, the three check-box pairs to their right.
-    {L(0), page(0), 120, 960, 1200, kLabel},
-    {T(0), page(0), 1380, 900, 1500, kBox},
-    {L(1), page(0), 2940, 960, 600, kLabel},
-    {T(1), page(0), 3600, 900, 960, kBox},
+    // Main: case number and date, start and end time, the three check-box pairs to their right,
+    // each pair's column as wide as its longer caption and the room for the box beside it.
+    {L(0), page(0), 120, 960, 1020, kLabel},
+    {T(0), page(0), 1200, 900, 1500, kBox},
+    {L(1), page(0), 2760, 960, 480, kLabel},
+    {T(1), page(0), 3300, 900, 960, kBox},
     // The times take four digits, which leaves room for the end time's caption.
-    {L(2), page(0), 120, 1380, 1200, kLabel},
-    {T(2), page(0), 1380, 1320, 900, kBox},
-    {L(3), page(0), 2340, 1380, 1200, kLabel},
-    {T(3), page(0), 3600, 1320, 900, kBox},
-    {X(0), page(0), 4620, 900, 1620, kBox},
-    {X(1), page(0), 4620, 1320, 1620, kBox},
-    {X(2), page(0), 6240, 900, 1620, kBox},
-    {X(3), page(0), 6240, 1320, 1620, kBox},
-    {X(4), page(0), 7860, 900, 1380, kBox},
-    {X(5), page(0), 7860, 1320, 1380, kBox},
+    {L(2), page(0), 120, 1380, 1020, kLabel},
+    {T(2), page(0), 1200, 1320, 900, kBox},
+    {L(3), page(0), 2160, 1380, 1080, kLabel},
+    {T(3), page(0), 3300, 1320, 900, kBox},
+    {X(0), page(0), kFlagsLeft, 900, kFlagWidths[0], kBox},
+    {X(1), page(0), kFlagsLeft, 1320, kFlagWidths[0], kBox},
+    {X(2), page(0), flagLeft(1), 900, kFlagWidths[1], kBox},
+    {X(3), page(0), flagLeft(1), 1320, kFlagWidths[1], kBox},
+    {X(4), page(0), flagLeft(2), 900, kFlagWidths[2], kBox},
+    {X(5), page(0), flagLeft(2), 1320, kFlagWidths[2], kBox},
     // The activity types and the agencies, each with its heading on the left.
     {L(200), page(0), 120, 1860, 1800, kLabel},
     {LB(1), page(0), 2040, 1800, 7200, 1020},
@@ -370,6 +383,7 @@ const controls::Design& frmMainDesign() {
         .lines = rules(),
         .captions = captions(),
         .toolTips = toolTips(),
+        .captionPairs = captionPairs(),
         .styles = designStates(),
         .backColors = backColors(),
         .lastInTabOrder = outsideTabSequence(),

@@ -66,6 +66,10 @@ using Caption = controls::TextDesign;
 // start-up binds them to the columns; the check boxes carry a placeholder).
 std::span<const Caption> captions();
 
+using CaptionPair = controls::CaptionPair;
+// The label or frame whose caption names each input for a screen reader.
+std::span<const CaptionPair> captionPairs();
+
 using ToolTip = controls::TextDesign;
 std::span<const ToolTip> toolTips();
 

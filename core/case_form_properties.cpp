@@ -171,6 +171,26 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
                       "you have entered your password."},
 });
 
+// Which caption names which input for a screen reader: each field's label its box, the
+// headings their lists, the condition frames theirs, the log-on frame's labels its inputs, the
+// case picker its list. A lookup combo takes its box's label when start-up lays it over the box.
+constexpr auto makeCaptionPairs() {
+    std::array<CaptionPair, 60 + 2 + 7 + 3 + 1> pairs{};
+    std::size_t n = 0;
+    for (int i = 0; i < 60; ++i)
+        pairs[n++] = {L(i), T(i)};
+    pairs[n++] = {L(200), LB(1)};
+    pairs[n++] = {L(201), LB(0)};
+    for (int i = 0; i < 7; ++i)
+        pairs[n++] = {F2(i), LB(i + 2)};
+    pairs[n++] = {{"Label2", 0}, one("Combo2")};
+    pairs[n++] = {{"Label2", 1}, C(0)};
+    pairs[n++] = {{"Label2", 2}, one("TxtPassword")};
+    pairs[n++] = {one("FraCaseNo"), C(15)};
+    return pairs;
+}
+constexpr auto kCaptionPairs = makeCaptionPairs();
+
 constexpr int kSingle = -1;
 
 constexpr auto kDesignStates = std::to_array<DesignState>({
@@ -235,6 +255,10 @@ constexpr auto kOutsideTabSequence = std::to_array<Ref>({
 });
 
 } // namespace
+
+std::span<const CaptionPair> captionPairs() {
+    return kCaptionPairs;
+}
 
 std::span<const Caption> captions() {
     return kCaptions;

@@ -16,7 +16,7 @@ constexpr float kRaise = 250;
 constexpr controls::Color kPictureColor = 0x00603010;
 
 constexpr controls::Placement kPlacements[] = {
-    {{"Label1"}, {}, 1140, 240, 3375, 495},    {{"Picture1"}, {}, 1500, 840, 2595, 3675},
+    {{"Label1"}, {}, 1140, 240, 3375, 600},    {{"Picture1"}, {}, 1500, 840, 2595, 3675},
     {{"Label3"}, {}, 1500, 4620, 2595, 315},   {{"Label2"}, {}, 1500, 4920, 2595, 255},
     {{"Label4"}, {}, 1500, 5220, 2595, 195},   {{"Label5"}, {}, 1500, 5460, 2595, 255},
     {{"Command1"}, {}, 1740, 5820, 1935, 315},

@@ -72,6 +72,16 @@ constexpr controls::TextDesign kToolTips[] = {
     {{"MSFlexGrid1"}, kGridToolTip},
 };
 
+// Each row's label names its box for a screen reader; a lookup combo takes the label of the box
+// it is laid over.
+constexpr auto makeCaptionPairs() {
+    std::array<controls::CaptionPair, kRows> pairs{};
+    for (int i = 0; i < kRows; ++i)
+        pairs[static_cast<std::size_t>(i)] = {{"LblTable", i}, {"TxtTable", i}};
+    return pairs;
+}
+constexpr auto kCaptionPairs = makeCaptionPairs();
+
 constexpr controls::StyleRange kStyles[] = {
     {"LblTable", 0, kRows - 1, Hidden | RightAligned},
     {"TxtTable", 0, 0, Hidden | NoTabStop},
@@ -94,6 +104,7 @@ const controls::Design kDesign{
     .placements = kPlacements,
     .captions = kCaptions,
     .toolTips = kToolTips,
+    .captionPairs = kCaptionPairs,
     .styles = kStyles,
 };
 

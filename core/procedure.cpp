@@ -6,6 +6,8 @@
 #include "core/program_end.h"
 #include "platform/runtime/text.h"
 
+#include <cstdio>
+
 namespace app {
 
 namespace {
@@ -47,6 +49,10 @@ void Procedure::handle(const runtime::Error& e) {
         left_ = true;
         return;
     }
+    // The statement and the engine's own message are for whoever debugs, never for a window.
+    if (!e.detail().empty())
+        std::fprintf(stderr, "%s: error %d: %s [%s]\n", routine_.c_str(), e.number(),
+                     e.description().c_str(), e.detail().c_str());
     std::string& answer = program_.startUp.ErrorAction;
     answer = runtime::ucase(Handle_Error(program_, e, e.description(), routine_));
 

@@ -1,13 +1,12 @@
 // The log-on part's wiring: see attach.h. It connects the log-on frame's handlers, the log-on
 // button, "&Choose Canine" and the case picker (its menu, and its OK and Cancel, the case
-// loader's) to the main window, and fills the hooks through which the case store shows the picker
-// again and the record bar logs a viewer off, and the officer combo's focus handler (the
+// loader's) to the main window, and fills the hooks through which the case loader shows the
+// picker again and the record bar logs a viewer off, and the officer combo's focus handler (the
 // empty-table wizards).
 #include "logon/attach.h"
 
 #include "caseform/case_form_state.h"
-#include "casestore/case_loader.h"
-#include "casestore/case_store_state.h"
+#include "caseform/case_loader.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "logon/case_picker.h"
@@ -19,9 +18,7 @@
 namespace logon {
 
 void attach(app::Program& program) {
-    casestore::state(program).ShowCasePicker = [](app::FrmMain& main) {
-        MnuUpdateCase_Click(main);
-    };
+    caseform::state(program).ShowCasePicker = [](app::FrmMain& main) { MnuUpdateCase_Click(main); };
     caseform::state(program).LogOff = [](app::FrmMain& main) { MnuChooseCanine_Click(main); };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {
         main.Combo2.on().change = [&main](int) { FrmMain_Combo2_Change(main); };
@@ -35,7 +32,7 @@ void attach(app::Program& program) {
         main.MnuChooseCanine.on().click = [&main](int) { MnuChooseCanine_Click(main); };
         main.MnuUpdateCase.on().click = [&main](int) { MnuUpdateCase_Click(main); };
         main.Command2.on().click = [&main](int index) {
-            casestore::Command2_Click(main.program(), main, index);
+            caseform::Command2_Click(main.program(), main, index);
         };
     });
 }

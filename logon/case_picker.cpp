@@ -1,5 +1,7 @@
 // MnuUpdateCase_Click: see case_picker.h. The canine's cases are read into RsGeneralInfo, the
-// record set that otherwise holds the shown case's own row, with the canine's ID bound.
+// record set that otherwise holds the shown case's own row, with the canine's ID bound: read
+// once from the first to the last, each case's entry added as it comes, the list told of them
+// once.
 #include "logon/case_picker.h"
 
 #include "caseform/blanking.h"
@@ -8,6 +10,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "logon/log_on_state.h"
+#include "platform/controls/items_control.h"
 
 namespace logon {
 
@@ -36,23 +39,22 @@ void MnuUpdateCase_Click(app::FrmMain& main) {
     p.step([&] { main.CmdRecords(caseform::kAddSaveButton).setEnabled(false); });
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] {
-        rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenDynaset,
+        rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenForwardOnly,
                                               {dao::Value{program.session.CurrentCanineID}});
     });
     p.step([&] { list.clear(); });
-    // A canine without cases has no row to move to: both moves fail with "no current record",
-    // which the failure convention passes over, and the list stays empty.
-    p.step([&] { rs.moveLast(); });
-    p.step([&] { rs.moveFirst(); });
-    const long count = p.value([&] { return rs.recordCount(); }, 0L);
-    for (long r = 0; r < count; ++r) {
-        p.step([&] {
-            const dao::Value cad = rs.fields(1).value();
-            const auto* text = std::get_if<std::string>(&cad);
-            list.addItem(text ? *text : std::string());
-            list.setItemData(list.newIndex(), std::get<std::int32_t>(rs.fields(0).value()));
-        });
-        p.step([&] { rs.moveNext(); });
+    {
+        // A canine without cases leaves the list empty. A read that fails ends where it failed.
+        controls::EntryFill fill(list);
+        while (p.value([&] { return !rs.eof(); }, false)) {
+            p.step([&] {
+                const dao::Value cad = rs.fields(1).value();
+                const auto* text = std::get_if<std::string>(&cad);
+                list.addItem(text ? *text : std::string());
+                list.setItemData(list.newIndex(), std::get<std::int32_t>(rs.fields(0).value()));
+            });
+            p.step([&] { rs.moveNext(); });
+        }
     }
     p.step([&] { main.MnuChooseCanine.setEnabled(false); });
     p.step([&] { main.MnuSecurity.setEnabled(false); });

@@ -4,7 +4,7 @@
 #include "reftables/main_lists.h"
 
 #include "caseform/case_inputs.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -61,7 +61,7 @@ void fill(app::Procedure& p, app::Program& program, controls::ItemsControl& box,
     p.step([&] { rs.close(); });
 }
 
-std::string_view listed(casestore::ColumnAt at) {
+std::string_view listed(caseform::ColumnAt at) {
     return at ? at.column->reference : std::string_view();
 }
 
@@ -70,12 +70,12 @@ std::string_view listed(casestore::ColumnAt at) {
 void rebuildMainLists(app::Procedure& p, app::FrmMain& main, std::string_view table) {
     app::Program& program = main.program();
     for (int k = 0; k < caseform::kList1Count; ++k)
-        if (listed(casestore::columnOfList1(k)) == table)
+        if (listed(caseform::columnOfList1(k)) == table)
             fill(p, program, main.List1(k), table, shownBy(table, -1));
     if (table == kOfficerTable)
         fill(p, program, main.Combo2, table, shownBy(table, -1));
     for (int k = 0; k < caseform::kCombo1Count; ++k)
-        if (k != caseform::kCanineList && listed(casestore::columnOfCombo1(k)) == table)
+        if (k != caseform::kCanineList && listed(caseform::columnOfCombo1(k)) == table)
             fill(p, program, main.Combo1(k), table, shownBy(table, k));
     // The log-on frame's canines, which an officer's change may concern too.
     if (table == kCanineTable || table == kOfficerTable)

@@ -2,7 +2,7 @@
 // window's lookup pairs and the schema's indexes.
 #include "reftables/referrers.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "db/schema.h"
 #include "platform/runtime/text.h"
 
@@ -54,8 +54,8 @@ Role roleOf(Referral r) {
 
 std::vector<Referrer> build(std::string_view master) {
     std::vector<Referrer> found;
-    for (const casestore::SectionDef& s : casestore::kSections)
-        for (const casestore::CaseColumn& c : s.columns)
+    for (const caseform::SectionDef& s : caseform::kSections)
+        for (const caseform::CaseColumn& c : s.columns)
             if (c.reference == master)
                 found.push_back({s.openName, c.name, indexOver(s.openName, c.name),
                                  master == kOfficerTable ? Role::ArrestingOfficer : Role::CaseRow});

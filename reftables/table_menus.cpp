@@ -86,6 +86,7 @@ void Set_Up_Table_Form(app::Program& program) {
         p.step([&] { combo.setTop(box.top()); });
         p.step([&] { combo.setLeft(box.left()); });
         p.step([&] { combo.setWidth(box.width()); });
+        combo.setCaptionedBy(&w.LblTable(l.box));
         p.step([&] { combo.setVisible(true); });
         p.step([&] { combo.zOrder(0); });
     }

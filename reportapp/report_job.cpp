@@ -29,8 +29,9 @@ QPageSize pageSizeNamed(const std::string& key) {
     return QPageSize();
 }
 
-void complain(const std::string& message) {
-    std::cerr << kProgramName << ": " << message << std::endl;
+void complain(const std::string& message, const std::string& detail = {}) {
+    std::cerr << kProgramName << ": " << message << (detail.empty() ? "" : " [" + detail + "]")
+              << std::endl;
 }
 
 } // namespace
@@ -117,6 +118,7 @@ Loaded load(const Options& options) {
         result.status = kWrongDatabase;
         result.message = "cannot print from " + options.database.string() + ": " + e.description() +
                          " (error " + std::to_string(e.number()) + ")";
+        result.detail = e.detail();
     }
     return result;
 }
@@ -124,7 +126,7 @@ Loaded load(const Options& options) {
 int runHeadless(const Options& options) {
     const Loaded loaded = load(options);
     if (!loaded.content) {
-        complain(loaded.message);
+        complain(loaded.message, loaded.detail);
         return loaded.status;
     }
     const std::string failure = writePdfFile(options.pdf, [&](QPrinter& printer) {
@@ -150,7 +152,7 @@ std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, Q
 int runPreview(const Options& options) {
     const Loaded loaded = load(options);
     if (!loaded.content) {
-        complain(loaded.message);
+        complain(loaded.message, loaded.detail);
         QMessageBox::critical(
             nullptr, QStringLiteral("REPORT NOT PRINTED"),
             QString::fromStdString("The report could not be printed:\n" + loaded.message));

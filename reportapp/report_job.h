@@ -58,6 +58,9 @@ struct Loaded {
     std::optional<ReportContent> content;
     ExitStatus status = kDone;
     std::string message;
+    // The statement and the engine's own message behind a database failure: written to the
+    // standard error after the message, never shown in a window.
+    std::string detail;
 };
 Loaded load(const Options& options);
 

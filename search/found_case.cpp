@@ -3,9 +3,9 @@
 #include "search/found_case.h"
 
 #include "caseform/case_form_state.h"
+#include "caseform/case_loader.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
-#include "casestore/case_loader.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
@@ -26,7 +26,7 @@ void openFoundCase(app::FrmMain& main, const char* routine) {
     });
     p.step([&] { caseform::state(program).SearchEntryMode = false; });
     p.step([&] { caseform::state(program).SearchPending = false; });
-    const bool loaded = p.value([&] { return casestore::Command2_Click(program, main, 0); }, false);
+    const bool loaded = p.value([&] { return caseform::Command2_Click(program, main, 0); }, false);
     const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
     for (int t = 0; t < tabs; ++t)
         p.step([&] { main.SSTab1.setTabEnabled(t, true); });

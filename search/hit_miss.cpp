@@ -69,15 +69,13 @@ std::string hitMissMessage(const HitMissCounts& counts) {
 
 namespace {
 
-// Counts the rows of `rs`: every one, or with `wanted` those whose CAD number is still wanted,
-// taking each out of `wanted` as it is counted (a CAD number is unique, so no second row can
-// match it).
+// Counts the rows of `rs`, read once from the first: every one, or with `wanted` those whose
+// CAD number is still wanted, taking each out of `wanted` as it is counted (a CAD number is
+// unique, so no second row can match it).
 std::int64_t countRows(dao::Recordset& rs, std::unordered_set<std::string>* wanted,
                        HitMissCounts& counts) {
     std::int64_t matched = 0;
-    if (rs.recordCount() < 1)
-        return 0;
-    for (rs.moveFirst(); !rs.eof() && (wanted == nullptr || !wanted->empty()); rs.moveNext()) {
+    for (; !rs.eof() && (wanted == nullptr || !wanted->empty()); rs.moveNext()) {
         if (wanted != nullptr) {
             const dao::Value cad = rs.fields(0).value();
             if (wanted->erase(runtime::ucase(textOf(cad))) == 0)
@@ -96,8 +94,8 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
     SearchState& s = state(program);
     // The search lists the canine's cases only: they are read first, by the canine's index.
     s.HitMissRs = program.startUp.Db.openRecordset(
-        casesWhere("(((" + qualified(kCaseTable, kCanineIdColumn) + ")=?))"), dao::dbOpenSnapshot,
-        {dao::Value{program.session.CurrentCanineID}});
+        casesWhere("(((" + qualified(kCaseTable, kCanineIdColumn) + ")=?))"),
+        dao::dbOpenForwardOnly, {dao::Value{program.session.CurrentCanineID}});
     if (s.CanineOnlySearch)
         return countRows(s.HitMissRs, nullptr, counts);
     // The listed CAD numbers, as the database compares them.
@@ -119,7 +117,7 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
         });
     const std::string cad = qualified(kCaseTable, kCadNumberColumn);
     dao::Recordset others = program.startUp.Db.openRecordset(
-        casesWhere("(((" + cad + ")>=?) AND ((" + cad + ")<=?))"), dao::dbOpenSnapshot,
+        casesWhere("(((" + cad + ")>=?) AND ((" + cad + ")<=?))"), dao::dbOpenForwardOnly,
         {dao::Value{*low}, dao::Value{*high}});
     matched += countRows(others, &wanted, counts);
     others.close();

@@ -3,7 +3,7 @@
 // are "(((T.[F])=?))" joined by OR. Every name is written by search/sql_names.h.
 #include "search/query_builder.h"
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "platform/dao/quoted.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
@@ -15,11 +15,11 @@
 namespace search {
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Kind;
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Kind;
 
-const CaseColumn* columnAt(const casestore::SectionDef& section, int position) {
+const CaseColumn* columnAt(const caseform::SectionDef& section, int position) {
     for (const CaseColumn& c : section.columns)
         if (c.position == position)
             return &c;
@@ -112,7 +112,7 @@ void addCriterion(Conditions& where, const TemplateColumn& column, const CaseCol
 
 // The ticked entries of the section's list, one condition each joined by OR; the table's name
 // stands without brackets there. False when none is ticked.
-bool listWalk(const TemplateTable& table, const casestore::SectionDef& section,
+bool listWalk(const TemplateTable& table, const caseform::SectionDef& section,
               const Criteria& criteria, std::string& where, std::vector<dao::Value>& values) {
     if (section.list() < 0 || table.columns.size() < 3)
         return false;
@@ -184,7 +184,7 @@ SectionQuery::SectionQuery(const TemplateTable& table, db::SearchRole role, std:
 }
 
 SectionQuery UserQry(const TemplateTable& table, const Criteria& criteria, std::int32_t canine) {
-    const casestore::SectionDef* section = casestore::findSection(table.name);
+    const caseform::SectionDef* section = caseform::findSection(table.name);
     if (section == nullptr)
         return {};
     const db::SearchRole role = db::caseSection(section->section).search;

@@ -3,9 +3,9 @@
 
 #include "caseform/blanking.h"
 #include "caseform/case_form_state.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/tab_switching.h"
-#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -38,9 +38,9 @@ void MnuClearSearch_Click(app::FrmMain& main) {
     p.step([&] { main.List2.clear(); });
     p.step([&] { main.List3.clear(); });
     // The free-text boxes take no typing, so they give no criterion.
-    for (const casestore::SectionDef& section : casestore::kSections)
-        for (const casestore::CaseColumn& c : section.columns)
-            if (c.kind == casestore::Kind::LongText)
+    for (const caseform::SectionDef& section : caseform::kSections)
+        for (const caseform::CaseColumn& c : section.columns)
+            if (c.kind == caseform::Kind::LongText)
                 p.step([&] { main.Text1(c.field.index).setLocked(true); });
     for (int i = 0; i <= caseform::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });

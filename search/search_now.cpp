@@ -5,12 +5,13 @@
 #include "search/search_now.h"
 
 #include "caseform/case_form_state.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
-#include "casestore/case_sections.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
+#include "platform/controls/items_control.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 #include "search/criteria.h"
@@ -25,7 +26,7 @@
 
 namespace search {
 
-using casestore::Section;
+using caseform::Section;
 
 const std::array<SearchSection, 18> kSearchSections{{
     {Section::GeneralInfo, kNoCanineRecordsText},
@@ -106,12 +107,12 @@ private:
         for (dao::Recordset& rs : s_.SectionResults)
             if (!rs.isNothing())
                 rs.close();
-        s_.SectionResults.assign(casestore::kSectionCount, dao::Recordset{});
+        s_.SectionResults.assign(caseform::kSectionCount, dao::Recordset{});
     }
 
     // One section; false when the search ended.
     bool runSection(const SearchSection& section) {
-        const casestore::SectionDef& def = casestore::sectionDef(section.section);
+        const caseform::SectionDef& def = caseform::sectionDef(section.section);
         TemplateTable table;
         p_.step([&] { table = templateFor(std::string(def.openName)); });
         SectionQuery query;
@@ -125,14 +126,14 @@ private:
         if (query.empty())
             return true;
 
-        dao::Recordset& result = s_.SectionResults[casestore::indexOf(section.section)];
+        dao::Recordset& result = s_.SectionResults[caseform::indexOf(section.section)];
         const db::SearchRole role = db::caseSection(section.section).search;
         const bool general = role == db::SearchRole::GeneralInformation;
         // A section's rows are read for the canine's cases only: the narrowing would drop every
         // other case anyway. Whether a section that found none matches nothing at all, or only
         // other canines' cases, is asked apart: the two end with different messages.
         p_.step([&] {
-            result = program_.startUp.Db.openRecordset(query.text(), dao::dbOpenSnapshot,
+            result = program_.startUp.Db.openRecordset(query.text(), dao::dbOpenForwardOnly,
                                                        query.values());
         });
         std::vector<std::int64_t> found;
@@ -197,13 +198,10 @@ private:
 
     // The IDs a section's rows give: general information its own record IDs (and, beside
     // them in cases_, the CAD numbers), any other section the IDs of the cases its rows belong
-    // to. A row without a case's ID names no case.
+    // to. A row without a case's ID names no case. The rows are read once, as they come.
     std::vector<std::int64_t> collect(dao::Recordset& rs, bool general) {
         std::vector<std::int64_t> ids;
-        if (rs.recordCount() < 1)
-            return ids;
-        ids.reserve(static_cast<std::size_t>(rs.recordCount()));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (; !rs.eof(); rs.moveNext()) {
             const dao::Value id = rs.fields(0).value();
             const auto* n = std::get_if<std::int32_t>(&id);
             if (n == nullptr)
@@ -244,6 +242,7 @@ private:
                 order[k] = k;
             std::stable_sort(order.begin(), order.end(),
                              [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+            controls::EntryFill fill(main_.List3);
             for (const std::uint32_t k : order)
                 main_.List3.addItem(*cads[k]);
         });
@@ -269,6 +268,7 @@ private:
     void end(Ending ending) {
         p_.step([&] {
             main_.List2.clear();
+            controls::EntryFill fill(main_.List2);
             for (const std::int64_t id : running_)
                 main_.List2.addItem(std::to_string(id));
         });

@@ -28,11 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(sqlite3* db, int rc, const char* what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
-}
-
+using benchsupport::check;
 using benchsupport::exec;
 
 const fs::path& benchFolder() {
@@ -84,13 +80,18 @@ double plainBackupAndVacuum(const fs::path& source) {
           sqlite3_open_v2(kept.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
           "open");
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", live, "main");
+    if (backup == nullptr)
+        throw std::runtime_error(std::string("backup: ") + sqlite3_errmsg(copy));
     check(copy, sqlite3_backup_step(backup, -1), "backup");
     check(copy, sqlite3_backup_finish(backup), "backup");
-    sqlite3_close(copy);
+    check(copy, sqlite3_close(copy), "close the kept file");
     exec(live, "VACUUM");
     exec(live, "PRAGMA analysis_limit = 1000; ANALYZE");
-    sqlite3_close(live);
-    return seconds(start);
+    check(live, sqlite3_close(live), "close");
+    const double taken = seconds(start);
+    if (fs::file_size(kept) != fs::file_size(source) || fs::file_size(file) > fs::file_size(source))
+        throw std::runtime_error("the kept file is no whole copy, or VACUUM grew the file");
+    return taken;
 }
 
 bool shellInstalled() {

@@ -6,24 +6,23 @@
 // strings, each sorted once. The growth from 500 to 20,000 rows should stay about linear, and
 // 10,000 to 300,000 cases in the file should change nothing. Over the generated file (100,000
 // realistic cases, 5,000 rows per reference table) the start-up and its floor are timed in the
-// same iteration, against the goal of under 100 ms.
+// same iteration, pair by pair, against the goals of under 100 ms and at most twice the floor.
 #include "app/start_up.h"
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
+#include "bench/support/pairs.h"
 #include "bench/support/reference_file.h"
+#include "bench/support/sqlite_checked.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "platform/controls/scripted_host.h"
-#include "platform/runtime/text.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,32 +96,28 @@ void BM_StartUpWithCases(benchmark::State& state) {
 long readAndSortOnce(const std::filesystem::path& file) {
     constexpr int kFills = 26;
     static const std::vector<std::string> tables = benchsupport::referenceTableNames();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const benchsupport::PlainFile db(file);
     long entries = 0;
     for (int fill = 0; fill < kFills; ++fill) {
         const std::string& table = tables[static_cast<std::size_t>(fill) % tables.size()];
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
-        struct Entry {
-            std::string key;
-            std::string text;
-            std::int32_t id;
-        };
-        std::vector<Entry> list;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-            Entry e{runtime::ucase(text ? text : ""), text ? text : "", sqlite3_column_int(s, 0)};
-            list.push_back(std::move(e));
-        }
-        sqlite3_finalize(s);
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
-        entries += static_cast<long>(list.size());
-        benchmark::DoNotOptimize(list.data());
+        benchsupport::PlainStatement s(db.handle(), "SELECT * FROM \"" + table + "\"");
+        entries += benchsupport::fillSortedOnce(s, 1);
     }
-    sqlite3_close(db);
     return entries;
+}
+
+// The entries the floor's fills make: the rows of the tables it reads, each counted by SQLite.
+long rowsOfTheFills(const std::filesystem::path& file) {
+    static const std::vector<std::string> tables = benchsupport::referenceTableNames();
+    const benchsupport::PlainFile db(file);
+    long rows = 0;
+    for (std::size_t fill = 0; fill < 26; ++fill) {
+        benchsupport::PlainStatement count(db.handle(), "SELECT count(*) FROM \"" +
+                                                            tables[fill % tables.size()] + "\"");
+        if (count.step())
+            rows += static_cast<long>(count.integer(0));
+    }
+    return rows;
 }
 
 void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
@@ -130,6 +125,7 @@ void BM_Plain_ReadAndSortOnce(benchmark::State& state) {
     long entries = 0;
     for (auto _ : state)
         entries = readAndSortOnce(files.databaseFile());
+    benchsupport::expectCount(entries, rowsOfTheFills(files.databaseFile()), "entries");
     state.counters["entries"] = static_cast<double>(entries);
 }
 
@@ -137,10 +133,12 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Start_Up over a copy of the generated file, and its floor over the same file, in turn.
+// Start_Up over a copy of the generated file, and its floor over the same file, in turn, pair by
+// pair.
 void BM_StartUpGeneratedFile(benchmark::State& state) {
     const benchsupport::GeneratedFolder files;
-    double total = 0, floorTotal = 0;
+    const long floorEntries = rowsOfTheFills(files.databaseFile());
+    benchsupport::Pairs pairs;
     for (auto _ : state) {
         controls::ScriptedHost host;
         auto program = std::make_unique<app::Program>(host, files.path());
@@ -149,17 +147,19 @@ void BM_StartUpGeneratedFile(benchmark::State& state) {
         app::Start_Up(*program, *main);
         const double figure = seconds(start);
         state.SetIterationTime(figure);
-        total += figure;
-        if (!host.messages().empty())
+        if (!host.messages().empty()) {
             state.SkipWithError("Start_Up showed a message");
+            return;
+        }
         program->startUp.Db.close();
         main.reset();
         program.reset();
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(readAndSortOnce(files.databaseFile()));
-        floorTotal += seconds(start);
+        const long entries = readAndSortOnce(files.databaseFile());
+        pairs.add(figure, seconds(start));
+        benchsupport::expectCount(entries, floorEntries, "the floor's entries");
     }
-    benchsupport::reportAgainstFloor(state, total, floorTotal, 100);
+    pairs.report(state, 100, 2);
 }
 
 BENCHMARK(BM_StartUp)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -170,7 +170,7 @@ BENCHMARK(BM_StartUpWithCases)
     ->Args({5000, 100000})
     ->Args({5000, 300000})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpGeneratedFile)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartUpGeneratedFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
 } // namespace
 

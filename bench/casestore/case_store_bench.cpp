@@ -5,8 +5,9 @@
 // them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
-#include "casestore/case_loader.h"
-#include "casestore/case_sections.h"
+#include "caseform/case_loader.h"
+#include "caseform/case_sections.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
 #include "core/frm_main.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int kOpened = 50000; // the case opened: its key and its report ID
 constexpr int kRowsPerSection = 10;
 
 using benchsupport::exec;
+using benchsupport::PlainStatement;
 
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -40,15 +43,15 @@ const benchsupport::GeneratedFolder& folder() {
     static std::unique_ptr<benchsupport::GeneratedFolder> made;
     if (!made) {
         made = std::make_unique<benchsupport::GeneratedFolder>();
-        sqlite3* db = nullptr;
-        sqlite3_open(made->databaseFile().c_str(), &db);
+        const benchsupport::PlainFile file(made->databaseFile());
+        sqlite3* db = file.handle();
         exec(db, "BEGIN");
-        for (const casestore::SectionDef& s : casestore::kSections) {
+        for (const caseform::SectionDef& s : caseform::kSections) {
             if (s.section == casestore::Section::GeneralInfo)
                 continue;
             for (int k = 0; k < 3; ++k) {
                 std::string names = "[Report ID]", values = std::to_string(kOpened);
-                for (const casestore::CaseColumn& c : s.columns)
+                for (const caseform::CaseColumn& c : s.columns)
                     if (c.position >= 2) {
                         names += ", [" + std::string(c.name) + "]";
                         values += ", " + std::to_string(k + 1);
@@ -58,7 +61,6 @@ const benchsupport::GeneratedFolder& folder() {
             }
         }
         exec(db, "COMMIT");
-        sqlite3_close(db);
     }
     return *made;
 }
@@ -86,40 +88,56 @@ struct Store {
     casestore::CaseStoreState& store() { return casestore::state(*program); }
     bool open(const std::string& cad) {
         store().CaseNumberToOpen = runtime::fixedText(cad, 15);
-        return casestore::Command2_Click(*program, *main, 0);
+        return caseform::Command2_Click(*program, *main, 0);
     }
 };
 
-// The floor: the nineteen selections prepared, bound, stepped and every column read.
+// The text of the selection of a section's rows of the case opened.
+std::string sectionRows(const caseform::SectionDef& s, const std::string& what) {
+    const bool general = s.section == casestore::Section::GeneralInfo;
+    return "SELECT " + what + " FROM " + std::string(s.openName) + " WHERE [" +
+           (general ? "CAD Number" : "Report ID") + "] = ?";
+}
+
+void bindCase(PlainStatement& st, const caseform::SectionDef& s, const std::string& cad) {
+    if (s.section == casestore::Section::GeneralInfo)
+        st.bindText(1, cad);
+    else
+        st.bindInt(1, kOpened);
+}
+
+// The floor: the nineteen selections prepared, bound, stepped and every column read; the rows
+// read.
 long floorOpenCase(sqlite3* db, const std::string& cad) {
-    long cells = 0;
-    {
-        for (const casestore::SectionDef& s : casestore::kSections) {
-            const bool general = s.section == casestore::Section::GeneralInfo;
-            std::string sql = "SELECT *  FROM " + std::string(s.openName) + " WHERE [" +
-                              (general ? "CAD Number" : "Report ID") + "] = ?";
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            if (general)
-                sqlite3_bind_text(st, 1, cad.c_str(), -1, SQLITE_STATIC);
-            else
-                sqlite3_bind_int(st, 1, kOpened);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                    ++cells;
-                }
-            sqlite3_finalize(st);
-        }
+    long rows = 0;
+    for (const caseform::SectionDef& s : caseform::kSections) {
+        PlainStatement st(db, sectionRows(s, "*"));
+        bindCase(st, s, cad);
+        for (; st.step(); ++rows)
+            for (int c = 0; c < sqlite3_column_count(st.handle()); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st.handle(), c));
     }
-    return cells;
+    return rows;
+}
+
+// The rows of the case opened in all its sections, as SQLite counts them.
+long rowsOfCase(sqlite3* db, const std::string& cad) {
+    long rows = 0;
+    for (const caseform::SectionDef& s : caseform::kSections) {
+        PlainStatement count(db, sectionRows(s, "count(*)"));
+        bindCase(count, s, cad);
+        if (count.step())
+            rows += static_cast<long>(count.integer(0));
+    }
+    return rows;
 }
 
 void BM_OpenCaseWithEverySection(benchmark::State& state) {
     Store s;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const benchsupport::PlainFile file(folder().databaseFile());
+    sqlite3* db = file.handle();
     const std::string cad = tools::cadNumber(kOpened);
+    const long rows = rowsOfCase(db, cad);
     double total = 0, floorTotal = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -129,57 +147,87 @@ void BM_OpenCaseWithEverySection(benchmark::State& state) {
         state.SetIterationTime(figure);
         total += figure;
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(floorOpenCase(db, cad));
+        const long read = floorOpenCase(db, cad);
         floorTotal += seconds(start);
+        benchsupport::expectCount(read, rows, "rows of the case opened");
     }
-    sqlite3_close(db);
     if (s.store().rs(casestore::Section::MissingPersonInfo).recordCount() < 3)
         state.SkipWithError("the case's rows were not read");
     benchsupport::reportAgainstFloor(state, total, floorTotal, 5, 2);
 }
 BENCHMARK(BM_OpenCaseWithEverySection)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// What a floor's save made: its commits and the rows it wrote.
+struct Saved {
+    double seconds = 0;
+    long commits = 0;
+    long rows = 0;
+};
+
+int countCommit(void* commits) {
+    ++*static_cast<long*>(commits);
+    return 0; // the commit goes on
+}
+
 // The floors: the same rows as plain prepared INSERTs, in one transaction, or each committed on
 // its own as a person saves them one row at a time (the main tab and the conditions still one
-// transaction each). Returns the seconds taken.
-double floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
+// transaction each). Each row holds what the program writes: 1 in every box, the ID of the
+// ticked entry of a list.
+Saved floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
+    Saved saved;
+    sqlite3_commit_hook(db, countCommit, &saved.commits);
+    const auto changesBefore = sqlite3_total_changes64(db);
     const auto start = std::chrono::steady_clock::now();
     exec(db, "BEGIN");
-    exec(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) VALUES ('" + cad +
-                 "', '01/01/2020', 1)");
+    PlainStatement general(db, "INSERT INTO TblGeneralInfo ([CAD Number], Date, [Canine ID]) "
+                               "VALUES (?1, '01/01/2020', 1)");
+    general.bindText(1, cad);
+    general.run();
     const long long report = sqlite3_last_insert_rowid(db);
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         if (s.section == casestore::Section::GeneralInfo)
             continue;
         std::string names = "[Report ID]", marks = "?";
-        for (const casestore::CaseColumn& c : s.columns)
+        std::vector<bool> ticked;
+        for (const caseform::CaseColumn& c : s.columns)
             if (c.position >= 2) {
                 names += ", [" + std::string(c.name) + "]";
                 marks += ", ?";
+                ticked.push_back(c.field.array == caseform::Array::List1);
             }
-        const std::string sql =
-            "INSERT INTO " + std::string(s.openName) + " (" + names + ") VALUES (" + marks + ")";
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-        const int rows = s.rows == casestore::Rows::One ? 1 : kRowsPerSection;
+        PlainStatement st(db, "INSERT INTO " + std::string(s.openName) + " (" + names +
+                                  ") VALUES (" + marks + ")");
+        const int rows = s.rows == caseform::Rows::One ? 1 : kRowsPerSection;
         if (rowByRow && s.section == casestore::Section::VehicleInfo)
             exec(db, "COMMIT");
         if (rowByRow && s.section == casestore::Section::LightingConditionsInfo)
             exec(db, "BEGIN");
         for (int k = 0; k < rows; ++k) {
-            sqlite3_bind_int64(st, 1, report);
-            for (int c = 2; c <= sqlite3_bind_parameter_count(st); ++c)
-                sqlite3_bind_int(st, c, k + 1);
-            sqlite3_step(st);
-            sqlite3_reset(st);
+            st.bindInt(1, report);
+            for (std::size_t c = 0; c < ticked.size(); ++c)
+                st.bindInt(static_cast<int>(c + 2), ticked[c] ? k + 1 : 1);
+            st.run();
         }
-        sqlite3_finalize(st);
         if (rowByRow && s.section == casestore::Section::WindTypeInfo)
             exec(db, "COMMIT");
     }
     if (!rowByRow)
         exec(db, "COMMIT");
-    return seconds(start);
+    saved.seconds = seconds(start);
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    saved.rows = static_cast<long>(sqlite3_total_changes64(db) - changesBefore);
+    return saved;
+}
+
+// The rows a case with ten rows everywhere has in all its sections: one of the case, one in each
+// section of one row, ten in each other.
+long rowsOfSavedCase() {
+    long rows = 0;
+    for (const caseform::SectionDef& s : caseform::kSections)
+        rows += s.section == casestore::Section::GeneralInfo || s.rows == caseform::Rows::One
+                    ? 1
+                    : kRowsPerSection;
+    return rows;
 }
 
 // A new case typed on the main tab with ten activities and agencies, saved and opened as the
@@ -188,46 +236,56 @@ double floorSave(sqlite3* db, bool rowByRow, const std::string& cad) {
 void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
     Store s;
     app::FrmMain& m = *s.main;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(folder().databaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const benchsupport::PlainFile file(folder().databaseFile());
+    sqlite3* db = file.handle();
     static int n = 0; // new numbers across the runs of the benchmark
     double total = 0, floorTotal = 0, rowByRowTotal = 0;
+    long rowByRowCommits = 0;
+    long saves = 0; // of the last iteration: the main tab, each row, the conditions
     for (auto _ : state) {
         const std::string cad = "NEW" + std::to_string(n++);
+        saves = 2;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i <= 10; ++i)
             m.Text1(i).setText(i == 0 ? cad : i == 9 ? "1" : "x");
         for (int list = 0; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
+        if (!caseform::Save_Main_Tab(*s.program, m, casestore::kAddMode) || !s.open(cad)) {
             state.SkipWithError("the case was not saved");
             break;
         }
-        for (const casestore::SectionDef& def : casestore::kSections) {
-            if (def.rows != casestore::Rows::Any)
+        for (const caseform::SectionDef& def : caseform::kSections) {
+            if (def.rows != caseform::Rows::Any)
                 continue;
-            for (const casestore::CaseColumn& c : def.columns)
-                if (c.field.array == casestore::Array::Text1)
+            for (const caseform::CaseColumn& c : def.columns)
+                if (c.field.array == caseform::Array::Text1)
                     m.Text1(c.field.index).setText("1");
-            for (int k = 0; k < kRowsPerSection; ++k)
-                casestore::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
+            for (int k = 0; k < kRowsPerSection; ++k, ++saves)
+                caseform::Save_Section_Row(*s.program, m, def.section, casestore::kAddMode);
         }
         for (int list = 2; list <= 8; ++list)
             for (int i = 0; i < kRowsPerSection; ++i)
                 m.List1(list).setSelected(i, true);
-        if (!casestore::Save_Conditions(*s.program, m))
+        if (!caseform::Save_Conditions(*s.program, m))
             state.SkipWithError("the conditions were not saved");
         const double figure = seconds(start);
         state.SetIterationTime(figure);
         total += figure;
-        floorTotal += floorSave(db, false, "FLOOR" + std::to_string(n));
-        rowByRowTotal += floorSave(db, true, "ROWS" + std::to_string(n));
+        const Saved once = floorSave(db, false, "FLOOR" + std::to_string(n));
+        const Saved rowByRow = floorSave(db, true, "ROWS" + std::to_string(n));
+        benchsupport::expectCount(once.commits, 1, "commits of the save in one transaction");
+        benchsupport::expectCount(once.rows, rowsOfSavedCase(), "rows saved at once");
+        benchsupport::expectCount(rowByRow.rows, rowsOfSavedCase(), "rows saved row by row");
+        floorTotal += once.seconds;
+        rowByRowTotal += rowByRow.seconds;
+        rowByRowCommits = rowByRow.commits;
+        benchsupport::expectCount(rowByRow.commits, saves, "commits of the save row by row");
     }
-    sqlite3_close(db);
     benchsupport::reportAgainstFloor(state, total, floorTotal, 50);
     state.counters["floor_row_by_row"] =
         benchmark::Counter(rowByRowTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["floor_row_by_row_commits"] = static_cast<double>(rowByRowCommits);
 }
 BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)->Unit(benchmark::kMillisecond)->UseManualTime();
 

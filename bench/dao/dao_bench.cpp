@@ -1,7 +1,9 @@
 // The record-set layer against plain SQLite on a database of 100,000 cases with three section
-// rows each: a canine's cases as a dynaset walked row by row, a Seek by CAD number, adding
+// rows each: a canine's cases as a dynaset and as a forward-only set walked row by row, a Seek
+// by CAD number, adding
 // 10,000 section rows with and without a transaction (and inside one that is rolled back, to
 // see AddNew's own cost beside plain prepared INSERTs), and compaction.
+#include "bench/support/sqlite_checked.h"
 #include "platform/dao/database.h"
 #include "platform/dao/maintenance.h"
 
@@ -47,10 +49,9 @@ std::string cad(int i) {
     return "C" + std::to_string(1000000 + i);
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
+using benchsupport::expectCount;
+using benchsupport::PlainFile;
+using benchsupport::PlainStatement;
 
 // The folder of the generated database, removed when the run ends.
 struct BenchFolder {
@@ -71,35 +72,24 @@ const fs::path& benchFile() {
     static fs::path file = [] {
         fs::path f = folder.path / "bench.mdb";
         dao::createDatabase(f, benchSchema());
-        sqlite3* db = nullptr;
-        sqlite3_open(f.c_str(), &db);
-        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        sqlite3_stmt* h = nullptr;
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO tblGeneralInfo VALUES (NULL, ?1, '01/02/2003', '0800', "
-                           "'0930', '1', ?2)",
-                           -1, &h, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, 3)", -1, &s,
-                           nullptr);
+        const PlainFile file(f);
+        sqlite3* db = file.handle();
+        benchsupport::exec(db, "BEGIN");
+        PlainStatement h(db, "INSERT INTO tblGeneralInfo VALUES (NULL, ?1, '01/02/2003', '0800', "
+                             "'0930', '1', ?2)");
+        PlainStatement s(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, 3)");
         for (int i = 0; i < kCases; ++i) {
-            std::string c = cad(i);
-            sqlite3_bind_text(h, 1, c.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(h, 2, i % kCanines);
-            check(sqlite3_step(h), db);
-            sqlite3_reset(h);
-            auto id = sqlite3_last_insert_rowid(db);
+            h.bindText(1, cad(i));
+            h.bindInt(2, i % kCanines);
+            h.run();
+            const auto id = sqlite3_last_insert_rowid(db);
             for (int k = 0; k < 3; ++k) {
-                sqlite3_bind_int64(s, 1, id);
-                sqlite3_bind_text(s, 2, ("LIC" + std::to_string(k)).c_str(), -1, SQLITE_TRANSIENT);
-                check(sqlite3_step(s), db);
-                sqlite3_reset(s);
+                s.bindInt(1, id);
+                s.bindText(2, "LIC" + std::to_string(k));
+                s.run();
             }
         }
-        sqlite3_finalize(h);
-        sqlite3_finalize(s);
-        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-        sqlite3_close(db);
+        benchsupport::exec(db, "COMMIT");
         return f;
     }();
     return file;
@@ -107,13 +97,12 @@ const fs::path& benchFile() {
 
 // The plain side opens its connection as the layer does: one thread per connection, so
 // without SQLite's per-call locking.
-sqlite3* openPlain(int flags = SQLITE_OPEN_READWRITE) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(benchFile().c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return db;
+PlainFile openPlain(bool readWrite = true) {
+    return PlainFile(benchFile(), readWrite);
 }
+
+// The cases of each canine: every canine has as many.
+constexpr long kCasesPerCanine = kCases / kCanines;
 
 std::string canineQuery(int canine) {
     return "SELECT tblGeneralInfo.[Record ID], tblGeneralInfo.[CAD Number], tblGeneralInfo.Date, "
@@ -123,45 +112,47 @@ std::string canineQuery(int canine) {
            std::to_string(canine) + "));";
 }
 
-void BM_Dao_CanineDynasetWalk(benchmark::State& state) {
+void walk(benchmark::State& state, int type) {
     dao::Database db = dao::Workspace().openDatabase(benchFile());
     int canine = 0;
     for (auto _ : state) {
-        dao::Recordset rs = db.openRecordset(canineQuery(canine++ % kCanines), dao::dbOpenDynaset);
-        rs.moveLast();
-        rs.moveFirst();
-        long n = rs.recordCount();
-        for (long i = 0; i < n; ++i) {
+        dao::Recordset rs = db.openRecordset(canineQuery(canine++ % kCanines), type);
+        long n = 0;
+        for (; !rs.eof(); rs.moveNext(), ++n)
             for (int f = 0; f < 7; ++f)
                 benchmark::DoNotOptimize(rs.fields(f).value());
-            rs.moveNext();
-        }
         rs.close();
+        expectCount(n, kCasesPerCanine, "rows walked");
     }
 }
 
+void BM_Dao_CanineDynasetWalk(benchmark::State& state) {
+    walk(state, dao::dbOpenDynaset);
+}
+
+void BM_Dao_CanineForwardOnlyWalk(benchmark::State& state) {
+    walk(state, dao::dbOpenForwardOnly);
+}
+
 void BM_Plain_CanineSelectWalk(benchmark::State& state) {
-    sqlite3* db = openPlain();
+    const PlainFile db = openPlain();
     int canine = 0;
     for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT \"Record ID\", \"CAD Number\", Date, \"Start Time\", \"End "
-                           "Time\", \"Positive Search\", \"Canine ID\" FROM tblGeneralInfo "
-                           "WHERE \"Canine ID\" = ?1",
-                           -1, &s, nullptr);
-        sqlite3_bind_int(s, 1, canine++ % kCanines);
-        while (sqlite3_step(s) == SQLITE_ROW)
+        PlainStatement s(db.handle(),
+                         "SELECT \"Record ID\", \"CAD Number\", Date, \"Start Time\", \"End "
+                         "Time\", \"Positive Search\", \"Canine ID\" FROM tblGeneralInfo "
+                         "WHERE \"Canine ID\" = ?1");
+        s.bindInt(1, canine++ % kCanines);
+        long n = 0;
+        for (; s.step(); ++n)
             for (int f = 0; f < 7; ++f) {
-                if (sqlite3_column_type(s, f) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, f))));
+                if (sqlite3_column_type(s.handle(), f) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(std::string(s.text(f)));
                 else
-                    benchmark::DoNotOptimize(sqlite3_column_int(s, f));
+                    benchmark::DoNotOptimize(s.integer(f));
             }
-        sqlite3_finalize(s);
+        expectCount(n, kCasesPerCanine, "rows walked");
     }
-    sqlite3_close(db);
 }
 
 void BM_Dao_SeekCad(benchmark::State& state) {
@@ -171,28 +162,25 @@ void BM_Dao_SeekCad(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         rs.seek("=", cad((i += 7919) % kCases));
+        if (rs.noMatch())
+            throw std::runtime_error("a case was not found");
         benchmark::DoNotOptimize(rs.fields(0).value());
         benchmark::DoNotOptimize(rs.fields(6).value());
     }
 }
 
 void BM_Plain_SeekCad(benchmark::State& state) {
-    sqlite3* db = openPlain();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM tblGeneralInfo WHERE \"CAD Number\" = ?1", -1, &s,
-                       nullptr);
+    const PlainFile db = openPlain();
+    PlainStatement s(db.handle(), "SELECT * FROM tblGeneralInfo WHERE \"CAD Number\" = ?1");
     int i = 0;
     for (auto _ : state) {
-        std::string c = cad((i += 7919) % kCases);
-        sqlite3_bind_text(s, 1, c.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_int(s, 0));
-            benchmark::DoNotOptimize(sqlite3_column_int(s, 6));
-        }
-        sqlite3_reset(s);
+        s.bindText(1, cad((i += 7919) % kCases));
+        if (!s.step())
+            throw std::runtime_error("a case was not found");
+        benchmark::DoNotOptimize(s.integer(0));
+        benchmark::DoNotOptimize(s.integer(6));
+        s.reset();
     }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
 }
 
 void BM_Dao_AddSections(benchmark::State& state) {
@@ -215,27 +203,29 @@ void BM_Dao_AddSections(benchmark::State& state) {
     }
 }
 
+// 10,000 section rows through one prepared INSERT, each checked.
+void insertSections(PlainStatement& insert) {
+    for (int i = 0; i < 10000; ++i) {
+        insert.bindInt(1, i + 1);
+        insert.bindText(2, "NEW" + std::to_string(i));
+        insert.bindInt(3, 5);
+        insert.run();
+    }
+}
+
 void BM_Plain_AddSections(benchmark::State& state) {
     bool inTransaction = state.range(0) != 0;
-    sqlite3* db = openPlain();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)", -1, &s, nullptr);
+    const PlainFile db = openPlain();
+    PlainStatement s(db.handle(), "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)");
     for (auto _ : state) {
         if (inTransaction)
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < 10000; ++i) {
-            std::string lic = "NEW" + std::to_string(i);
-            sqlite3_bind_int(s, 1, i + 1);
-            sqlite3_bind_text(s, 2, lic.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 3, 5);
-            check(sqlite3_step(s), db);
-            sqlite3_reset(s);
-        }
+            benchsupport::exec(db.handle(), "BEGIN");
+        const auto before = sqlite3_total_changes64(db.handle());
+        insertSections(s);
+        expectCount(sqlite3_total_changes64(db.handle()) - before, 10000, "rows added");
         if (inTransaction)
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            benchsupport::exec(db.handle(), "COMMIT");
     }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
 }
 
 // The cost of AddNew itself: 10,000 rows added through one table-type set inside a transaction
@@ -258,23 +248,15 @@ void BM_Dao_AddNewRolledBack(benchmark::State& state) {
 }
 
 void BM_Plain_InsertRolledBack(benchmark::State& state) {
-    sqlite3* db = openPlain();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)", -1, &s, nullptr);
+    const PlainFile db = openPlain();
+    PlainStatement s(db.handle(), "INSERT INTO tblVehicleInfo VALUES (NULL, ?1, ?2, ?3)");
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < 10000; ++i) {
-            std::string lic = "NEW" + std::to_string(i);
-            sqlite3_bind_int(s, 1, i + 1);
-            sqlite3_bind_text(s, 2, lic.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 3, 5);
-            check(sqlite3_step(s), db);
-            sqlite3_reset(s);
-        }
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        benchsupport::exec(db.handle(), "BEGIN");
+        const auto before = sqlite3_total_changes64(db.handle());
+        insertSections(s);
+        expectCount(sqlite3_total_changes64(db.handle()) - before, 10000, "rows added");
+        benchsupport::exec(db.handle(), "ROLLBACK");
     }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
 }
 
 void BM_Dao_Compact(benchmark::State& state) {
@@ -288,20 +270,20 @@ void BM_Dao_Compact(benchmark::State& state) {
 
 void BM_Plain_VacuumInto(benchmark::State& state) {
     fs::path dst = benchFile().parent_path() / "vacuumed.mdb";
-    sqlite3* db = openPlain(SQLITE_OPEN_READONLY);
+    const PlainFile db = openPlain(false);
     for (auto _ : state) {
         fs::remove(dst);
-        check(sqlite3_exec(db, ("VACUUM INTO '" + dst.string() + "'").c_str(), nullptr, nullptr,
-                           nullptr),
-              db);
+        benchsupport::exec(db.handle(), "VACUUM INTO '" + dst.string() + "'");
+        if (!fs::is_regular_file(dst))
+            throw std::runtime_error("VACUUM INTO wrote no file");
     }
-    sqlite3_close(db);
     fs::remove(dst);
 }
 
 } // namespace
 
 BENCHMARK(BM_Dao_CanineDynasetWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dao_CanineForwardOnlyWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_CanineSelectWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_SeekCad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain_SeekCad)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 // lookups written by hand.
 #include "bench/support/case_rows.h"
 #include "bench/support/reference_file.h"
+#include "bench/support/sqlite_checked.h"
 #include "core/frm_tables.h"
 #include "core/procedure.h"
 #include "core/program.h"
@@ -19,10 +20,13 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
+
+using benchsupport::PlainStatement;
 
 constexpr int kListedRows = 5000;
 constexpr int kCases = 100000;
@@ -67,33 +71,31 @@ void BM_ListCanines(benchmark::State& state) {
 }
 
 void BM_ListCaninesBySqlite(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(listedFile().databaseFile().c_str(), &db);
+    const benchsupport::PlainFile db(listedFile().databaseFile());
     for (auto _ : state) {
         std::map<std::int64_t, std::string> officers;
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT \"Officer ID\", \"Officer Name\" FROM TblOfficer", -1, &s,
-                           nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            officers[sqlite3_column_int64(s, 0)] =
-                reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        sqlite3_finalize(s);
+        {
+            PlainStatement s(db.handle(),
+                             "SELECT \"Officer ID\", \"Officer Name\" FROM TblOfficer");
+            while (s.step())
+                officers[s.integer(0)] = std::string(s.text(1));
+        }
         std::vector<std::string> cells;
-        sqlite3_prepare_v2(db, "SELECT * FROM TblCanine", -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+        PlainStatement s(db.handle(), "SELECT * FROM TblCanine");
+        const int columns = sqlite3_column_count(s.handle());
+        long rows = 0;
+        for (; s.step(); ++rows)
+            for (int c = 0; c < columns; ++c) {
                 if (c == 8 || c == 9 || c == 12) {
-                    auto it = officers.find(sqlite3_column_int64(s, c));
+                    auto it = officers.find(s.integer(c));
                     cells.push_back(it != officers.end() ? it->second : "");
                 } else {
-                    const unsigned char* v = sqlite3_column_text(s, c);
-                    cells.emplace_back(v ? reinterpret_cast<const char*>(v) : "");
+                    cells.emplace_back(s.text(c));
                 }
             }
-        sqlite3_finalize(s);
+        benchsupport::expectCount(rows, kListedRows, "canines listed");
         benchmark::DoNotOptimize(cells.data());
     }
-    sqlite3_close(db);
 }
 
 // Every in-use check of a delete of the master's free row.
@@ -110,28 +112,23 @@ void BM_DeleteChecks(benchmark::State& state, const char* master) {
 }
 
 void BM_DeleteChecksBySqlite(benchmark::State& state, const char* master) {
-    sqlite3* db = nullptr;
-    sqlite3_open(casesFile().databaseFile().c_str(), &db);
-    std::vector<sqlite3_stmt*> checks;
-    for (const reftables::Referrer& r : reftables::referrersOf(master)) {
-        sqlite3_stmt* s = nullptr;
-        const std::string sql = "SELECT 1 FROM \"" + std::string(r.table) + "\" WHERE \"" +
-                                std::string(r.column) + "\" = ? LIMIT 1";
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-        checks.push_back(s);
-    }
+    const benchsupport::PlainFile db(casesFile().databaseFile());
+    std::vector<std::unique_ptr<PlainStatement>> checks;
+    for (const reftables::Referrer& r : reftables::referrersOf(master))
+        checks.push_back(std::make_unique<PlainStatement>(
+            db.handle(), "SELECT 1 FROM \"" + std::string(r.table) + "\" WHERE \"" +
+                             std::string(r.column) + "\" = ? LIMIT 1"));
     for (auto _ : state) {
         bool found = false;
-        for (sqlite3_stmt* s : checks) {
-            sqlite3_reset(s);
-            sqlite3_bind_int(s, 1, kFreeKey);
-            found = found || sqlite3_step(s) == SQLITE_ROW;
+        for (const auto& s : checks) {
+            s->bindInt(1, kFreeKey);
+            found = found || s->step();
+            s->reset();
         }
+        if (found)
+            throw std::runtime_error("the free row is named by a case");
         benchmark::DoNotOptimize(found);
     }
-    for (sqlite3_stmt* s : checks)
-        sqlite3_finalize(s);
-    sqlite3_close(db);
 }
 
 } // namespace

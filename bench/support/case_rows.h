@@ -2,6 +2,7 @@
 // its kind, so that the program's work can be measured over files of 10,000 to 300,000 cases.
 #pragma once
 
+#include "bench/support/sqlite_checked.h"
 #include "platform/dao/schema_def.h"
 
 #include <filesystem>
@@ -10,9 +11,6 @@
 struct sqlite3;
 
 namespace benchsupport {
-
-// Runs SQL statements on the file; throws std::runtime_error with SQLite's message on failure.
-void exec(sqlite3* db, const std::string& sql);
 
 // Inserts `rows` rows into `table`, every column filled after its kind. Case rows carry their
 // case number in the AutoNumber and "Report ID" and "CAD<n>" as CAD number; other rows take

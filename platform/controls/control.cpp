@@ -220,6 +220,10 @@ void Control::setContainer(Control* container, int tab) {
     screen().revalidateFocus();
 }
 
+void Control::setCaptionedBy(Control* captioner) {
+    changeProperty(captionedBy_, captioner, Property::Other);
+}
+
 void Control::zOrder(int position) {
     if (position != 0 && position != 1)
         raise(kInvalidPropertyValue);

@@ -94,6 +94,11 @@ public:
     // thrown before anything is applied.
     virtual void applyStyle(unsigned styles);
 
+    // The label or frame whose caption names this control, as a screen reader reads it;
+    // nullptr when none does (a check box or button names itself). Tells the view.
+    Control* captionedBy() const { return captionedBy_; }
+    void setCaptionedBy(Control* captioner);
+
     // The container (frame, picture box or tab control) holding this control; nullptr when it
     // lies on the form itself. On a tab control, containerTab() is the tab page.
     Control* container() const { return container_; }
@@ -161,6 +166,7 @@ private:
     std::string tag_;
     Control* container_ = nullptr;
     int containerTab_ = -1;
+    Control* captionedBy_ = nullptr;
     long zValue_ = 0;
 };
 

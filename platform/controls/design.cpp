@@ -106,6 +106,8 @@ void applyDesign(Form& form, const Design& design) {
         control(form, t.control).setCaption(std::string(t.text));
     for (const TextDesign& t : design.toolTips)
         control(form, t.control).setToolTipText(std::string(t.text));
+    for (const CaptionPair& c : design.captionPairs)
+        control(form, c.control).setCaptionedBy(&control(form, c.caption));
     for (const FontDesign& f : design.fonts)
         applyFont(form, f);
     for (const StyleRange& s : design.styles)

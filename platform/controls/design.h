@@ -58,6 +58,12 @@ struct TextDesign {
     std::string_view text{};
 };
 
+// The label or frame whose caption names a control (Control::captionedBy).
+struct CaptionPair {
+    ControlRef caption{};
+    ControlRef control{};
+};
+
 // A control's whole font; the name and the size must be given.
 struct FontDesign {
     ControlRef control{};
@@ -99,6 +105,7 @@ struct Design {
     std::span<const LineDesign> lines{};
     std::span<const TextDesign> captions{};
     std::span<const TextDesign> toolTips{};
+    std::span<const CaptionPair> captionPairs{};
     std::span<const FontDesign> fonts{};
     std::span<const StyleRange> styles{};
     std::span<const ColorDesign> backColors{};
@@ -108,7 +115,8 @@ struct Design {
 };
 
 // Builds the design into the form, in this order: caption and client size, tabs, placements,
-// lines, captions, tooltips, fonts, styles, back colours, the end of the tab sequence, menus.
+// lines, captions, tooltips, caption pairs, fonts, styles, back colours, the end of the tab
+// sequence, menus.
 // A control the design names that the form lacks, or of a kind that cannot take the fact, is
 // an error in the design: std::logic_error, but error 340 for a missing array member and 438
 // for a caption on a kind without one, as the form and the control raise them.

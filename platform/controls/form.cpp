@@ -197,11 +197,14 @@ void Form::removeControl(Control& c) {
         if (named->second.empty())
             byName_.erase(named);
     }
-    for (Control* other : controls_)
+    for (Control* other : controls_) {
         if (other->container_ == &c) {
             other->container_ = nullptr;
             other->containerTab_ = -1;
         }
+        if (other->captionedBy_ == &c)
+            other->setCaptionedBy(nullptr);
+    }
     if (remembered_ == &c)
         remembered_ = nullptr;
     if (c.tabIndex_ >= 0) {

@@ -72,8 +72,22 @@ void ItemsControl::setItemData(int index, std::int32_t v) {
 }
 
 void ItemsControl::notifyEntries(EntriesChange change) {
+    if (fills_ > 0 && change.kind == EntriesChange::Kind::Added) {
+        addedInFill_ = true;
+        return;
+    }
+    if (change.kind != EntriesChange::Kind::Gone)
+        tellFilled();
     if (ModelObserver* o = screen().observer())
         o->entriesChanged(*this, change);
+}
+
+void ItemsControl::tellFilled() {
+    if (!addedInFill_)
+        return;
+    addedInFill_ = false;
+    if (ModelObserver* o = screen().observer())
+        o->entriesChanged(*this, {EntriesChange::Kind::Filled, -1});
 }
 
 bool ItemsControl::listIndexChanges(int v) const {

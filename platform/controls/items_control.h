@@ -1,6 +1,7 @@
 // What the list box and the combo box share: their entries (AddItem, RemoveItem, Clear, List,
 // ItemData, ListCount, NewIndex, Sorted) and the current entry (ListIndex), kept on the same
 // entry as others come and go. What assigning or choosing an entry raises is each control's own.
+// A fill (EntryFill) tells the view of the entries it adds once, when it ends.
 #pragma once
 
 #include "platform/controls/control.h"
@@ -58,7 +59,30 @@ private:
     // Clear emptied the entries.
     virtual void entriesCleared() {}
 
+    friend class EntryFill;
+    // Tells the view of the entries added by the fill under way, if any.
+    void tellFilled();
+
     int newIndex_ = -1;
+    int fills_ = 0;            // fills under way (one within another ends with the outer one)
+    bool addedInFill_ = false; // entries added by them that the view has not been told of
+};
+
+// A fill of a list or combo from start to end: while it lasts, the entries AddItem adds are not
+// told to the view one by one; when it ends the view is told once that entries were added. Any
+// other change of the entries within it is told at once, after the entries added before it.
+class EntryFill {
+public:
+    explicit EntryFill(ItemsControl& control) : control_(control) { ++control_.fills_; }
+    ~EntryFill() {
+        if (--control_.fills_ == 0)
+            control_.tellFilled();
+    }
+    EntryFill(const EntryFill&) = delete;
+    EntryFill& operator=(const EntryFill&) = delete;
+
+private:
+    ItemsControl& control_;
 };
 
 } // namespace controls

@@ -36,6 +36,7 @@ struct EntriesChange {
         Text,    // the text of the entry at `index` changed
         Tick,    // the tick of the entry at `index` of a check-box list changed
         Cleared, // every entry went (`index` -1)
+        Filled,  // entries were added by one fill, anywhere in the list (`index` -1)
         Gone,    // the control is being destroyed and its entries with it (`index` -1): only
                  // its address may be used
     };

@@ -3,6 +3,7 @@
 #include "platform/dao/connection.h"
 
 #include "platform/dao/errors.h"
+#include "platform/dao/refusals.h"
 #include "platform/dao/sql_functions.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
@@ -72,17 +73,43 @@ int numberFor(int extended, std::string_view message) {
     }
 }
 
-std::string wordsFor(int number) {
+// The columns a constraint failure names: "UNIQUE constraint failed: T.a, T.b" gives a and b;
+// a CHECK of the layer's own is named after its rule and its column.
+std::vector<std::string> constraintColumns(std::string_view message) {
+    constexpr std::string_view kFailed = "constraint failed: ";
+    const std::size_t at = message.find(kFailed);
+    if (at == std::string_view::npos)
+        return {};
+    std::vector<std::string> columns;
+    std::string_view rest = message.substr(at + kFailed.size());
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(", ");
+        std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
+        std::size_t start = item.find('.');
+        for (std::string_view rule : {kNotEmptyRulePrefix, kLengthRulePrefix})
+            if (item.starts_with(rule))
+                start = rule.size() - 1;
+        columns.emplace_back(start == std::string_view::npos ? item : item.substr(start + 1));
+    }
+    return columns;
+}
+
+std::string wordsFor(int number, std::string_view message) {
+    const std::vector<std::string> columns = constraintColumns(message);
     switch (number) {
     case kDuplicateKey:
-        return "The value is already stored in another row, and the index does not allow "
-               "duplicates.";
+        return alreadyUsedText(columns);
     case kRequiredMissing:
-        return "A column that must hold a value was left empty.";
+        return columns.size() == 1 ? requiredMissingText(columns[0])
+                                   : "A column that must hold a value was left empty.";
     case kZeroLengthRefused:
-        return "A column that does not accept empty text was given an empty text.";
+        return columns.size() == 1
+                   ? emptyTextRefusedText(columns[0])
+                   : "A column that does not accept empty text was given an empty text.";
     case kFieldTooSmall:
-        return "A text is longer than its column can hold.";
+        return columns.size() == 1 ? tooLongText(columns[0])
+                                   : "A text is longer than its column can hold.";
     case kValidationRule:
         return "The row breaks a rule of its table.";
     case kDamagedFile:
@@ -112,18 +139,34 @@ std::string wordsFor(int number) {
 
 } // namespace
 
-void failSqlite(sqlite3* db, int rc, std::string_view context) {
+namespace {
+
+struct SqliteFailure {
+    int number;
+    std::string words;
+    std::string message; // SQLite's own
+};
+
+SqliteFailure sqliteFailure(sqlite3* db, int rc) {
     int extended = db ? sqlite3_extended_errcode(db) : rc;
     if ((extended & 0xFF) != (rc & 0xFF))
         extended = rc;
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    int number = numberFor(extended, message);
-    std::string text = wordsFor(number);
-    if (!context.empty())
-        text += " (" + std::string(context) + ": " + message + ")";
-    else
-        text += " (" + message + ")";
-    fail(number, text);
+    const int number = numberFor(extended, message);
+    return {number, wordsFor(number, message), std::move(message)};
+}
+
+} // namespace
+
+void failSqlite(sqlite3* db, int rc, std::string_view statement) {
+    const SqliteFailure f = sqliteFailure(db, rc);
+    failWithDetail(f.number, f.words,
+                   statement.empty() ? f.message : std::string(statement) + ": " + f.message);
+}
+
+void failSqliteOnFile(sqlite3* db, int rc, const std::filesystem::path& file) {
+    const SqliteFailure f = sqliteFailure(db, rc);
+    failWithDetail(f.number, f.words + " (" + file.string() + ")", f.message);
 }
 
 // ---- Statement ----
@@ -323,7 +366,7 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
     int rc = sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
-            failSqlite(c->db_, rc, path.string());
+            failSqliteOnFile(c->db_, rc, path);
         sqlite3_extended_result_codes(c->db_, 1);
         // A double-quoted name that matches no column must be an error, never a text value:
         // the translated SQL quotes every name that way.

@@ -22,8 +22,11 @@ namespace dao {
 
 class Connection;
 
-// Turns the SQLite result `rc` on `db` into a numbered runtime::Error and throws it.
-[[noreturn]] void failSqlite(sqlite3* db, int rc, std::string_view context);
+// Turn the SQLite result `rc` on `db` into a numbered runtime::Error in the layer's words and
+// throw it; the statement that failed (or what was done, such as "bind") and SQLite's message
+// are its detail only. A failure on a file names the file in its words.
+[[noreturn]] void failSqlite(sqlite3* db, int rc, std::string_view statement);
+[[noreturn]] void failSqliteOnFile(sqlite3* db, int rc, const std::filesystem::path& file);
 
 // A prepared statement on loan: reset and handed back to the cache when it goes out of scope.
 class Statement {

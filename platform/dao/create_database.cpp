@@ -71,7 +71,7 @@ void createDatabase(const fs::path& path, const SchemaDef& schema) {
     int rc = sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         if (rc != SQLITE_OK)
-            failSqlite(db, rc, scratch.string());
+            failSqliteOnFile(db, rc, scratch);
         sqlite3_extended_result_codes(db, 1);
         auto exec = [&](const std::string& sql) {
             Statement s(db, sql);
@@ -84,7 +84,7 @@ void createDatabase(const fs::path& path, const SchemaDef& schema) {
         writeSeedRows(db, cat, schema);
         exec("COMMIT");
         if (int closed = sqlite3_close(db); closed != SQLITE_OK)
-            failSqlite(nullptr, closed, scratch.string());
+            failSqliteOnFile(nullptr, closed, scratch);
         db = nullptr;
         // A hard link gives the file its name without ever replacing one that appeared meanwhile.
         if (::link(scratch.c_str(), path.c_str()) != 0) {

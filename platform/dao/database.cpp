@@ -64,6 +64,8 @@ Recordset Database::openRecordset(std::string_view nameOrSql, int type,
                  "A table-type record set is opened by a table name alone, without values.");
         return Recordset(RecordsetImpl::openTable(connection_, nameOrSql));
     }
+    if (type == dbOpenForwardOnly)
+        return Recordset(RecordsetImpl::openForward(connection_, nameOrSql, params));
     if (type == dbOpenDynaset || type == dbOpenSnapshot)
         return Recordset(
             RecordsetImpl::openDynaset(connection_, nameOrSql, params, type == dbOpenSnapshot));

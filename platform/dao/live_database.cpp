@@ -23,7 +23,7 @@ namespace {
 
 void exec(sqlite3* db, const char* sql, const fs::path& named) {
     if (int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        failSqlite(db, rc, named.string());
+        failSqliteOnFile(db, rc, named);
 }
 
 // Ends the connection's open transaction, if any, keeping nothing of it.
@@ -85,7 +85,7 @@ std::int64_t pageCount(sqlite3* db, const fs::path& named) {
     const std::int64_t pages = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
     sqlite3_finalize(s);
     if (rc != SQLITE_ROW)
-        failSqlite(db, rc, named.string());
+        failSqliteOnFile(db, rc, named);
     return pages;
 }
 
@@ -114,7 +114,7 @@ LiveDatabase::LiveDatabase(const fs::path& path) : path_(path) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         if (rc != SQLITE_OK)
-            failSqlite(db_, rc, path.string());
+            failSqliteOnFile(db_, rc, path);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kLockWaitMs);
         if (sqlite3_db_readonly(db_, "main") == 1)
@@ -149,7 +149,7 @@ void LiveDatabase::backupTo(const fs::path& destination) {
                 destination.c_str(), &out.db,
                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr);
             rc != SQLITE_OK)
-            failSqlite(out.db, rc, path_.string());
+            failSqliteOnFile(out.db, rc, path_);
         sqlite3_extended_result_codes(out.db, 1);
         // A scratch file until it is complete: no journal, one sync at the end.
         exec(out.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", path_);
@@ -158,16 +158,16 @@ void LiveDatabase::backupTo(const fs::path& destination) {
         const unsigned version = dataVersion();
         sqlite3_backup* backup = sqlite3_backup_init(out.db, "main", db_, "main");
         if (!backup)
-            failSqlite(out.db, sqlite3_errcode(out.db), path_.string());
+            failSqliteOnFile(out.db, sqlite3_errcode(out.db), path_);
         const int rc = sqlite3_backup_step(backup, -1);
         const int finished = sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE)
-            failSqlite(out.db, rc, path_.string());
+            failSqliteOnFile(out.db, rc, path_);
         if (finished != SQLITE_OK)
-            failSqlite(out.db, finished, path_.string());
+            failSqliteOnFile(out.db, finished, path_);
         exec(db_, "COMMIT", path_);
         if (int rc2 = sqlite3_close(out.db); rc2 != SQLITE_OK)
-            failSqlite(out.db, rc2, path_.string());
+            failSqliteOnFile(out.db, rc2, path_);
         out.db = nullptr;
         syncToDisk(destination, path_);
         copiedVersion_ = version;
@@ -198,14 +198,14 @@ void LiveDatabase::restoreFrom(const fs::path& source) {
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
         rc != SQLITE_OK)
-        failSqlite(in.db, rc, path_.string());
+        failSqliteOnFile(in.db, rc, path_);
     sqlite3_extended_result_codes(in.db, 1);
     if (pageCount(in.db, path_) <= 0) // it would be written over the file in the first step
         fail(kDamagedFile,
              "The copy to be written over the database file " + path_.string() + " is empty.");
     sqlite3_backup* backup = sqlite3_backup_init(db_, "main", in.db, "main");
     if (!backup)
-        failSqlite(db_, sqlite3_errcode(db_), path_.string());
+        failSqliteOnFile(db_, sqlite3_errcode(db_), path_);
     // A step of no pages takes the write lock on the file: from then on no other connection
     // can commit, and whether one did since the copy can be asked.
     int rc = sqlite3_backup_step(backup, 0);
@@ -221,9 +221,9 @@ void LiveDatabase::restoreFrom(const fs::path& source) {
     const int finished = sqlite3_backup_finish(backup); // rolls back an unfinished copy
     copied_ = false;
     if (rc != SQLITE_DONE)
-        failSqlite(db_, rc, path_.string());
+        failSqliteOnFile(db_, rc, path_);
     if (finished != SQLITE_OK)
-        failSqlite(db_, finished, path_.string());
+        failSqliteOnFile(db_, finished, path_);
 }
 
 } // namespace dao

@@ -6,6 +6,7 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/refusals.h"
 #include "platform/dao/row_salvage.h"
 
 #include <cerrno>
@@ -104,9 +105,10 @@ RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& rep
                 {text(0), text(1), text(2), text(3), sqlite3_column_int64(s.stmt, 4)});
         }
         if (rc != SQLITE_DONE || entries.empty())
-            fail(kDamagedFile, "The database file " + path.string() +
-                                   " is damaged beyond repair: its list of tables is unreadable (" +
-                                   sqlite3_errmsg(damaged) + ").");
+            failWithDetail(kDamagedFile,
+                           "The database file " + path.string() +
+                               " is damaged beyond repair: its list of tables is unreadable.",
+                           sqlite3_errmsg(damaged));
     }
     RepairReport report{true, {}};
     // The rebuilt file is readable by whom the damaged one is, no one else.
@@ -133,7 +135,7 @@ RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& rep
         if (int rc = sqlite3_open_v2(repaired.c_str(), &fresh.db,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
             rc != SQLITE_OK)
-            failSqlite(fresh.db, rc, repaired.string());
+            failSqliteOnFile(fresh.db, rc, repaired);
         sqlite3_extended_result_codes(fresh.db, 1);
         exec(fresh.db, "BEGIN");
         for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
@@ -205,7 +207,7 @@ void checkDatabase(const fs::path& path) {
     RawDb db;
     if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr);
         rc != SQLITE_OK)
-        failSqlite(db.db, rc, path.string());
+        failSqliteOnFile(db.db, rc, path);
     sqlite3_extended_result_codes(db.db, 1);
     // A name in double quotes that names no column must fail, not become a text.
     sqlite3_db_config(db.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -215,11 +217,11 @@ void checkDatabase(const fs::path& path) {
         if (rc == SQLITE_OK)
             rc = sqlite3_step(s.stmt);
         if (rc != SQLITE_ROW)
-            failSqlite(db.db, rc, path.string()); // 3343 not a database, 3049 damaged
+            failSqliteOnFile(db.db, rc, path); // 3343 not a database, 3049 damaged
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
         if (!text || std::strcmp(text, "ok") != 0)
-            fail(kDamagedFile, "The database file " + path.string() + " is damaged (" +
-                                   (text ? text : "no answer") + ").");
+            failWithDetail(kDamagedFile, "The database file " + path.string() + " is damaged.",
+                           text ? text : "no answer to the integrity check");
     }
     Catalogue catalogue = Catalogue::read(db.db);
     for (const TableInfo& t : catalogue.tables()) {
@@ -231,8 +233,10 @@ void checkDatabase(const fs::path& path) {
         if (sqlite3_prepare_v2(
                 db.db, ("SELECT " + columns + " FROM " + quoteName(t.name) + " LIMIT 0").c_str(),
                 -1, &s.stmt, nullptr) != SQLITE_OK)
-            fail(kDamagedFile, "The database file " + path.string() + " lacks table " + t.name +
-                                   " or one of its columns (" + sqlite3_errmsg(db.db) + ").");
+            failWithDetail(kDamagedFile,
+                           "The database file " + path.string() + " lacks table " + t.name +
+                               " or one of its columns.",
+                           sqlite3_errmsg(db.db));
         for (const auto& ix : t.indexes) {
             if (ix.sqliteName.empty())
                 continue;
@@ -255,7 +259,7 @@ RepairReport repairDatabase(const fs::path& path, const fs::path& repaired) {
     RawDb db;
     if (int rc = sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr);
         rc != SQLITE_OK)
-        failSqlite(db.db, rc, path.string());
+        failSqliteOnFile(db.db, rc, path);
     sqlite3_extended_result_codes(db.db, 1);
     if (sound(db.db)) {
         Catalogue::read(db.db); // a sound SQLite file must still be one of ours

@@ -53,6 +53,54 @@ Value shown(const RecordsetImpl::FieldInfo& f, const Value& stored) {
     return stored;
 }
 
+// The SELECT a dynaset or forward-only set runs: its text translated from the program's
+// dialect, or every row of the table it names, by the columns the catalogue declares (as a
+// table-type set reads them), so a table whose columns differ from its declaration is refused.
+std::string selectText(Connection& c, std::string_view text) {
+    if (looksLikeSelect(text))
+        return translateSql(text);
+    const TableInfo* t = c.catalogue().findTable(text);
+    if (!t)
+        fail(kNoSuchTable, "There is no table named " + std::string(text) + ".");
+    return "SELECT " + columnList(*t) + " FROM " + quoteName(t->name);
+}
+
+// Where a statement's columns come from: the table of the last column read from a table, and
+// whether every such column is of that one table.
+struct Sources {
+    const TableInfo* base = nullptr;
+    bool oneTable = true;
+};
+
+// Binds `params` to the statement (refusing a count that does not fit before anything runs)
+// and describes its columns as the set's fields, each with its column's definition when it is
+// read from a table.
+Sources describeFields(RecordsetImpl& rs, Statement& s, std::span<const Value> params) {
+    if (s.columnCount() == 0)
+        fail(kSyntaxError, "The SQL text of a record set must select rows.");
+    s.bindAll(params);
+    Sources sources;
+    for (int i = 0; i < s.columnCount(); ++i) {
+        RecordsetImpl::FieldInfo f;
+        f.name = sqlite3_column_name(s.handle(), i);
+        const char* table = sqlite3_column_table_name(s.handle(), i);
+        const char* origin = sqlite3_column_origin_name(s.handle(), i);
+        const TableInfo* t = table ? rs.conn_->catalogue().findTable(table) : nullptr;
+        if (t && origin) {
+            if (sources.base && sources.base != t)
+                sources.oneTable = false;
+            sources.base = t;
+            f.baseColumn = t->columnPosition(origin);
+            if (f.baseColumn >= 0) {
+                f.def = t->columns[f.baseColumn];
+                f.hasDef = true;
+            }
+        }
+        rs.fields_.push_back(std::move(f));
+    }
+    return sources;
+}
+
 } // namespace
 
 // ---- opening ----
@@ -91,44 +139,15 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
     rs->conn_ = std::move(c);
     rs->name_ = std::string(text.substr(0, 256)); // with its placeholders, as written
     rs->params_.assign(params.begin(), params.end());
-    std::string sql;
-    if (looksLikeSelect(text)) {
-        sql = translateSql(text);
-    } else {
-        const TableInfo* t = rs->conn_->catalogue().findTable(text);
-        if (!t)
-            fail(kNoSuchTable, "There is no table named " + std::string(text) + ".");
-        sql = "SELECT * FROM " + quoteName(t->name);
-    }
+    const std::string sql = selectText(*rs->conn_, text);
     SelectShape shape = analyseSelect(sql);
-    const TableInfo* base = nullptr;
-    bool keyset = shape.singleTable && !snapshot;
+    Sources sources;
     {
         Statement full = rs->conn_->prepare(sql);
-        if (full.columnCount() == 0)
-            fail(kSyntaxError, "The SQL text of a record set must select rows.");
-        full.bindAll(params); // refuses a count of values that does not fit before anything runs
-        for (int i = 0; i < full.columnCount(); ++i) {
-            FieldInfo f;
-            f.name = sqlite3_column_name(full.handle(), i);
-            const char* table = sqlite3_column_table_name(full.handle(), i);
-            const char* origin = sqlite3_column_origin_name(full.handle(), i);
-            const TableInfo* t = table ? rs->conn_->catalogue().findTable(table) : nullptr;
-            if (t && origin) {
-                if (base && base != t)
-                    keyset = false;
-                base = t;
-                f.baseColumn = t->columnPosition(origin);
-                if (f.baseColumn >= 0) {
-                    f.def = t->columns[f.baseColumn];
-                    f.hasDef = true;
-                }
-            }
-            rs->fields_.push_back(std::move(f));
-        }
+        sources = describeFields(*rs, full, params);
     }
-    if (!base)
-        keyset = false;
+    const TableInfo* base = sources.oneTable ? sources.base : nullptr;
+    bool keyset = shape.singleTable && !snapshot && base;
     if (keyset) {
         rs->kind_ = Kind::Keyset;
         rs->table_ = base;
@@ -153,6 +172,47 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openDynaset(std::shared_ptr<Connec
     }
     rs->pos_ = rs->keys_.empty() ? -1 : 0;
     return rs;
+}
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::openForward(std::shared_ptr<Connection> c,
+                                                          std::string_view text,
+                                                          std::span<const Value> params) {
+    auto rs = std::make_shared<RecordsetImpl>();
+    rs->conn_ = std::move(c);
+    rs->name_ = std::string(text.substr(0, 256));
+    rs->kind_ = Kind::Forward;
+    rs->keysBuilt_ = true;
+    rs->keysGen_ = rs->cacheGen_ = rs->conn_->generation();
+    // A statement of its own, not the cache's: it may stay under way while the program works.
+    // A table named alone is read in the order of its rows, as a table-type set reads it.
+    const std::string sql =
+        selectText(*rs->conn_, text) + (looksLikeSelect(text) ? "" : " ORDER BY rowid");
+    rs->forward_.emplace(rs->conn_->handle(), sql);
+    describeFields(*rs, *rs->forward_, params);
+    for (auto& f : rs->fields_)
+        f.baseColumn = -1;
+    rs->stepForward();
+    return rs;
+}
+
+void RecordsetImpl::stepForward() {
+    if (!forward_)
+        fail(kNoCurrentRecord, "There is no row after the end of the record set.");
+    bool row = false;
+    try {
+        row = forward_->step();
+    } catch (const runtime::Error&) {
+        endForward();
+        throw;
+    }
+    if (row)
+        ++forwardRows_;
+    else
+        endForward();
+}
+
+void RecordsetImpl::endForward() {
+    forward_.reset();
 }
 
 void RecordsetImpl::loadKeys() {
@@ -194,6 +254,11 @@ void RecordsetImpl::check() const {
         fail(kObjectClosed, "The record set is closed.");
     if (!conn_->isOpen())
         fail(kObjectClosed, "The record set's database has been closed.");
+}
+
+void RecordsetImpl::requireScrollable() const {
+    if (kind_ == Kind::Forward)
+        fail(kNotSupported, "A forward-only record set moves only to its next row.");
 }
 
 void RecordsetImpl::ensureKeys() {
@@ -372,7 +437,14 @@ std::string Recordset::name() const {
 }
 
 RecordsetType Recordset::type() const {
-    return impl().kind_ == RecordsetImpl::Kind::Table ? dbOpenTable : dbOpenDynaset;
+    switch (impl().kind_) {
+    case RecordsetImpl::Kind::Table:
+        return dbOpenTable;
+    case RecordsetImpl::Kind::Forward:
+        return dbOpenForwardOnly;
+    default:
+        return dbOpenDynaset;
+    }
 }
 
 int Recordset::fieldCount() const {
@@ -410,6 +482,8 @@ bool Recordset::noMatch() const {
 
 bool Recordset::bof() const {
     auto& r = impl();
+    if (r.kind_ == RecordsetImpl::Kind::Forward)
+        return r.forwardRows_ == 0;
     if (r.posStale_ || r.lost_)
         return false;
     return r.keys_.empty() || r.pos_ < 0;
@@ -417,6 +491,8 @@ bool Recordset::bof() const {
 
 bool Recordset::eof() const {
     auto& r = impl();
+    if (r.kind_ == RecordsetImpl::Kind::Forward)
+        return !r.forward_;
     if (r.posStale_ || r.lost_)
         return false;
     return r.keys_.empty() || r.pos_ >= r.size();
@@ -424,6 +500,8 @@ bool Recordset::eof() const {
 
 long Recordset::recordCount() const {
     auto& r = impl();
+    if (r.kind_ == RecordsetImpl::Kind::Forward)
+        return r.forwardRows_;
     if (r.kind_ != RecordsetImpl::Kind::Table ||
         (r.keysBuilt_ && r.keysGen_ == r.conn_->generation()))
         return r.size();
@@ -435,6 +513,9 @@ long Recordset::recordCount() const {
 long Recordset::absolutePosition() const {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    if (r.kind_ == RecordsetImpl::Kind::Forward && !r.forward_)
+        return -1;
+    r.requireScrollable();
     if (!r.currentKey())
         return -1;
     r.ensureKeys();
@@ -442,12 +523,15 @@ long Recordset::absolutePosition() const {
 }
 
 Bookmark Recordset::bookmark() const {
-    return Bookmark{impl().requireCurrentKey()};
+    auto& r = impl();
+    r.requireScrollable();
+    return Bookmark{r.requireCurrentKey()};
 }
 
 void Recordset::setBookmark(const Bookmark& b) {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     r.cancelPending();
     r.ensureKeys();
     auto it = std::find(r.keys_.begin(), r.keys_.end(), b.key);
@@ -468,6 +552,7 @@ Bookmark Recordset::lastModified() const {
 void Recordset::moveFirst() {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty())
@@ -478,6 +563,7 @@ void Recordset::moveFirst() {
 void Recordset::moveLast() {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty())
@@ -488,6 +574,10 @@ void Recordset::moveLast() {
 void Recordset::moveNext() {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    if (r.kind_ == RecordsetImpl::Kind::Forward) {
+        r.stepForward();
+        return;
+    }
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty() || r.lost_ || r.pos_ >= r.size())
@@ -498,6 +588,7 @@ void Recordset::moveNext() {
 void Recordset::movePrevious() {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     r.cancelPending();
     r.ensureKeys();
     if (r.keys_.empty() || r.lost_ || r.pos_ < 0)
@@ -508,6 +599,7 @@ void Recordset::movePrevious() {
 void Recordset::move(long rows) {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     r.cancelPending();
     r.requireCurrentKey();
     r.ensureKeys();
@@ -553,6 +645,7 @@ EditMode Recordset::editMode() const {
 void Recordset::requery() {
     auto& r = impl();
     InvariantsOnExit atExit(r);
+    r.requireScrollable();
     if (r.kind_ == RecordsetImpl::Kind::Table)
         fail(kNotSupported, "A table-type record set cannot be requeried.");
     r.cancelPending();
@@ -565,6 +658,7 @@ void Recordset::close() {
     if (!impl_ || impl_->closed_)
         return;
     impl_->closed_ = true;
+    impl_->endForward();
     impl_->keys_.clear();
     impl_->dropCache();
     impl_->rows_.clear();
@@ -601,6 +695,11 @@ Value Field::value() const {
     const auto& f = rs_->fields_[index_];
     if (rs_->mode_ != EditMode::None)
         return f.baseColumn >= 0 ? shown(f, rs_->pending_[f.baseColumn]) : Value{};
+    if (rs_->kind_ == RecordsetImpl::Kind::Forward) {
+        if (!rs_->forward_)
+            fail(kNoCurrentRecord, "There is no current row.");
+        return shown(f, rs_->forward_->column(index_, f.hasDef ? &f.def : nullptr));
+    }
     return shown(f, rs_->currentValues()[index_]);
 }
 

@@ -17,9 +17,18 @@ namespace dao {
 
 class RecordsetImpl;
 
-// A snapshot is a read-only copy of its rows, read whole in one pass when it opens: the cheap
-// way to read a large result once from start to end.
-enum RecordsetType : int { dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4 };
+// A snapshot is a read-only copy of its rows, read whole in one pass when it opens. A
+// forward-only set is the cheap way to read a result once from start to end: its one statement
+// is stepped as MoveNext goes, each field read from the row where it stands, nothing kept; only
+// MoveNext, EOF, BOF (true for an empty result), RecordCount (the rows reached so far), the
+// fields and Close are offered (the other moves, bookmarks and Requery are 3251, changes 3027);
+// at its end, as every set without a current row, its AbsolutePosition is -1.
+enum RecordsetType : int {
+    dbOpenTable = 1,
+    dbOpenDynaset = 2,
+    dbOpenSnapshot = 4,
+    dbOpenForwardOnly = 8
+};
 enum class EditMode : int { None = 0, InProgress = 1, Add = 2 };
 
 // Names one row of one record set.

@@ -3,6 +3,7 @@
 // index-based Seek of table-type sets.
 #include "platform/dao/errors.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/refusals.h"
 #include "platform/dao/value_convert.h"
 
 #include <optional>
@@ -83,11 +84,11 @@ void RecordsetImpl::update() {
             continue;
         const Value& v = pending_[i];
         if (isNull(v) && cols[i].required)
-            fail(kRequiredMissing, "Field [" + cols[i].name + "] must have a value.");
+            fail(kRequiredMissing, requiredMissingText(cols[i].name));
         auto s = std::get_if<std::string>(&v);
         if (s && s->empty() && !cols[i].allowZeroLength &&
             (cols[i].type == FieldType::Text || cols[i].type == FieldType::Memo))
-            fail(kZeroLengthRefused, "Field [" + cols[i].name + "] cannot be an empty text.");
+            fail(kZeroLengthRefused, emptyTextRefusedText(cols[i].name));
     }
     std::int64_t key = 0;
     if (mode_ == EditMode::Add) {

@@ -1,6 +1,7 @@
 // The state behind a Recordset handle: its rows as a list of row keys (the keyset), the
 // current position, a cache of row values refreshed after any write, and the pending row of
-// AddNew/Edit. Shared by the navigation (recordset.cpp) and the editing (recordset_edit.cpp).
+// AddNew/Edit; or, for a forward-only set, the one statement it steps. Shared by the navigation
+// (recordset.cpp) and the editing (recordset_edit.cpp).
 #pragma once
 
 #include "platform/dao/catalogue.h"
@@ -20,9 +21,10 @@ namespace dao {
 class RecordsetImpl {
 public:
     enum class Kind {
-        Table,   // a whole table in the order of its current index; sees every change
-        Keyset,  // a dynaset over one table: its keys fixed at open, values read on demand
-        Snapshot // a dynaset that is no keyset (joins, grouping): values read at open, read-only
+        Table,    // a whole table in the order of its current index; sees every change
+        Keyset,   // a dynaset over one table: its keys fixed at open, values read on demand
+        Snapshot, // a dynaset that is no keyset (joins, grouping): values read at open, read-only
+        Forward   // one statement stepped once, values read from its current row, read-only
     };
 
     static std::shared_ptr<RecordsetImpl> openTable(std::shared_ptr<Connection> c,
@@ -31,6 +33,9 @@ public:
                                                       std::string_view text,
                                                       std::span<const Value> params,
                                                       bool snapshot = false);
+    static std::shared_ptr<RecordsetImpl> openForward(std::shared_ptr<Connection> c,
+                                                      std::string_view text,
+                                                      std::span<const Value> params);
 
     struct FieldInfo {
         std::string name;
@@ -78,6 +83,10 @@ public:
     void seek(std::string_view comparison, const std::vector<Value>& key);
     void setIndex(std::string_view name);
     void requireWritable() const;
+    void requireScrollable() const; // 3251 for a forward-only set
+    // Forward-only: steps to the next row; at the end the statement lets go of the file.
+    void stepForward();
+    void endForward();
     void noteOwnWrite(std::int64_t key, bool keysStillValid);
 
     std::shared_ptr<Connection> conn_;
@@ -104,6 +113,9 @@ public:
     std::int64_t lastRowKey_ = 0;
     std::uint64_t lastRowEpoch_ = 0;
     std::vector<std::vector<Value>> rows_; // Snapshot values
+
+    std::optional<Statement> forward_; // Forward: the statement while it has rows left
+    long forwardRows_ = 0;             // Forward: the rows reached so far
 
     std::vector<Value> params_;  // the values bound to the placeholders of the set's text
     std::string keySql_;         // the row keys in the set's order

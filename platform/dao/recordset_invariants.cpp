@@ -33,12 +33,19 @@ void RecordsetImpl::checkInvariants() const {
     // A closed set holds no rows, no values and no pending row.
     if (closed_) {
         DAO_INVARIANT(keys_.empty() && cache_.empty() && missing_.empty() && rows_.empty());
+        DAO_INVARIANT(!forward_);
         DAO_INVARIANT(mode_ == EditMode::None && pending_.empty());
         return;
     }
 
     // The kind decides what the set stands on: a table, or the values read whole at open.
-    DAO_INVARIANT(kind_ == Kind::Snapshot ? table_ == nullptr : table_ != nullptr);
+    const bool readOnly = kind_ == Kind::Snapshot || kind_ == Kind::Forward;
+    DAO_INVARIANT(readOnly ? table_ == nullptr : table_ != nullptr);
+    // A forward-only set keeps no rows: only its statement, while rows are left.
+    if (kind_ == Kind::Forward)
+        DAO_INVARIANT(keys_.empty() && cache_.empty() && pos_ == -1);
+    else
+        DAO_INVARIANT(!forward_ && forwardRows_ == 0);
     DAO_INVARIANT(kind_ == Kind::Snapshot ? rows_.size() == keys_.size() : rows_.empty());
     // Only a table-type set has an index, a Seek result, keys read late, a current row known
     // by its key alone (posStale_) or lost by a Seek that found nothing; only a dynaset has

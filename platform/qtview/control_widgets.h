@@ -80,6 +80,12 @@ public:
     void setTabs(const std::vector<Tab>& tabs, int current, int tabsPerRow);
     int tabCount() const { return static_cast<int>(pages_.size()); }
     QWidget* page(int tab) const;
+    int current() const { return current_; }
+    QString tabCaption(int tab) const { return tabs_[static_cast<std::size_t>(tab)].caption; }
+    bool tabEnabled(int tab) const { return tabs_[static_cast<std::size_t>(tab)].enabled; }
+    bool tabVisible(int tab) const { return tabs_[static_cast<std::size_t>(tab)].visible; }
+    // The tab's header in the control, empty for an invisible tab.
+    QRect headerRect(int tab) const { return headerRects()[static_cast<std::size_t>(tab)]; }
     // The tab whose header lies at this point of the control, -1 when none.
     int tabAt(QPoint pos) const;
     // The height of the header rows, in pixels.

@@ -92,6 +92,7 @@ void EntryModel::apply(controls::EntriesChange change) {
         Q_EMIT dataChanged(index(change.index), index(change.index));
         return;
     case Kind::Cleared:
+    case Kind::Filled:
         break;
     case Kind::Gone:
         forget();

@@ -4,6 +4,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/screen.h"
+#include "platform/qtview/accessibility.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/entry_model.h"
 #include "platform/qtview/input_filter.h"
@@ -26,6 +27,7 @@ View::View(Screen& screen, QtHost& host)
     : screen_(screen), host_(host), user_(screen), filter_(std::make_unique<InputFilter>(*this)) {
     screen_.setObserver(this);
     host_.setView(this);
+    installAccessibility();
 }
 
 View::~View() {
@@ -247,6 +249,7 @@ void View::syncControl(Control& control) {
     syncColors(control, *w);
     syncFont(control, *w);
     w->setToolTip(qt(control.toolTipText()));
+    syncAccessible(control, *w);
     w->setEnabled(control.enabled());
     syncContent(control, *w);
     if (control.kind() == ControlKind::TabControl || control.kind() == ControlKind::ComboBox)
@@ -283,6 +286,7 @@ void View::syncProperty(Control& control, QWidget& w, Property p) {
         break;
     case Property::ToolTip:
         w.setToolTip(qt(control.toolTipText()));
+        syncAccessible(control, w);
         break;
     case Property::ZOrder:
         restack(control);
@@ -297,6 +301,11 @@ void View::syncProperty(Control& control, QWidget& w, Property p) {
         syncContent(control, w);
         if (control.kind() == ControlKind::TabControl)
             attach(control, &w);
+        if (p == Property::Caption)
+            for (Control* named : control.form().controls())
+                if (named->captionedBy() == &control)
+                    if (QWidget* namedWidget = widget(*named))
+                        syncAccessible(*named, *namedWidget);
         break;
     }
 }

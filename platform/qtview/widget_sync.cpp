@@ -457,6 +457,13 @@ void syncFont(const Control& control, QWidget& widget) {
         widget.setFont(toQFont(control.font()));
 }
 
+void syncAccessible(const Control& control, QWidget& widget) {
+    const Control* captioner = control.captionedBy();
+    widget.setAccessibleName(captioner ? withoutMnemonics(captioner->caption()).trimmed()
+                                       : QString());
+    widget.setAccessibleDescription(qt(control.toolTipText()));
+}
+
 void syncContent(const Control& control, QWidget& widget) {
     switch (control.kind()) {
     case ControlKind::TextBox:

@@ -36,6 +36,9 @@ QWidget* contentWidget(QWidget& containerWidget, const controls::Control& contai
 void syncGeometry(const controls::Control& control, QWidget& widget);
 void syncColors(const controls::Control& control, QWidget& widget);
 void syncFont(const controls::Control& control, QWidget& widget);
+// What a screen reader reads of the control: its name, the caption of the label or frame that
+// captions it (none: Qt's own, such as a button's caption), and its tooltip as description.
+void syncAccessible(const controls::Control& control, QWidget& widget);
 // Texts, entries, ticks, values, tabs, cells, and the kind's own style properties.
 void syncContent(const controls::Control& control, QWidget& widget);
 

@@ -18,7 +18,7 @@ TEST_F(CheckPairs, TickingOneBoxOfAPairUnticksTheOther) {
     m.Text1(30).setText("C-1");
     for (const auto& [first, second] : pairs) {
         SCOPED_TRACE(std::to_string(first) + "/" + std::to_string(second));
-        const int tab = casestore::columnOfCheck1(first).section->tab.number;
+        const int tab = caseform::columnOfCheck1(first).section->tab.number;
         onTab(tab);
         controls::CheckBox& a = m.Check1(first);
         controls::CheckBox& b = m.Check1(second);

@@ -7,8 +7,8 @@
 #include "case_form_fixture.h"
 
 #include "caseform/blanking.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 
 #include <string>
@@ -34,7 +34,7 @@ protected:
     }
 
     // The tab of a case form input, by the section its column belongs to.
-    static int tabOfBox(int box) { return casestore::columnOfText1(box).section->tab.number; }
+    static int tabOfBox(int box) { return caseform::columnOfText1(box).section->tab.number; }
 
     // The handler's case form with the case open and tab `tab` shown; on a section tab without
     // rows, "&Add" has been pressed, so that the tab takes input. An add under way on another
@@ -75,8 +75,8 @@ protected:
 
     // The row section of the tab shown.
     casestore::Section sectionShown() {
-        for (const casestore::SectionDef& d : casestore::sectionsOfTab(main().SSTab1.caption()))
-            if (d.rows == casestore::Rows::Any)
+        for (const caseform::SectionDef& d : caseform::sectionsOfTab(main().SSTab1.caption()))
+            if (d.rows == caseform::Rows::Any)
                 return d.section;
         ADD_FAILURE() << "no row section on " << main().SSTab1.caption();
         return casestore::Section::GeneralInfo;

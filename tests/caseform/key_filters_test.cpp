@@ -145,7 +145,7 @@ TEST_F(KeyFilters, BadInputInEveryBoxEndsAsWhatTheBoxMayHold) {
     dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
     int typedInto = 0;
     for (int i = 0; i <= 59; ++i) {
-        const casestore::ColumnAt at = casestore::columnOfText1(i);
+        const caseform::ColumnAt at = caseform::columnOfText1(i);
         ASSERT_TRUE(at) << i;
         onTab(at.section->tab.number);
         controls::TextBox& box = m.Text1(i);

@@ -198,17 +198,18 @@ TEST_F(LookupCombos, LeavingTheCanineListOnNoEntryWhileTheCaseFormShowsAsksForAC
 TEST_F(LookupCombos, AStoredIdShownInALookupPairWritesTheBoxEveryTime) {
     app::FrmMain& m = startAsHandler();
     openCase();
-    auto& show = casestore::state(program()).ShowLookupId;
-    ASSERT_TRUE(show);
-    show(m, 14, ohio);
+    const auto show = [&m](int combo, const dao::Value& stored) {
+        Show_Lookup_Id(m, combo, stored);
+    };
+    show(14, ohio);
     EXPECT_EQ(m.Combo1(14).text(), "Ohio");
     EXPECT_EQ(m.Text1(9).text(), "40001");
-    show(m, 14, std::int32_t{99999});
+    show(14, std::int32_t{99999});
     EXPECT_EQ(m.Combo1(14).text(), "");
     EXPECT_EQ(m.Text1(9).text(), "99999");
-    show(m, 14, texas);
+    show(14, texas);
     EXPECT_EQ(m.Text1(9).text(), "40003");
-    show(m, 14, dao::Value{});
+    show(14, dao::Value{});
     EXPECT_EQ(m.Combo1(14).text(), "");
     EXPECT_EQ(m.Text1(9).text(), "");
     EXPECT_TRUE(fx.host.messages().empty());

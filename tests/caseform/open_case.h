@@ -5,8 +5,8 @@
 #pragma once
 
 #include "caseform/blanking.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
-#include "casestore/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -19,9 +19,9 @@ namespace caseform::testing {
 
 // "SELECT [every column] FROM <table>" of a section.
 inline std::string selectAll(casestore::Section section) {
-    const casestore::SectionDef& s = casestore::sectionDef(section);
+    const caseform::SectionDef& s = caseform::sectionDef(section);
     std::string sql = "SELECT ";
-    for (const casestore::CaseColumn& c : s.columns)
+    for (const caseform::CaseColumn& c : s.columns)
         sql += (c.position ? ", [" : "[") + std::string(c.name) + "]";
     return sql + " FROM " + std::string(s.openName);
 }
@@ -41,7 +41,7 @@ inline void openCaseAsTheLoaderDoes(app::Program& program, app::FrmMain& main,
         selectAll(Section::GeneralInfo) + " WHERE [CAD Number] = ?", dao::dbOpenDynaset, {cad});
     store.CurrentReportID =
         std::get<std::int32_t>(store.rs(Section::GeneralInfo).fields(0).value());
-    for (const casestore::SectionDef& s : casestore::kSections)
+    for (const caseform::SectionDef& s : caseform::kSections)
         if (s.section != Section::GeneralInfo)
             store.rs(s.section) = db.openRecordset(selectAll(s.section) + " WHERE [Report ID] = ?",
                                                    dao::dbOpenDynaset, {store.CurrentReportID});

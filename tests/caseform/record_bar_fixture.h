@@ -4,7 +4,7 @@
 #pragma once
 
 #include "caseform/record_bar.h"
-#include "casestore/row_navigation.h"
+#include "caseform/row_navigation.h"
 #include "tests/casestore/case_store_fixture.h"
 #include "tests/casestore/section_rows.h"
 
@@ -12,7 +12,7 @@
 
 namespace caseform::testing {
 
-using casestore::Section;
+using caseform::Section;
 using casestore::testing::TypedRow;
 
 class RecordBarFixture : public casestore::testing::CaseStoreFixture {
@@ -20,7 +20,7 @@ protected:
     controls::CommandButton& bar(int i) { return main().CmdRecords(i); }
     void click(int i) { user.click(bar(i)); }
     void clickTab(int tab) { user.clickTab(main().SSTab1, tab); }
-    void showTabOf(Section s) { clickTab(casestore::sectionDef(s).tab.number); }
+    void showTabOf(Section s) { clickTab(caseform::sectionDef(s).tab.number); }
 
     void expectMessage(const std::string& text, const std::string& title, int style,
                        int answer = controls::vbOK) {

@@ -9,7 +9,7 @@
 
 using namespace caseform;
 using namespace caseform::testing;
-using casestore::sectionDef;
+using caseform::sectionDef;
 
 namespace {
 
@@ -157,14 +157,14 @@ TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
     showTabOf(Section::VehicleInfo);
     click(caseform::kLastButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
-    expectMessage(casestore::kEndText, casestore::kEndTitle, controls::vbOKOnly);
+    expectMessage(caseform::kEndText, caseform::kEndTitle, controls::vbOKOnly);
     click(caseform::kNextButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "2 of 3");
     click(caseform::kFirstButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
-    expectMessage(casestore::kBeginningText, casestore::kBeginningTitle, controls::vbOKOnly);
+    expectMessage(caseform::kBeginningText, caseform::kBeginningTitle, controls::vbOKOnly);
     click(caseform::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     EXPECT_EQ(main().Text1(16).text(), "ABC");
@@ -172,7 +172,7 @@ TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
 
 TEST_F(RecordBar, NavigationOnTheMainAndConditionsTabsChangesNothing) {
     openFromPicker(kCaseNumber);
-    for (int tab : {0, casestore::kConditionsTab.number}) {
+    for (int tab : {0, caseform::kConditionsTab.number}) {
         clickTab(tab);
         const std::string counter = main().Text2.text();
         const std::string cad = main().Text1(0).text();
@@ -269,7 +269,7 @@ TEST_F(RecordBar, UpdateOnTheMainTabWithoutACaseDoesNothing) {
 
 TEST_F(RecordBar, ConditionsRewrittenAndEmptied) {
     openFromPicker(kCaseNumber);
-    clickTab(casestore::kConditionsTab.number);
+    clickTab(caseform::kConditionsTab.number);
     EXPECT_FALSE(bar(0).enabled());
     for (int list = 2; list <= 8; ++list)
         main().List1(list).setSelected(1, true);
@@ -419,13 +419,34 @@ TEST_F(RecordBar, AddOnTheMainTabBlanksTheFormAndSwitchesTheMenusOff) {
 TEST_F(RecordBar, ASaveWhoseThirdWriteFailsLeavesTheFileAsItWasAndStaysInAddMode) {
     const long long before = allCaseRows();
     failNext("INSERT", "TblAgencyInfo");
-    expectDuplicateKeyMessage(insertInto(Section::AgencyInfo));
+    expectDuplicateKeyMessage();
     enterCase("FAIL-3");
     EXPECT_EQ(allCaseRows(), before);
     EXPECT_EQ(casesNamed("FAIL-3"), 0);
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_EQ(bar(0).caption(), kSaveCaption);
     EXPECT_EQ(main().Text1(0).text(), "FAIL-3");
+}
+
+TEST_F(RecordBar, ACaseNumberAlreadyUsedIsRefusedInOurWordsAndTheTabStaysInAddMode) {
+    const long long before = allCaseRows();
+    expectMessage("The CAD Number is already used by another record.", app::kProgramTitle,
+                  controls::vbOKOnly);
+    ::testing::internal::CaptureStderr();
+    enterCase(kCaseNumber);
+    // The statement and the engine's message are for whoever debugs: on the standard error.
+    const std::string debug = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(debug.find("UpdateGeneralInfo: error 3022: The CAD Number is already used by "
+                         "another record. [INSERT INTO \"TblGeneralInfo\""),
+              std::string::npos)
+        << debug;
+    EXPECT_NE(debug.find("UNIQUE constraint failed: TblGeneralInfo.CAD Number]"), std::string::npos)
+        << debug;
+    EXPECT_EQ(casesNamed(kCaseNumber), 1);
+    EXPECT_EQ(allCaseRows(), before);
+    EXPECT_FALSE(store().SaveSucceeded);
+    EXPECT_EQ(bar(0).caption(), kSaveCaption);
+    EXPECT_EQ(main().Text1(0).text(), kCaseNumber);
 }
 
 TEST_F(RecordBar, SuspectCarryOverQuestionKeepsTheSuspectOnYes) {

@@ -1,5 +1,6 @@
 // The case picker's OK and Cancel: no case chosen, a CAD number with no case (an injection text
 // among them finds nothing), and Cancel giving the menus back by the log-on mode.
+#include "caseform/case_form_state.h"
 #include "core/frm_main.h"
 #include "tests/casestore/case_store_fixture.h"
 
@@ -13,10 +14,11 @@ TEST_F(CaseLoader, ACadNumberWithoutACaseClearsTheCaseAndShowsThePickerAgain) {
         SCOPED_TRACE(cad);
         ASSERT_TRUE(loadCase(caseform::testing::kCaseNumber));
         int pickerShown = 0;
-        store().ShowCasePicker = [&](app::FrmMain&) { ++pickerShown; };
-        fx.host.expectMessage(std::string(kNoRecordsText) +
-                                  runtime::fixedText(cad, db::kCadNumberSize) + kNoRecordsTail,
-                              kNoRecordsTitle, controls::vbCritical);
+        caseform::state(program()).ShowCasePicker = [&](app::FrmMain&) { ++pickerShown; };
+        fx.host.expectMessage(std::string(caseform::kNoRecordsText) +
+                                  runtime::fixedText(cad, db::kCadNumberSize) +
+                                  caseform::kNoRecordsTail,
+                              caseform::kNoRecordsTitle, controls::vbCritical);
         EXPECT_FALSE(loadCase(cad));
         EXPECT_EQ(pickerShown, 1);
         EXPECT_FALSE(store().CaseLoaded);
@@ -34,7 +36,7 @@ TEST_F(CaseLoader, NothingChosenAsksForACaseAndCancelFollowsTheLogOnMode) {
         program().session.OfficerLoggedOn = c.handler;
         main().Combo1(15).setText("");
         store().CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);
-        fx.host.expectMessage(kNoCaseText, kNoCaseTitle, controls::vbCritical);
+        fx.host.expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
         EXPECT_FALSE(Command2_Click(program(), main(), 0));
         EXPECT_TRUE(main().FraCaseNo.visible());
         EXPECT_EQ(main().MnuTables.enabled(), c.handler);

@@ -1,14 +1,17 @@
 // The case store over a started program with a handler logged on (the case form's fixture: its
-// reference rows and its case "C-100" with three vehicles and one suspect), the case form's
-// blanking and record bar hooked in as the case form wires them, and the helpers the store's
-// tests share: a row of typed values per section, the file's rows counted, a case entered on
-// the main tab and saved.
+// reference rows and its case "C-100" with three vehicles and one suspect), with the case form
+// that moves rows between the store and its controls, and the helpers the store's tests share: a
+// row of typed values per section, the file's rows counted, a case entered on the main tab and
+// saved.
 #pragma once
 
 #include "caseform/blanking.h"
+#include "caseform/case_loader.h"
+#include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
-#include "casestore/case_loader.h"
-#include "casestore/case_sections.h"
+#include "caseform/row_display.h"
+#include "caseform/row_navigation.h"
+#include "caseform/tab_saving.h"
 #include "casestore/case_store_state.h"
 #include "casestore/savers.h"
 #include "tests/caseform/case_form_fixture.h"
@@ -19,6 +22,26 @@
 
 namespace casestore::testing {
 
+// The case form's side of the store: its table of sections with their controls, the tab's
+// entries saved, the loader, the rows shown and moved through.
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Command2_Click;
+using caseform::counterText;
+using caseform::Delete_Record;
+using caseform::kConditionsTab;
+using caseform::Kind;
+using caseform::kSections;
+using caseform::kVehicleTab;
+using caseform::Move_Records;
+using caseform::Rows;
+using caseform::Save_Conditions;
+using caseform::Save_Main_Tab;
+using caseform::Save_Section_Row;
+using caseform::SectionDef;
+using caseform::sectionDef;
+using caseform::Updaet_Main_Form;
+
 // What a person typed and ticked for one row: Text1 boxes by index, Check1 boxes by index.
 struct TypedRow {
     std::map<int, std::string> boxes;
@@ -27,14 +50,7 @@ struct TypedRow {
 
 class CaseStoreFixture : public caseform::testing::CaseFormFixture {
 protected:
-    CaseStoreFixture() {
-        startAsHandler();
-        CaseStoreState& store = state(program());
-        store.ResetForm = [](app::FrmMain& m) { caseform::Reset_Form(m); };
-        store.InitializeCommandButtons = [](app::FrmMain& m, const dao::Recordset& rs, int b) {
-            caseform::Initalize_Command_Buttoms(m, rs, b);
-        };
-    }
+    CaseStoreFixture() { startAsHandler(); }
 
     CaseStoreState& store() { return state(program()); }
     dao::Database& db() { return program().startUp.Db; }
@@ -81,25 +97,11 @@ protected:
             table + " BEFORE " + when + " ON " + table +
             " BEGIN INSERT INTO probe VALUES (1); END;");
     }
-    // The failure convention's message for that failure of `statement`.
-    void expectDuplicateKeyMessage(const std::string& statement) {
-        fx.host.expectMessage("The value is already stored in another row, and the index does not "
-                              "allow duplicates. (" +
-                                  statement + ": UNIQUE constraint failed: probe.id)",
-                              app::kProgramTitle, controls::vbOKOnly);
+    // The failure convention's message for that failure: the key's column named, no SQL.
+    void expectDuplicateKeyMessage() {
+        fx.host.expectMessage("The id is already used by another record.", app::kProgramTitle,
+                              controls::vbOKOnly);
     }
-    // The statement a record set's Update of a new row of the section runs.
-    static std::string insertInto(Section section) {
-        const SectionDef& s = sectionDef(section);
-        std::string names, values;
-        for (const CaseColumn& c : s.columns) {
-            names += (c.position ? ", \"" : "\"") + std::string(c.name) + "\"";
-            values += (c.position ? ", ?" : "?") + std::to_string(c.position + 1);
-        }
-        return "INSERT INTO \"" + std::string(s.openName) + "\" (" + names + ") VALUES (" + values +
-               ")";
-    }
-
     void type(const TypedRow& row) {
         for (const auto& [i, text] : row.boxes)
             main().Text1(i).setText(text);

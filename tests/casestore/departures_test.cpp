@@ -2,7 +2,7 @@
 // numbers only ever bound, the whole-case delete of the loaded case in one transaction, a failed
 // write leaving the file as before the save, an update keeping the case's canine, a failed load
 // leaving no case half shown, and a Null shown as an empty box.
-#include "casestore/row_display.h"
+#include "caseform/row_display.h"
 #include "tests/casestore/case_store_fixture.h"
 
 using namespace casestore;
@@ -49,7 +49,7 @@ TEST_F(CaseStoreDepartures, WholeCaseDeleteIsOneTransactionOfTheLoadedCaseOnly) 
     failNext("DELETE", "TblWindTypeInfo"); // the last of the nineteen
     sql("INSERT INTO TblWindTypeInfo ([Report ID], [Wind Type ID]) VALUES (" +
         std::to_string(reportId) + ", 1)");
-    expectDuplicateKeyMessage("DELETE * FROM TblWindTypeInfo WHERE [Report ID] = ?");
+    expectDuplicateKeyMessage();
     EXPECT_FALSE(Delete_Case(program()));
     EXPECT_EQ(allCaseRows(), before + 1);
     EXPECT_EQ(casesNamed(caseform::testing::kCaseNumber), 1);
@@ -85,7 +85,7 @@ TEST_F(CaseStoreDepartures, AFailedWriteLeavesTheFileAsBeforeTheSave) {
         const std::int32_t report = store().CurrentReportID;
         failNext(c.when, c.table);
         store().SaveSucceeded = true;
-        expectDuplicateKeyMessage(insertInto(c.section));
+        expectDuplicateKeyMessage();
         EXPECT_FALSE(Save_Main_Tab(program(), main(), c.mode));
         EXPECT_FALSE(store().SaveSucceeded);
         EXPECT_EQ(allCaseRows(), before);
@@ -106,7 +106,7 @@ TEST_F(CaseStoreDepartures, AFailedRowSaveIsNoSuccess) {
     main().Text1(16).setText("NEW-1");
     failNext("INSERT", "TblVehicleInfo");
     store().SaveSucceeded = true;
-    expectDuplicateKeyMessage(insertInto(Section::VehicleInfo));
+    expectDuplicateKeyMessage();
     EXPECT_FALSE(Save_Section_Row(program(), main(), Section::VehicleInfo, kAddMode));
     EXPECT_FALSE(store().SaveSucceeded);
     EXPECT_EQ(rowsOf("TblVehicleInfo", reportId), 3);
@@ -144,12 +144,14 @@ TEST_F(CaseStoreDepartures, AFailedLoadLeavesNothingMixed) {
     ASSERT_FALSE(main().Text1(11).text().empty());
     const std::int32_t second = addCase("M-1") ? store().CurrentReportID : 0;
     ASSERT_NE(second, 0);
-    sql("INSERT INTO TblSuspectInfo ([Report ID], [Last Name], [First Name]) VALUES (" +
-        std::to_string(second) + ", 'Roe', 'Rick')");
-    // Showing the suspect's licence state fails part way through the load.
-    store().ShowLookupId = [](app::FrmMain&, int combo, const dao::Value&) {
+    sql("INSERT INTO TblSuspectInfo ([Report ID], [Last Name], [First Name], [State Licensed]) "
+        "VALUES (" +
+        std::to_string(second) + ", 'Roe', 'Rick', " + std::to_string(ohio) + ")");
+    // Choosing the suspect's licence state fails part way through showing the case.
+    main().Combo1.on().click = [click = main().Combo1.on().click](int combo) {
         if (combo == 6)
             throw runtime::Error(3022, "Refused");
+        click(combo);
     };
     fx.host.expectMessage("Refused\nThis is a required field.", "EMPTY FIELDS NOT ALLOWED",
                           controls::vbInformation);

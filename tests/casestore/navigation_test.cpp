@@ -1,6 +1,6 @@
 // Moving through a row section with the record bar's buttons, the counter "n of m" and the
 // messages at either end; deleting the first, middle and last row; updating a row in place.
-#include "casestore/row_navigation.h"
+#include "caseform/row_navigation.h"
 #include "tests/casestore/case_store_fixture.h"
 
 using namespace casestore;

@@ -1,7 +1,7 @@
 // A case with every section filled is saved through the savers, opened again by the loader and
 // shows every value as typed on every row; the file holds exactly the rows saved.
-#include "casestore/row_display.h"
-#include "casestore/row_navigation.h"
+#include "caseform/row_display.h"
+#include "caseform/row_navigation.h"
 #include "tests/casestore/case_store_fixture.h"
 #include "tests/casestore/section_rows.h"
 

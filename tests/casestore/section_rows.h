@@ -3,7 +3,7 @@
 // section.
 #pragma once
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "tests/casestore/case_store_fixture.h"
 
 #include <cstdint>

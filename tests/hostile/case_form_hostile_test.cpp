@@ -14,11 +14,11 @@
 
 using namespace caseform;
 using namespace caseform::testing;
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Kind;
-using casestore::sectionDef;
-using casestore::SectionDef;
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Kind;
+using caseform::sectionDef;
+using caseform::SectionDef;
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
     // when the section has no row.
     std::string storedText(const Target& t) {
         const std::string key =
-            t.section->section == casestore::Section::GeneralInfo ? "Record ID" : "Report ID";
+            t.section->section == caseform::Section::GeneralInfo ? "Record ID" : "Report ID";
         sqlite3* file = nullptr;
         sqlite3_open_v2(fx.databaseFile().c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
         const std::string sql = "SELECT [" + std::string(t.column->name) + "] FROM " +
@@ -111,9 +111,9 @@ protected:
     // Runs `entry` once for every column of `sections` that `wanted` picks, every hostile text
     // and both ways of entering it (invalid UTF-8 only by paste), with a trace naming them.
     template <class Entry>
-    void forEveryEntry(const std::vector<casestore::Section>& sections,
+    void forEveryEntry(const std::vector<caseform::Section>& sections,
                        bool (*wanted)(const CaseColumn&), Entry entry) {
-        for (const casestore::Section s : sections) {
+        for (const caseform::Section s : sections) {
             const SectionDef& section = sectionDef(s);
             for (const CaseColumn& column : section.columns) {
                 if (!wanted(column))
@@ -136,7 +136,7 @@ protected:
         controls::TextBox& box = main().Text1(column.field.index);
         box.setText("");
         enter(box, input, how);
-        return column.has(casestore::Trimmed) ? runtime::trim(box.text()) : box.text();
+        return column.has(caseform::Trimmed) ? runtime::trim(box.text()) : box.text();
     }
 
     // "&Save" clicked, with the file read before and after: no message a user must never see,
@@ -163,13 +163,13 @@ protected:
     }
     bool adding() { return bar(kAddSaveButton).caption() == kSaveCaption; }
 
-    static std::vector<casestore::Section> rowSections() {
-        return {casestore::Section::VehicleInfo,     casestore::Section::SuspectInfo,
-                casestore::Section::DrugInfo,        casestore::Section::ParaphernaliaInfo,
-                casestore::Section::CurrencyInfo,    casestore::Section::NarrativeInfo,
-                casestore::Section::ConfiscatedInfo, casestore::Section::MissingPersonInfo};
+    static std::vector<caseform::Section> rowSections() {
+        return {caseform::Section::VehicleInfo,     caseform::Section::SuspectInfo,
+                caseform::Section::DrugInfo,        caseform::Section::ParaphernaliaInfo,
+                caseform::Section::CurrencyInfo,    caseform::Section::NarrativeInfo,
+                caseform::Section::ConfiscatedInfo, caseform::Section::MissingPersonInfo};
     }
-    const casestore::testing::SectionRows& validRow(casestore::Section s) {
+    const casestore::testing::SectionRows& validRow(caseform::Section s) {
         valid_ = rows();
         for (const auto& r : valid_)
             if (r.section == s)
@@ -222,7 +222,7 @@ TEST_F(HostileCaseForm, EveryFreeTextBoxOfTheRowSectionsStoresWhatItsFiltersLetT
 TEST_F(HostileCaseForm, EveryFreeTextBoxOfTheMainTabSavesAndReopensAsStored) {
     int serial = 0;
     int stored = 0;
-    forEveryEntry({casestore::Section::GeneralInfo, casestore::Section::LocationInfo}, isFreeText,
+    forEveryEntry({caseform::Section::GeneralInfo, caseform::Section::LocationInfo}, isFreeText,
                   [&](const SectionDef& section, const CaseColumn& column,
                       const hostile::Input& input, How how) {
                       const std::string cad = "H-" + std::to_string(++serial);

@@ -4,8 +4,8 @@
 // search shows only its own messages; the cases listed are exactly those whose column holds the
 // criterion literally; and the search writes nothing to the file. Wildcard characters in a
 // criterion match only themselves.
+#include "caseform/case_sections.h"
 #include "caseform/text_checks.h"
-#include "casestore/case_sections.h"
 #include "core/handle_error.h"
 #include "search/search_now.h"
 #include "tests/hostile/file_rows.h"
@@ -18,10 +18,10 @@
 namespace search::testing {
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Kind;
-using casestore::SectionDef;
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Kind;
+using caseform::SectionDef;
 using Found = std::set<std::string>;
 
 class HostileSearch : public SearchFixture {
@@ -60,7 +60,7 @@ protected:
     // the column compares texts.
     Found casesHolding(const SectionDef& section, const CaseColumn& column,
                        const std::string& value) {
-        const bool general = section.section == casestore::Section::GeneralInfo;
+        const bool general = section.section == caseform::Section::GeneralInfo;
         const std::string sql =
             general ? "SELECT [CAD Number] FROM tblGeneralInfo WHERE [" + std::string(column.name) +
                           "] = ?1 AND [Canine ID] = ?2"
@@ -118,7 +118,7 @@ bool searchable(const CaseColumn& c) {
 // messages, lists exactly the cases holding the criterion literally, and writes nothing.
 TEST_F(HostileSearch, EveryBoxAndComboTakesEveryHostileText) {
     int searches = 0;
-    for (const SectionDef& section : casestore::kSections)
+    for (const SectionDef& section : caseform::kSections)
         for (const CaseColumn& column : section.columns) {
             if (!searchable(column))
                 continue;
@@ -164,12 +164,12 @@ TEST_F(HostileSearch, WildcardCharactersInACriterionMatchOnlyThemselves) {
             {vehicleOf(hundred, wild, "5%_*[x]"), vehicleOf(nine, fifty, "5 and more")});
 
     const CaseColumn* plate = nullptr;
-    for (const CaseColumn& c : casestore::sectionDef(casestore::Section::VehicleInfo).columns) {
+    for (const CaseColumn& c : caseform::sectionDef(caseform::Section::VehicleInfo).columns) {
         if (c.name == "License Number")
             plate = &c;
     }
     ASSERT_TRUE(plate != nullptr);
-    const int vehicleTab = casestore::sectionDef(casestore::Section::VehicleInfo).tab.number;
+    const int vehicleTab = caseform::sectionDef(caseform::Section::VehicleInfo).tab.number;
 
     struct Case {
         const CaseColumn* column;

@@ -8,7 +8,7 @@
 
 using namespace caseform;
 using namespace caseform::testing;
-using casestore::sectionDef;
+using caseform::sectionDef;
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(CasePicker, ACanineWithoutCasesShowsAnEmptyListAndOkAsksForACase) {
     sql("DELETE FROM TblGeneralInfo WHERE [CAD Number] = '" + kOtherCanineCase + "'");
     openPicker();
     EXPECT_EQ(list().listCount(), 0);
-    expectMessage(casestore::kNoCaseText, casestore::kNoCaseTitle, controls::vbCritical);
+    expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
     user.click(main().Command2(0));
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_TRUE(main().FraCaseNo.visible());
@@ -127,7 +127,7 @@ TEST_F(CasePicker, CancelAndAnEmptyChoiceGiveTablesAndSecurityBackToAHandlerOnly
             asViewer();
         openPicker();
         if (c.button == 0)
-            expectMessage(casestore::kNoCaseText, casestore::kNoCaseTitle, controls::vbCritical);
+            expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
         user.click(main().Command2(c.button));
         EXPECT_EQ(main().MnuTables.enabled(), !c.viewer);
         EXPECT_EQ(main().MnuSecurity.enabled(), !c.viewer);
@@ -193,7 +193,7 @@ TEST_F(CasePicker, RoundTripThroughTheRealButtons) {
         EXPECT_EQ(rowsOf(sectionDef(s.section).openName, report),
                   static_cast<long long>(s.rows.size()));
     }
-    clickTab(casestore::kConditionsTab.number);
+    clickTab(caseform::kConditionsTab.number);
     long long ticks = 0;
     for (int list = 2; list <= 8; ++list)
         for (int i = 0; i < main().List1(list).listCount(); ++i, ++ticks)

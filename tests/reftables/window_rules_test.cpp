@@ -131,7 +131,7 @@ TEST_F(TablesTest, ARefusedSaveKeepsAddingAndAnUpdateChecksLikeASave) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(2), "Patrol");
         click(w, kAddSave,
-              {{"Field [Activity Code] cannot be an empty text.\nThis is a required field.",
+              {{"The Activity Code cannot be an empty text.\nThis is a required field.",
                 "EMPTY FIELDS NOT ALLOWED", controls::vbInformation}});
         EXPECT_EQ(w.CmdRecordControls(kAddSave).caption(), kSaveCaption);
         for (int b : {kUpdate, kDelete, kList})

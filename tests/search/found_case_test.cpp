@@ -2,7 +2,7 @@
 // case opened, search entry ended, every tab available again, the list hidden and shown again
 // with its button); "01  Print This Report" only when a case was loaded; a CAD number with an
 // apostrophe opens; a listed case deleted since the search is reported by the loader.
-#include "casestore/case_loader.h"
+#include "caseform/case_loader.h"
 #include "casestore/case_store_state.h"
 #include "platform/runtime/text.h"
 #include "search/found_case.h"
@@ -65,9 +65,9 @@ TEST_P(FoundCase, OpensTheSelectedCaseAndEndsSearchEntry) {
 TEST_P(FoundCase, APrintableReportOnlyWhenACaseWasLoaded) {
     searchByMake();
     sql("DELETE FROM TblGeneralInfo WHERE [CAD Number] = '10'");
-    fx.host.expectMessage(std::string(casestore::kNoRecordsText) + runtime::fixedText("10", 15) +
-                              casestore::kNoRecordsTail,
-                          casestore::kNoRecordsTitle, controls::vbCritical);
+    fx.host.expectMessage(std::string(caseform::kNoRecordsText) + runtime::fixedText("10", 15) +
+                              caseform::kNoRecordsTail,
+                          caseform::kNoRecordsTitle, controls::vbCritical);
     open(0);
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_FALSE(main().MnuFieldReport.enabled());
@@ -77,7 +77,7 @@ TEST_P(FoundCase, APrintableReportOnlyWhenACaseWasLoaded) {
 
 TEST_P(FoundCase, NoEntrySelected) {
     searchByMake();
-    fx.host.expectMessage(casestore::kNoCaseText, casestore::kNoCaseTitle, controls::vbCritical);
+    fx.host.expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);
     if (GetParam() == Opening::DoubleClick)
         List3_DblClick(main()); // on the list, with no entry selected
     else

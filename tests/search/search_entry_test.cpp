@@ -1,7 +1,7 @@
 // Search entry: "&Clear All Search Fields" turns the case form into the search form from any
 // tab and with a case shown; Cancel, the log-on and a new case on the main tab end it, each
 // clearing both search flags.
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "tests/search/search_fixture.h"
 

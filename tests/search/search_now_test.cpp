@@ -2,7 +2,7 @@
 // found, or the message and the form returned to its normal state), the criteria of each kind
 // of section, criteria holding quotes and wildcards, and the case shown keeping its own record
 // sets.
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "casestore/case_store_state.h"
 #include "search/query_builder.h"
 #include "search/search_now.h"
@@ -166,7 +166,7 @@ TEST_F(SearchNow, AConditionListThatFindsNothingQuotesItsQuery) {
 // a record set opened from it has.
 TEST_F(SearchNow, AConditionListQuotesTheFirst256CharactersOfALongQuery) {
     clearSearch();
-    user.clickTab(main().SSTab1, casestore::sectionDef(Section::TerrainInfo).tab.number);
+    user.clickTab(main().SSTab1, caseform::sectionDef(Section::TerrainInfo).tab.number);
     controls::ListBox& terrains = main().List1(7);
     ASSERT_EQ(terrains.listCount(), 8);
     std::string where;

@@ -1,7 +1,7 @@
 // The generator of realistic database files, on small counts: the spread of the cases' sections,
 // every ID pointing at a row that exists, the same rows for the same seed, the program starting
 // on the file with a handler logged on and a case opened, and trelmor-generate run as a process.
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "db/file_names.h"
 #include "platform/controls/user_actions.h"
@@ -163,17 +163,17 @@ TEST(DatabaseGenerator, FillsEveryReferenceTableAndEveryIdPointsAtARowThatExists
                        "EXISTS (SELECT 1 FROM TblOfficer o WHERE o.[Officer ID] = "
                        "c.[Assistant's Name])"),
               0);
-    for (const casestore::SectionDef& s : casestore::kSections) {
+    for (const caseform::SectionDef& s : caseform::kSections) {
         SCOPED_TRACE(s.openName);
         const std::string table(s.openName);
-        if (s.section != casestore::Section::GeneralInfo) {
+        if (s.section != caseform::Section::GeneralInfo) {
             EXPECT_EQ(f.number("SELECT count(*) FROM " + table +
                                " WHERE [Report ID] NOT IN "
                                "(SELECT [Record ID] FROM "
                                "TblGeneralInfo)"),
                       0);
         }
-        for (const casestore::CaseColumn& c : s.columns)
+        for (const caseform::CaseColumn& c : s.columns)
             if (!c.reference.empty()) {
                 EXPECT_EQ(f.number("SELECT count(*) FROM " + table + " WHERE [" +
                                    std::string(c.name) + "] NOT IN (SELECT rowid FROM " +

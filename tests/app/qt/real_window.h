@@ -6,20 +6,26 @@
 
 #include "core/frm_main.h"
 #include "core/program.h"
+#include "db/file_names.h"
+#include "db/schema.h"
 #include "platform/controls/host.h"
 #include "platform/dao/database.h"
+#include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "tests/app/program_fixture.h"
 #include "wiring/attach_parts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -111,6 +117,48 @@ inline void typeKeys(const char* text) {
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(keyboard(), key, modifiers);
     settle();
+}
+
+// A click in the middle of the widget.
+inline void clickOn(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    settle();
+}
+
+// A new folder holding a fresh database file set up for a unit (testsupport::setUpUnit).
+inline std::filesystem::path unitFolder(const std::string& tag) {
+    const auto folder = testsupport::newTempFolder(tag);
+    const auto file = folder / db::kDatabaseFileName;
+    dao::createDatabase(file, db::trelmorSchema());
+    testsupport::setUpUnit(file);
+    return folder;
+}
+
+// The unit's handler logs on with the unit's canine, as Baker does below.
+inline void logOnUnitHandler() {
+    typeKeys("un");
+    press(Qt::Key_Tab);
+    typeKeys("un");
+    press(Qt::Key_Tab);
+    typeKeys("unit");
+    press(Qt::Key_Return);
+}
+
+// Chooses a menu item; a window it shows modally runs `script` and must be closed by it.
+inline void choose(qtview::View& view, controls::Menu& item, const std::function<void()>& script) {
+    QAction* action = view.action(item);
+    ASSERT_NE(action, nullptr);
+    QTimer::singleShot(0, script);
+    action->trigger();
+    settle();
+}
+
+// The administrator logs on with the access word, clicking the password box and "OK".
+inline void logOnAdministrator(qtview::View& view, app::FrmMain& main) {
+    clickOn(view.widget(main.TxtPassword));
+    typeKeys("PLUMBOX");
+    clickOn(view.widget(main.Command1));
 }
 
 // Baker logs on with Rex the way a person does on the log-on frame: the first letters of the

@@ -93,6 +93,13 @@ constexpr MenuDesign kMenus[] = {
     {"MnuHelp", "", "&Help", true},
 };
 
+// Each caption names its field; the frame names the combo inside it.
+constexpr CaptionPair kCaptionPairs[] = {
+    {{"Caption", 0}, {"Field", 0}},
+    {{"Caption", 1}, {"Field", 1}},
+    {kBoxRef, {"CboKind"}},
+};
+
 constexpr Design kDesign{
     .caption = "Designed window",
     .clientWidth = 6240,
@@ -102,6 +109,7 @@ constexpr Design kDesign{
     .lines = kLines,
     .captions = kCaptions,
     .toolTips = kToolTips,
+    .captionPairs = kCaptionPairs,
     .fonts = kFonts,
     .styles = kStyles,
     .backColors = kBackColors,
@@ -429,6 +437,17 @@ TEST_F(DesignTest, AWrongDesignFailsWithTheErrorOfItsFault) {
          },
          kLogicError},
     });
+}
+
+TEST_F(DesignTest, EachInputIsCaptionedByItsPairUntilItsCaptionGoes) {
+    EXPECT_EQ(form.Field(0).captionedBy(), &form.Caption(0));
+    EXPECT_EQ(form.Field(1).captionedBy(), &form.Caption(1));
+    EXPECT_EQ(form.CboKind.captionedBy(), &form.Box);
+    EXPECT_EQ(form.Field(7).captionedBy(), nullptr);
+    EXPECT_EQ(form.LstPick.captionedBy(), nullptr);
+    form.Caption.remove(1);
+    EXPECT_EQ(form.Field(1).captionedBy(), nullptr);
+    EXPECT_EQ(form.Field(0).captionedBy(), &form.Caption(0));
 }
 
 } // namespace

@@ -213,6 +213,62 @@ TEST_F(SortedFillTest, TheViewIsToldEachEntrysPlaceAsItComes) {
     }
 }
 
+// A fill tells the view once, when it ends, whatever it added; the entries are those the same
+// adds make one by one. A change of another kind within a fill is told after the entries added
+// before it, so that the view never sees it against entries it has not been told of.
+TEST_F(SortedFillTest, AFillTellsTheViewOnceWhenItEnds) {
+    EntriesRecorder recorder;
+    screen.setObserver(&recorder);
+    ListBox list{form, "List1"};
+    ListBox oneByOne{form, "List2"};
+    list.setSorted(true);
+    oneByOne.setSorted(true);
+    std::mt19937 random(5);
+    {
+        EntryFill fill(list);
+        {
+            EntryFill inner(list); // a fill within a fill ends with the outer one
+            list.addItem("first");
+        }
+        oneByOne.addItem("first");
+        for (int i = 0; i < 1000; ++i) {
+            const std::string text = textFor(random, 1);
+            list.addItem(text);
+            list.setItemData(list.newIndex(), i);
+            oneByOne.addItem(text);
+            oneByOne.setItemData(oneByOne.newIndex(), i);
+        }
+        EXPECT_EQ(recorder.changes.size(), 1001u) << "only the list filled one by one told";
+    }
+    using K = EntriesChange::Kind;
+    ASSERT_EQ(recorder.changes.size(), 1002u);
+    EXPECT_EQ(recorder.changes.back().kind, K::Filled);
+    ASSERT_EQ(list.listCount(), oneByOne.listCount());
+    for (int i = 0; i < list.listCount(); ++i) {
+        ASSERT_EQ(list.list(i), oneByOne.list(i)) << i;
+        ASSERT_EQ(list.itemData(i), oneByOne.itemData(i)) << i;
+    }
+
+    recorder.changes.clear();
+    { EntryFill nothingAdded(list); }
+    {
+        EntryFill fill(list);
+        list.clear();
+        list.addItem("a");
+        list.addItem("b");
+        list.removeItem(0);
+        list.addItem("c");
+    }
+    screen.setObserver(nullptr);
+    const std::vector<std::pair<K, int>> told = {
+        {K::Cleared, -1}, {K::Filled, -1}, {K::Removed, 0}, {K::Filled, -1}};
+    ASSERT_EQ(recorder.changes.size(), told.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(recorder.changes[i].kind, told[i].first) << i;
+        EXPECT_EQ(recorder.changes[i].index, told[i].second) << i;
+    }
+}
+
 TEST_F(SortedFillTest, SortingTurnedOnLaterPlacesNewEntriesAmongUnorderedOnes) {
     // Entries added unsorted stay where they are; later sorted adds search among them as one
     // binary search over the whole list would.

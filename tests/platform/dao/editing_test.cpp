@@ -229,3 +229,36 @@ TEST_F(DaoTest, RollbackUndoesAndCommitKeeps) {
         "SELECT [Canine ID] FROM tblCase WHERE [Canine ID] = 1 AND [CAD Number] <> 'x';");
     EXPECT_EQ(counted.type(), dao::dbOpenDynaset);
 }
+
+TEST_F(DaoTest, ARefusedRowIsDescribedInOurWordsWithTheStatementAsItsDetail) {
+    addCase("AB-1", 1);
+    struct Case {
+        const char* what;
+        Value cad;
+        const char* description;
+        const char* detail; // what the detail holds; empty: none
+    } cases[] = {
+        {"same CAD number", text("ab-1"), "The CAD Number is already used by another record.",
+         "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9): UNIQUE constraint failed: tblCase.CAD Number"},
+        {"empty CAD number", text(""), "The CAD Number cannot be an empty text.", ""},
+        {"no CAD number", Value{}, "The CAD Number must have a value.", ""},
+    };
+    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
+    for (const auto& c : cases) {
+        rs.addNew();
+        rs.fields(1).setValue(c.cad);
+        try {
+            rs.update();
+            ADD_FAILURE() << c.what << " was stored";
+        } catch (const runtime::Error& e) {
+            EXPECT_EQ(e.description(), c.description) << c.what;
+            if (*c.detail) {
+                EXPECT_TRUE(e.detail().starts_with("INSERT INTO \"tblCase\"")) << e.detail();
+                EXPECT_TRUE(e.detail().ends_with(c.detail)) << e.detail();
+            } else {
+                EXPECT_EQ(e.detail(), "") << c.what;
+            }
+        }
+        rs.cancelUpdate();
+    }
+}

@@ -20,6 +20,17 @@ namespace {
 
 using namespace controls;
 
+// Every row of each widget's model reads as the entry of its control at that place.
+void expectRowsAreEntries(
+    std::initializer_list<std::pair<const ItemsControl*, QAbstractItemModel*>> shown) {
+    for (auto [control, model] : shown) {
+        ASSERT_EQ(model->rowCount(), control->listCount());
+        for (int row = 0; row < control->listCount(); ++row)
+            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
+                << control->name() << " row " << row;
+    }
+}
+
 TEST_F(ViewTest, TextsCaptionsAndEntriesFollowTheModel) {
     form.Text1.setText("Bruno");
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(form.Text1))->text(), "Bruno");
@@ -94,14 +105,7 @@ TEST_F(ViewTest, EntriesChangedOneByOneWhileShownStayTheControlsOwn) {
     EXPECT_EQ(form.Combo1.text(), chosen);
     EXPECT_EQ(combo->currentIndex(), form.Combo1.listIndex());
     EXPECT_EQ(combo->lineEdit()->text().toStdString(), chosen);
-    for (auto [control, model] :
-         {std::pair<const ItemsControl*, QAbstractItemModel*>{&form.List1, list->model()},
-          {&form.Combo1, combo->model()}}) {
-        ASSERT_EQ(model->rowCount(), control->listCount());
-        for (int row = 0; row < control->listCount(); ++row)
-            ASSERT_EQ(model->index(row, 0).data().toString().toStdString(), control->list(row))
-                << control->name() << " row " << row;
-    }
+    expectRowsAreEntries({{&form.List1, list->model()}, {&form.Combo1, combo->model()}});
     for (int row = 0; row < form.List1.listCount(); ++row)
         ASSERT_EQ(list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
                   form.List1.selected(row) ? Qt::Checked : Qt::Unchecked)
@@ -109,6 +113,37 @@ TEST_F(ViewTest, EntriesChangedOneByOneWhileShownStayTheControlsOwn) {
     form.List1.clear();
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_FALSE(held.isValid());
+}
+
+// A fill while the window is shown: the widgets catch up once, when it ends, and then show
+// every entry the control holds, the current entry and the combo's text as they were.
+TEST_F(ViewTest, AFillWhileShownIsShownWholeWhenItEnds) {
+    auto* list = qobject_cast<QListView*>(widget(form.List1));
+    auto* combo = qobject_cast<QComboBox*>(widget(form.Combo1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(combo, nullptr);
+    form.Combo1.setSorted(true);
+    form.Combo1.setListIndex(1);
+    const std::string chosen = form.Combo1.text();
+    const int listRows = list->model()->rowCount();
+    {
+        EntryFill listFill(form.List1);
+        EntryFill comboFill(form.Combo1);
+        for (int i = 0; i < 500; ++i) {
+            const std::string text = "Entry " + std::to_string(100000 + i * 7919 % 500);
+            form.List1.addItem(text);
+            form.Combo1.addItem(text);
+        }
+        EXPECT_EQ(list->model()->rowCount(), listRows) << "told nothing while the fill goes on";
+    }
+    expectRowsAreEntries({{&form.List1, list->model()}, {&form.Combo1, combo->model()}});
+    EXPECT_EQ(form.Combo1.text(), chosen);
+    EXPECT_EQ(combo->currentIndex(), form.Combo1.listIndex());
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), chosen);
+    settle();
+    const QDir dir(TRELMOR_SCREENSHOT_DIR);
+    ASSERT_TRUE(dir.mkpath("."));
+    ASSERT_TRUE(window()->grab().save(dir.filePath("fill_while_shown.png")));
 }
 
 TEST_F(ViewTest, EnabledVisibleAndPagesFollowTheModelThroughContainers) {

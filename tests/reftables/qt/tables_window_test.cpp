@@ -49,12 +49,6 @@ void chooseTable(qtview::View& view, app::FrmMain& main, controls::Menu& item,
     settle();
 }
 
-void clickOn(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    settle();
-}
-
 // Types into the line of an editable combo (a click on it first).
 void typeIntoCombo(QWidget* combo, const char* text) {
     auto* c = qobject_cast<QComboBox*>(combo);

@@ -1,23 +1,25 @@
-// The nineteen sections of a case as the case store and the case form use them: for each, the
-// case model's table, rows per case and columns (db/case_sections.h), the record set that holds
-// it, the tab of the case form that shows it, and for each column the control it comes from and
-// goes to (column_controls.h). Start-up's binding, the required marks, the list fills, the tab
-// walk, the savers, the loader and the row display all read it instead of keeping numbers of
-// their own.
+// The nineteen sections of a case as the case form shows them: for each, the case model's table,
+// rows per case and columns (db/case_sections.h), the record set that holds it, the tab of the
+// case form that shows it, and for each column the control it comes from and goes to
+// (column_controls.h). Start-up's binding, the required marks, the list fills, the tab walk, the
+// rows read from the form for the savers, the loader and the row display all read it instead of
+// keeping numbers of their own.
 #pragma once
 
-#include "casestore/column_controls.h"
-#include "casestore/section.h"
+#include "caseform/column_controls.h"
 #include "db/case_sections.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 
-namespace casestore {
+namespace caseform {
 
+using db::indexOf;
 using db::Kind;
+using db::kSectionCount;
 using db::Rows;
+using db::Section;
 using db::Trait;
 using enum db::Trait;
 
@@ -224,4 +226,4 @@ const SectionDef* findSection(std::string_view table);
 // closing order; empty for a caption of no tab.
 std::span<const SectionDef> sectionsOfTab(std::string_view caption);
 
-} // namespace casestore
+} // namespace caseform

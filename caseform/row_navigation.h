@@ -1,4 +1,4 @@
-// Moving through a row section's rows and deleting one: the record command bar's first,
+// Moving through a row section's rows on its tab and deleting one: the record command bar's first,
 // previous, next and last buttons show the row reached on its tab with the counter "n of m",
 // and say so at either end; its delete removes the current row and shows the section's first
 // remaining row, or blanks the tab when none is left.
@@ -13,7 +13,7 @@ class FrmMain;
 class Program;
 } // namespace app
 
-namespace casestore {
+namespace caseform {
 
 inline constexpr const char* kBeginningText = "You are at the begining of the File";
 inline constexpr const char* kBeginningTitle = "Begining of File";
@@ -34,4 +34,4 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
 // row is left. Returns whether a row was deleted.
 bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs);
 
-} // namespace casestore
+} // namespace caseform

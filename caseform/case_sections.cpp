@@ -2,13 +2,13 @@
 // the checks of its own shape that the compiler makes: the sections in their closing order with
 // the model's columns of their own section, each kind with the control it needs, and the
 // sections of a tab standing together.
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 
 #include "platform/runtime/text.h"
 
 #include <algorithm>
 
-namespace casestore {
+namespace caseform {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::span<const SectionDef> sectionsOfTab(std::string_view caption) {
     return {first, last};
 }
 
-} // namespace casestore
+} // namespace caseform

@@ -1,9 +1,9 @@
-// How a column's value passes between the case form's controls and the database: the value a
-// control gives a column when a row is saved, and the text a stored value is shown as. A Null
-// is shown as an empty box and an unticked check box, never as a failure.
+// How a column's value passes between the case form's controls and a row of the case store:
+// the value a control gives its column when a row is built from the form, and how a stored
+// value is shown. A Null is shown as an empty box and an unticked check box, never as a failure.
 #pragma once
 
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "platform/dao/value.h"
 
 #include <string>
@@ -12,10 +12,11 @@ namespace app {
 class FrmMain;
 }
 
-namespace casestore {
+namespace caseform {
 
 // The value the column's control holds, as the column stores it: a box's text (trimmed where the
-// column says so), the number a numeric or ID box's text reads as, a check box's 0 or 1.
+// column says so), the number a numeric or ID box's text reads as, a check box's 0 or 1; Null
+// for a column shown in no box or check box.
 dao::Value storedValue(const app::FrmMain& main, const CaseColumn& column);
 
 // A stored value as its box shows it: empty for Null, money as "#####.00" unless the column is
@@ -26,7 +27,4 @@ std::string shownText(const CaseColumn& column, const dao::Value& value);
 // 0 (Null and text that is no number included).
 int shownFlag(const dao::Value& value);
 
-// The whole number a stored ID reads as, into `id`; false (and `id` untouched) for Null.
-bool storedId(const dao::Value& value, std::int32_t& id);
-
-} // namespace casestore
+} // namespace caseform

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace casestore {
+namespace caseform {
 
 // The control arrays of the case form that a column can come from and go to. One index names
 // one field everywhere: Label1(k) is the caption of Text1(k).
@@ -166,4 +166,4 @@ inline constexpr auto kMissingPersonInfo = std::to_array<ColumnControl>({
 
 } // namespace links
 
-} // namespace casestore
+} // namespace caseform

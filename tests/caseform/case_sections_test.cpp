@@ -1,7 +1,7 @@
 // The table of case sections against what it describes: the tables, columns and reference tables
 // the database declares; the controls of the main window, each field shown by exactly one column
 // on the tab that holds it; the required marks; and its look-ups by name, tab and control.
-#include "casestore/case_sections.h"
+#include "caseform/case_sections.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "db/schema.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-using casestore::Array;
-using casestore::CaseColumn;
-using casestore::Kind;
-using casestore::kSections;
-using casestore::Section;
-using casestore::SectionDef;
+using caseform::Array;
+using caseform::CaseColumn;
+using caseform::Kind;
+using caseform::kSections;
+using caseform::Section;
+using caseform::SectionDef;
 
 const dao::TableDef* declaredTable(std::string_view name) {
     for (const dao::TableDef& t : db::trelmorSchema())
@@ -86,7 +86,7 @@ TEST(CaseSections, MatchTheTablesColumnsAndReferenceTablesTheDatabaseDeclares) {
             }
         }
     }
-    EXPECT_EQ(sectionTables.size(), casestore::kSectionCount);
+    EXPECT_EQ(sectionTables.size(), caseform::kSectionCount);
     // No table of the database that belongs to a case is left out.
     for (const dao::TableDef& t : db::trelmorSchema()) {
         if (t.columns.size() > 1 && t.columns[1].name == "Report ID") {
@@ -120,7 +120,7 @@ TEST_F(CaseSectionsOnTheForm, EachFieldOfTheCaseFormShowsExactlyOneColumnOnItsTa
         EXPECT_EQ(runtime::ucase(form.SSTab1.tabCaption(s.tab.number)), s.tab.caption);
         for (const CaseColumn& c : s.columns) {
             SCOPED_TRACE(std::string(s.table) + "." + std::string(c.name));
-            const casestore::Field& f = c.field;
+            const caseform::Field& f = c.field;
             switch (f.array) {
             case Array::None:
                 continue;
@@ -129,7 +129,7 @@ TEST_F(CaseSectionsOnTheForm, EachFieldOfTheCaseFormShowsExactlyOneColumnOnItsTa
                 const controls::TextBox& box = form.Text1(f.index);
                 EXPECT_EQ(tabOf(box), s.tab.number);
                 EXPECT_EQ(box.multiLine(), c.kind == Kind::LongText);
-                EXPECT_EQ(box.visible(), !c.has(casestore::HiddenUnderEmptyCombo));
+                EXPECT_EQ(box.visible(), !c.has(caseform::HiddenUnderEmptyCombo));
                 if (f.combo >= 0) {
                     ++combos[f.combo];
                     pairs[f.combo] = f.index;
@@ -212,10 +212,10 @@ TEST(CaseSections, ShowingDiffersFromStoringForTheMarkedColumnsOnly) {
     struct Marked {
         std::set<int> boxes, checks;
     };
-    const std::map<casestore::Trait, Marked> expected = {
-        {casestore::HiddenUnderEmptyCombo, {{33}, {}}},
-        {casestore::ShownUnformatted, {{46}, {}}},
-        {casestore::ZeroedBeforeShown, {{}, {6, 7, 8, 9, 10, 11}}},
+    const std::map<caseform::Trait, Marked> expected = {
+        {caseform::HiddenUnderEmptyCombo, {{33}, {}}},
+        {caseform::ShownUnformatted, {{46}, {}}},
+        {caseform::ZeroedBeforeShown, {{}, {6, 7, 8, 9, 10, 11}}},
     };
     for (const auto& [trait, marked] : expected) {
         SCOPED_TRACE(static_cast<unsigned>(trait));
@@ -231,30 +231,30 @@ TEST(CaseSections, ShowingDiffersFromStoringForTheMarkedColumnsOnly) {
 }
 
 // Found when compiling: the hidden unit-of-measure box is the only non-lookup under a combo.
-static_assert(casestore::columnOfCombo1(11).column->has(casestore::HiddenUnderEmptyCombo));
-static_assert(casestore::columnOfText1(9).column == casestore::columnOfCombo1(14).column);
-static_assert(casestore::column(Section::DrugInfo, "Value").field == casestore::textBox(34));
+static_assert(caseform::columnOfCombo1(11).column->has(caseform::HiddenUnderEmptyCombo));
+static_assert(caseform::columnOfText1(9).column == caseform::columnOfCombo1(14).column);
+static_assert(caseform::column(Section::DrugInfo, "Value").field == caseform::textBox(34));
 
 TEST(CaseSections, AreFoundByTableNameTabAndControl) {
     const struct {
         const char* name;
         const SectionDef* found;
     } byName[] = {
-        {"tblVehicleinfo", &casestore::sectionDef(Section::VehicleInfo)},
-        {"TblVehicleInfo", &casestore::sectionDef(Section::VehicleInfo)},
-        {"TBLNARRATIVEINFO", &casestore::sectionDef(Section::NarrativeInfo)},
-        {"tblparaphernaliainfo", &casestore::sectionDef(Section::ParaphernaliaInfo)},
+        {"tblVehicleinfo", &caseform::sectionDef(Section::VehicleInfo)},
+        {"TblVehicleInfo", &caseform::sectionDef(Section::VehicleInfo)},
+        {"TBLNARRATIVEINFO", &caseform::sectionDef(Section::NarrativeInfo)},
+        {"tblparaphernaliainfo", &caseform::sectionDef(Section::ParaphernaliaInfo)},
         {"RsVehicleInfo", nullptr}, // a record set's name is no table's
         {"TblVehicle", nullptr},
         {"TblState", nullptr}, // a reference table
         {"", nullptr},
     };
     for (const auto& c : byName)
-        EXPECT_EQ(casestore::findSection(c.name), c.found) << c.name;
+        EXPECT_EQ(caseform::findSection(c.name), c.found) << c.name;
 
     const auto sectionsOf = [](std::string_view caption) {
         std::vector<Section> r;
-        for (const SectionDef& s : casestore::sectionsOfTab(caption))
+        for (const SectionDef& s : caseform::sectionsOfTab(caption))
             r.push_back(s.section);
         return r;
     };
@@ -266,39 +266,37 @@ TEST(CaseSections, AreFoundByTableNameTabAndControl) {
     EXPECT_TRUE(sectionsOf("Vehicles").empty());
     EXPECT_TRUE(sectionsOf("").empty());
     std::vector<int> conditionLists;
-    for (const SectionDef& s : casestore::sectionsOfTab("conditions")) {
-        EXPECT_EQ(s.rows, casestore::Rows::PerTickedEntry);
+    for (const SectionDef& s : caseform::sectionsOfTab("conditions")) {
+        EXPECT_EQ(s.rows, caseform::Rows::PerTickedEntry);
         conditionLists.push_back(s.list());
     }
     EXPECT_EQ(conditionLists, (std::vector<int>{5, 3, 4, 2, 6, 7, 8}));
     for (const SectionDef& s : kSections)
-        EXPECT_EQ(casestore::sectionsOfTab(s.tab.caption).size() == 1,
-                  s.rows == casestore::Rows::Any)
+        EXPECT_EQ(caseform::sectionsOfTab(s.tab.caption).size() == 1, s.rows == caseform::Rows::Any)
             << s.table << ": a tab of its own for each section of any number of rows";
 
     const struct {
-        casestore::ColumnAt at;
+        caseform::ColumnAt at;
         Section section;
         std::string_view column;
     } byControl[] = {
-        {casestore::columnOfText1(0), Section::GeneralInfo, "CAD Number"},
-        {casestore::columnOfText1(27), Section::SuspectInfo, "Arresting Officer"},
-        {casestore::columnOfCombo1(7), Section::SuspectInfo, "Arresting Officer"},
-        {casestore::columnOfCheck1(9), Section::SuspectInfo, "Arrested / No"},
-        {casestore::columnOfCheck1(11), Section::MissingPersonInfo, "Sex / Female"},
-        {casestore::columnOfList1(0), Section::AgencyInfo, "Agency ID"},
-        {casestore::columnOfList1(8), Section::WindTypeInfo, "Wind Type ID"},
-        {casestore::columnOfText1(47), Section::NarrativeInfo, "Narrative"},
+        {caseform::columnOfText1(0), Section::GeneralInfo, "CAD Number"},
+        {caseform::columnOfText1(27), Section::SuspectInfo, "Arresting Officer"},
+        {caseform::columnOfCombo1(7), Section::SuspectInfo, "Arresting Officer"},
+        {caseform::columnOfCheck1(9), Section::SuspectInfo, "Arrested / No"},
+        {caseform::columnOfCheck1(11), Section::MissingPersonInfo, "Sex / Female"},
+        {caseform::columnOfList1(0), Section::AgencyInfo, "Agency ID"},
+        {caseform::columnOfList1(8), Section::WindTypeInfo, "Wind Type ID"},
+        {caseform::columnOfText1(47), Section::NarrativeInfo, "Narrative"},
     };
     for (const auto& c : byControl) {
         ASSERT_TRUE(c.at) << c.column;
         EXPECT_EQ(c.at.section->section, c.section) << c.column;
         EXPECT_EQ(c.at.column->name, c.column);
     }
-    for (const casestore::ColumnAt none :
-         {casestore::columnOfText1(60), casestore::columnOfText1(-1), casestore::columnOfCombo1(0),
-          casestore::columnOfCombo1(15), casestore::columnOfCheck1(12),
-          casestore::columnOfList1(9)})
+    for (const caseform::ColumnAt none :
+         {caseform::columnOfText1(60), caseform::columnOfText1(-1), caseform::columnOfCombo1(0),
+          caseform::columnOfCombo1(15), caseform::columnOfCheck1(12), caseform::columnOfList1(9)})
         EXPECT_FALSE(none);
 }
 

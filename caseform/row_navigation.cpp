@@ -1,15 +1,18 @@
 // Row navigation and deletion: see row_navigation.h.
-#include "casestore/row_navigation.h"
+#include "caseform/row_navigation.h"
 
+#include "caseform/blanking.h"
+#include "caseform/command_bar.h"
+#include "caseform/row_display.h"
 #include "casestore/case_store_state.h"
-#include "casestore/row_display.h"
+#include "casestore/savers.h"
 #include "core/case_form_layout.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/runtime/text.h"
 
-namespace casestore {
+namespace caseform {
 namespace {
 
 bool usable(const dao::Recordset& rs) {
@@ -18,11 +21,6 @@ bool usable(const dao::Recordset& rs) {
 
 std::string tabCaption(app::FrmMain& main) {
     return runtime::ucase(main.SSTab1.tabCaption(main.SSTab1.tab()));
-}
-
-void resetForm(app::Program& program, app::FrmMain& main) {
-    if (auto& hook = state(program).ResetForm)
-        hook(main);
 }
 
 } // namespace
@@ -39,12 +37,12 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
     const auto show = [&] { Updaet_Main_Form(program, main, caption); };
     const bool rows = p.value([&] { return usable(rs) && rs.recordCount() > 0; }, false);
     switch (button) {
-    case caseform::kFirstButton:
+    case kFirstButton:
         if (rows)
             p.step([&] { rs.moveFirst(); });
         p.step(show);
         break;
-    case caseform::kPreviousButton:
+    case kPreviousButton:
         if (rows) {
             p.step([&] { rs.movePrevious(); });
             if (!p.value([&] { return rs.bof(); }, true)) {
@@ -56,7 +54,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kBeginningText, controls::vbOKOnly, kBeginningTitle);
         return;
-    case caseform::kNextButton:
+    case kNextButton:
         if (rows) {
             p.step([&] { rs.moveNext(); });
             if (!p.value([&] { return rs.eof(); }, true)) {
@@ -68,7 +66,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kEndText, controls::vbOKOnly, kEndTitle);
         return;
-    case caseform::kLastButton:
+    case kLastButton:
         if (rows)
             p.step([&] { rs.moveLast(); });
         p.step(show);
@@ -80,15 +78,16 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
 }
 
 bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs) {
-    app::Procedure p(program, "Delete_Record", app::Tail::Standard, &state(program).SaveSucceeded);
+    app::Procedure p(program, "Delete_Record", app::Tail::Standard,
+                     &casestore::state(program).SaveSucceeded);
     if (!p.value([&] { return usable(rs) && rs.recordCount() > 0 && rs.absolutePosition() >= 0; },
                  false)) {
-        resetForm(program, main);
+        Reset_Form(main);
         return false;
     }
     bool deleted = false;
     p.step([&] {
-        rs.deleteRecord();
+        casestore::Delete_Row(rs);
         deleted = true;
     });
     if (!deleted)
@@ -96,7 +95,7 @@ bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs
     p.step([&] { rs.requery(); });
     // The neighbour is shown on a blanked tab, so nothing of the deleted row is left to be
     // compared with it.
-    resetForm(program, main);
+    Reset_Form(main);
     if (p.value([&] { return rs.recordCount() > 0; }, false)) {
         p.step([&] {
             rs.moveLast();
@@ -104,10 +103,9 @@ bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs
         });
         p.step([&] { Updaet_Main_Form(program, main, tabCaption(main)); });
         p.step([&] { main.Text2.setText(counterText(rs)); });
-        if (auto& hook = state(program).InitializeCommandButtons)
-            p.step([&] { hook(main, rs, 3); });
+        p.step([&] { Initalize_Command_Buttoms(main, rs, kRefresh); });
     }
     return true;
 }
 
-} // namespace casestore
+} // namespace caseform

@@ -1,8 +1,8 @@
 // The case loader: the case picker's OK and Cancel. OK opens a case by its CAD number (the one
-// handed over in CaseNumberToOpen, else the picker's text), trimmed and bound, never spliced,
-// into the nineteen section record sets, fills the main tab, ticks the lists and shows each row
-// section's first row on its tab. A load that fails part way closes what it opened, clears the
-// case's flags and blanks the form, so two cases are never shown mixed.
+// handed over in CaseNumberToOpen, else the picker's text), trimmed, through the case store into
+// the nineteen section record sets, then fills the main tab, ticks the lists and shows each row
+// section's first row on its tab. A load that fails part way lets go of what was opened, clears
+// the case's flags and blanks the form, so two cases are never shown mixed.
 #pragma once
 
 namespace app {
@@ -10,7 +10,7 @@ class FrmMain;
 class Program;
 } // namespace app
 
-namespace casestore {
+namespace caseform {
 
 inline constexpr const char* kNoCaseText = "You MUST select a case to work with.";
 inline constexpr const char* kNoCaseTitle = "NO CASE SELECTED";
@@ -21,4 +21,4 @@ inline constexpr const char* kNoRecordsTitle = "NO MATCHING RECORDS";
 // Index 0: OK, the loader; any other: Cancel. Returns whether a case was loaded.
 bool Command2_Click(app::Program& program, app::FrmMain& main, int index);
 
-} // namespace casestore
+} // namespace caseform
