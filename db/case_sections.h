@@ -1,8 +1,9 @@
 // The case model: the nineteen sections of a case, each with its table under the names the
 // program writes it, how many rows a case has in it, how the search takes part in it, the
 // routine its saver reports under, and its columns in order of position. The schema of the case
-// tables is written from it; the case store, the search and the generator read it, and nothing
-// else lists a case column. The columns are declared with the constructors of db/case_model.h.
+// tables is written from it; the case store, the search, the report program's reads and the
+// generator read it, and nothing else lists a case column. The columns are declared with the
+// constructors of db/case_model.h.
 #pragma once
 
 #include "db/case_model.h"
@@ -199,6 +200,16 @@ inline constexpr std::array<CaseSection, kSectionCount> kCaseSections{{
 
 constexpr const CaseSection& caseSection(Section s) {
     return kCaseSections[indexOf(s)];
+}
+
+// The position of a column named in code, found when compiling: a name that is not a column of
+// the section does not compile.
+consteval std::size_t columnPosition(Section s, std::string_view name) {
+    const std::span<const CaseColumn> all = caseSection(s).columns;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == name)
+            return i;
+    throw "no such column";
 }
 
 // The section whose table has this name, under any of the names the program writes and in any

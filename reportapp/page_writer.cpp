@@ -27,15 +27,16 @@ PageWriter::Cells viewsOf(const std::vector<std::string>& texts) {
 
 constexpr double kLeastMargin = 36; // points: half an inch
 
-// The width of the widest word of a text, its words parted by white space.
-double widestWord(const QString& text, const QFontMetricsF& m) {
+// The width of the widest word of a text, its words parted by white space, each as `width`
+// measures it.
+template <class Width> double widestWord(const QString& text, const Width& width) {
     double widest = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !text.at(i).isSpace())
             continue;
         if (i > start)
-            widest = std::max(widest, m.horizontalAdvance(text.mid(start, i - start)));
+            widest = std::max(widest, width(text.mid(start, i - start)));
         start = i + 1;
     }
     return widest;
@@ -178,10 +179,12 @@ std::vector<QString> PageWriter::linesOf(const QString& s, const QFont& font,
     return lines;
 }
 
+// The line is drawn at its baseline, placed from its measured width: no layout per line.
 void PageWriter::drawLine(double x, double y, double w, const QString& line, const QFont& font,
                           Qt::Alignment alignment) {
+    const double left = alignment.testFlag(Qt::AlignRight) ? x + w - textWidth(line, font) : x;
     painter_.setFont(font);
-    painter_.drawText(QRectF(x, y, w, lineHeight(font)), alignment | Qt::AlignTop, line);
+    painter_.drawText(QPointF(left, y + measure(font).metrics.ascent()), line);
 }
 
 void PageWriter::startPage() {
@@ -220,7 +223,10 @@ void PageWriter::columnWidths(const Cells& columns,
             whole[i] = std::max(whole[i], all);
             if (all <= word[i])
                 continue;
-            word[i] = std::max(word[i], room(widestWord(text, measure(font).metrics)));
+            // Words recur from row to row: each is measured once.
+            word[i] = std::max(word[i], room(widestWord(text, [&](const QString& w) {
+                                   return textWidth(w, font);
+                               })));
         }
     };
     weigh(columns, bold_, heading);

@@ -26,10 +26,10 @@ ReportContent loadContent(const std::filesystem::path& database, Macro macro) {
     ReportData data(database);
     ReportContent content;
     content.macro = macro;
-    const std::vector<std::string> cads = data.casesToPrint();
-    if (cads.empty())
+    if (!data.anyCaseToPrint())
         throw runtime::Error(dao::kNoCurrentRecord, "tblPrintReport holds no case to print.");
     if (macro == Macro::FieldReport) {
+        const std::vector<std::string> cads = data.casesToPrint();
         for (const std::string& cad : cads)
             if (auto c = data.fieldCase(cad))
                 content.cases.push_back(std::move(*c));

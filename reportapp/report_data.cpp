@@ -3,6 +3,8 @@
 // read transaction, so they see the file as it stood when the run began.
 #include "reportapp/report_data.h"
 
+#include "reportapp/case_columns.h"
+
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/runtime/error.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace reportapp {
 
@@ -48,6 +51,21 @@ struct Row {
     }
 };
 
+// A whole row of a case section (wholeRows), its columns named as the model names them.
+template <db::Section S> struct SectionRow {
+    const dao::Statement& st;
+    ReferenceNames& names;
+    using Column = ColumnOf<S>;
+
+    std::string text(Column c) const { return Row{st}.text(c.position); }
+    double real(Column c) const { return Row{st}.real(c.position); }
+    std::optional<std::int64_t> id(Column c) const { return Row{st}.id(c.position); }
+    bool ticked(Column c) const { return text(c) == "1"; }
+    // The name of the reference row an ID column refers to, in the reference table's column
+    // `nameColumn`.
+    std::string name(Column c, std::string_view nameColumn) const;
+};
+
 template <class F> void each(dao::Connection& c, const std::string& sql, F&& f) {
     dao::Statement st(c.handle(), sql);
     while (st.step())
@@ -64,10 +82,6 @@ void eachBound(dao::Connection& c, const std::string& sql, std::int64_t key, F&&
 
 bool ticked(const std::string& flag) {
     return flag == "1";
-}
-
-std::string yesNo(const std::string& flag) {
-    return ticked(flag) ? "Yes" : "No";
 }
 
 // CaseDay(date): the day number of a case's date text as the reports read dates; Null for a
@@ -106,8 +120,48 @@ bool DateRange::contains(const std::optional<runtime::Date>& day) const {
     return d >= runtime::dayNumber(*start) && d <= runtime::dayNumber(*end);
 }
 
+// The names of reference rows by ID (column 0), each table's names read once for the run.
+class ReferenceNames {
+public:
+    explicit ReferenceNames(dao::Connection& connection) : connection_(connection) {}
+
+    // The name of the row `id` of `table` in its column `nameColumn`; empty for none.
+    std::string of(std::string_view table, std::string_view nameColumn,
+                   std::optional<std::int64_t> id) {
+        if (!id)
+            return {};
+        const auto& m = names(std::string(table), std::string(nameColumn));
+        const auto it = m.find(*id);
+        return it == m.end() ? std::string() : it->second;
+    }
+
+private:
+    const std::map<std::int64_t, std::string>& names(const std::string& table,
+                                                     const std::string& nameColumn) {
+        auto it = names_.find(table + "." + nameColumn);
+        if (it != names_.end())
+            return it->second;
+        std::map<std::int64_t, std::string>& m = names_[table + "." + nameColumn];
+        dao::Statement st(connection_.handle(), "SELECT * FROM " + quotedName(table));
+        int column = -1;
+        for (int i = 0; i < sqlite3_column_count(st.handle()); ++i)
+            if (nameColumn == sqlite3_column_name(st.handle(), i))
+                column = i;
+        if (column < 0)
+            throw runtime::Error(dao::kNotADatabase,
+                                 "The table " + table + " has no column " + nameColumn + ".");
+        while (st.step())
+            m[st.columnInt64(0)] = Row{st}.text(column);
+        return m;
+    }
+
+    dao::Connection& connection_;
+    std::map<std::string, std::map<std::int64_t, std::string>> names_;
+};
+
 ReportData::ReportData(const std::filesystem::path& database)
-    : connection_(dao::Connection::open(database, dao::Connection::Mode::ReadOnly)) {
+    : connection_(dao::Connection::open(database, dao::Connection::Mode::ReadOnly)),
+      names_(std::make_unique<ReferenceNames>(*connection_)) {
     if (sqlite3_create_function_v2(connection_->handle(), "CaseDay", 1,
                                    SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, caseDay, nullptr,
                                    nullptr, nullptr) != SQLITE_OK)
@@ -123,32 +177,10 @@ ReportData::~ReportData() {
     }
 }
 
-const std::map<std::int64_t, std::string>& ReportData::names(const std::string& table,
-                                                             const std::string& nameColumn) {
-    auto it = names_.find(table + "." + nameColumn);
-    if (it != names_.end())
-        return it->second;
-    std::map<std::int64_t, std::string>& m = names_[table + "." + nameColumn];
-    dao::Statement st(connection_->handle(), "SELECT * FROM \"" + table + "\"");
-    int column = -1;
-    for (int i = 0; i < sqlite3_column_count(st.handle()); ++i)
-        if (nameColumn == sqlite3_column_name(st.handle(), i))
-            column = i;
-    if (column < 0)
-        throw runtime::Error(dao::kNotADatabase,
-                             "The table " + table + " has no column " + nameColumn + ".");
-    while (st.step())
-        m[st.columnInt64(0)] = Row{st}.text(column);
-    return m;
-}
-
-std::string ReportData::nameOf(const std::string& table, const std::string& nameColumn,
-                               std::optional<std::int64_t> id) {
-    if (!id)
-        return {};
-    const auto& m = names(table, nameColumn);
-    const auto it = m.find(*id);
-    return it == m.end() ? std::string() : it->second;
+bool ReportData::anyCaseToPrint() {
+    bool any = false;
+    each(*connection_, "SELECT 1 FROM \"tblPrintReport\" LIMIT 1", [&](const Row&) { any = true; });
+    return any;
 }
 
 std::vector<std::string> ReportData::casesToPrint() {
@@ -174,34 +206,114 @@ DateRange ReportData::searchDates() {
     return range;
 }
 
+template <db::Section S>
+std::string SectionRow<S>::name(Column c, std::string_view nameColumn) const {
+    return names.of(c.reference(), nameColumn, id(c));
+}
+
+namespace {
+
+// A column of the section of the row it is read from, named as an argument beside that row.
+template <db::Section S> using Named = std::type_identity_t<ColumnOf<S>>;
+
+// Every row of a section that belongs to the case `reportId`, whole, in the order written.
+template <db::Section S, class F>
+void eachRowOf(dao::Connection& c, ReferenceNames& names, std::int64_t reportId, F&& f) {
+    dao::Statement st(c.handle(), rowsOfCase(S));
+    st.bindInt64(1, reportId);
+    while (st.step())
+        f(SectionRow<S>{st, names});
+}
+
+// A person's name as printed: "Last, First Middle".
+template <db::Section S>
+std::string personName(const SectionRow<S>& r, Named<S> last, Named<S> first, Named<S> middle) {
+    std::string name = r.text(last);
+    if (!r.text(first).empty())
+        name += ", " + r.text(first);
+    if (!r.text(middle).empty())
+        name += " " + r.text(middle);
+    return name;
+}
+
+// Two check boxes of which one is ticked, as printed: the first's text, the second's, or empty.
+template <db::Section S>
+std::string eitherOf(const SectionRow<S>& r, Named<S> first, const char* firstText, Named<S> second,
+                     const char* secondText) {
+    return r.ticked(first) ? firstText : (r.ticked(second) ? secondText : "");
+}
+
+// The names of the ticked entries of a list-shaped section, one row each.
+Section tickedList(dao::Connection& c, ReferenceNames& names, std::int64_t reportId,
+                   db::Section section, const char* title, const char* heading,
+                   const char* nameColumn) {
+    const CaseColumnRef entry = tickedEntry(section);
+    Section s{title, {heading}, {}, {}};
+    dao::Statement st(c.handle(), rowsOfCase(section));
+    st.bindInt64(1, reportId);
+    while (st.step())
+        s.rows.push_back({names.of(entry.reference(), nameColumn, Row{st}.id(entry.position))});
+    return s;
+}
+
+// Paraphernalia, currency or confiscated items: a type, a quantity, a value and, where the
+// section keeps one, where it was found; totalled.
+template <db::Section S>
+Section valued(dao::Connection& c, ReferenceNames& names, std::int64_t reportId, const char* title,
+               ColumnOf<S> type, const char* nameColumn) {
+    constexpr bool withLocation =
+        std::ranges::any_of(db::caseSection(S).columns,
+                            [](const db::CaseColumn& k) { return k.name == "Location Found"; });
+    Section s{title, {"Type", "Quantity", "Value"}, {}, {}};
+    if constexpr (withLocation)
+        s.columns.push_back("Location Found");
+    double quantity = 0, value = 0;
+    eachRowOf<S>(c, names, reportId, [&](const SectionRow<S>& r) {
+        std::vector<std::string> row{type.reference().empty() ? r.text(type)
+                                                              : r.name(type, nameColumn),
+                                     number(r.real("Quantity")), money(r.real("Value"))};
+        if constexpr (withLocation)
+            row.push_back(r.text("Location Found"));
+        s.rows.push_back(std::move(row));
+        quantity += r.real("Quantity");
+        value += r.real("Value");
+    });
+    s.totals = {"Total", number(quantity), money(value)};
+    if constexpr (withLocation)
+        s.totals.push_back("");
+    return s;
+}
+
+} // namespace
+
 std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
+    using enum db::Section;
+    using General = ColumnOf<GeneralInfo>;
     std::optional<FieldCase> result;
     std::int64_t reportId = 0;
     std::optional<std::int64_t> canine;
     {
-        dao::Statement st(connection_->handle(),
-                          "SELECT \"Record ID\", \"CAD Number\", \"Date\", \"Start Time\", "
-                          "\"End Time\", \"Scheduled Search\", \"Called Out Search\", "
-                          "\"Positive Indication\", \"Negative Indication\", \"Positive Search\", "
-                          "\"Negative Search\", \"Canine ID\" FROM \"TblGeneralInfo\" "
-                          "WHERE \"CAD Number\" = ?1");
+        dao::Statement st(connection_->handle(), wholeRows(GeneralInfo) + " WHERE " +
+                                                     quotedName(General("CAD Number").name()) +
+                                                     " = ?1");
         st.bindText(1, cad);
         if (!st.step())
             return result;
-        const Row r{st};
-        reportId = st.columnInt64(0);
-        canine = r.id(11);
+        const SectionRow<GeneralInfo> r{st, *names_};
+        reportId = *r.id("Record ID");
+        canine = r.id("Canine ID");
         result.emplace();
-        result->cad = r.text(1);
-        result->header = {{"Date", r.text(2)},
-                          {"Start Time", r.text(3)},
-                          {"End Time", r.text(4)},
-                          {"Scheduled Search", yesNo(r.text(5))},
-                          {"Called Out Search", yesNo(r.text(6))},
-                          {"Positive Indication", yesNo(r.text(7))},
-                          {"Negative Indication", yesNo(r.text(8))},
-                          {"Positive Search", yesNo(r.text(9))},
-                          {"Negative Search", yesNo(r.text(10))}};
+        result->cad = r.text("CAD Number");
+        const auto yesNo = [&](General flag) { return r.ticked(flag) ? "Yes" : "No"; };
+        result->header = {{"Date", r.text("Date")},
+                          {"Start Time", r.text("Start Time")},
+                          {"End Time", r.text("End Time")},
+                          {"Scheduled Search", yesNo("Scheduled Search")},
+                          {"Called Out Search", yesNo("Called Out Search")},
+                          {"Positive Indication", yesNo("Positive Indication")},
+                          {"Negative Indication", yesNo("Negative Indication")},
+                          {"Positive Search", yesNo("Positive Search")},
+                          {"Negative Search", yesNo("Negative Search")}};
     }
     FieldCase& c = *result;
     // The canine and its handlers.
@@ -213,49 +325,34 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
                       c.header.insert(
                           c.header.begin() + 3,
                           {{"Canine", r.text(0)},
-                           {"Handler", nameOf("TblOfficer", "Officer Name", r.id(1))},
-                           {"Assistant", nameOf("TblOfficer", "Officer Name", r.id(2))}});
+                           {"Handler", names_->of("TblOfficer", "Officer Name", r.id(1))},
+                           {"Assistant", names_->of("TblOfficer", "Officer Name", r.id(2))}});
                   });
     }
-    const auto list = [&](const char* title, const char* heading, const char* table,
-                          const char* column, const char* reference, const char* nameColumn) {
-        Section s{title, {heading}, {}, {}};
-        eachBound(*connection_,
-                  std::string("SELECT \"") + column + "\" FROM \"" + table +
-                      "\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      s.rows.push_back({nameOf(reference, nameColumn, r.id(0))});
-                  });
-        return s;
-    };
+    dao::Connection& file = *connection_;
+    ReferenceNames& names = *names_;
     std::vector<Section> all;
     {
         Section s{"Activities", {"Code", "Activity"}, {}, {}};
-        eachBound(*connection_,
-                  "SELECT \"Activity ID\" FROM \"TblActivityInfo\" WHERE \"Report ID\" = ?1 "
-                  "ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      s.rows.push_back({nameOf("TblActivity", "Activity Code", r.id(0)),
-                                        nameOf("TblActivity", "Activity", r.id(0))});
-                  });
+        eachRowOf<ActivityInfo>(file, names, reportId, [&](const SectionRow<ActivityInfo>& r) {
+            s.rows.push_back(
+                {r.name("Activity ID", "Activity Code"), r.name("Activity ID", "Activity")});
+        });
         all.push_back(std::move(s));
     }
-    all.push_back(list("Assisting Agencies", "Agency", "TblAgencyInfo", "Agency ID", "TblAgency",
-                       "Agency Name"));
+    all.push_back(tickedList(file, names, reportId, AgencyInfo, "Assisting Agencies", "Agency",
+                             "Agency Name"));
     {
         Section s{"Location", {"Common Name", "Address", "City", "State", "Zip Code"}, {}, {}};
-        eachBound(*connection_,
-                  "SELECT \"Common Name\", \"Address 1\", \"Address 2\", \"Address 3\", \"City\", "
-                  "\"State\", \"Zip Code\" FROM \"TblLocationInfo\" WHERE \"Report ID\" = ?1 "
-                  "ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      std::string address;
-                      for (int i = 1; i <= 3; ++i)
-                          if (!runtime::trim(r.text(i)).empty())
-                              address += (address.empty() ? "" : ", ") + r.text(i);
-                      s.rows.push_back({r.text(0), address, r.text(4),
-                                        nameOf("TblState", "State", r.id(5)), r.text(6)});
-                  });
+        eachRowOf<LocationInfo>(file, names, reportId, [&](const SectionRow<LocationInfo>& r) {
+            std::string address;
+            for (const std::string& line :
+                 {r.text("Address 1"), r.text("Address 2"), r.text("Address 3")})
+                if (!runtime::trim(line).empty())
+                    address += (address.empty() ? "" : ", ") + line;
+            s.rows.push_back({r.text("Common Name"), address, r.text("City"),
+                              r.name("State", "State"), r.text("Zip Code")});
+        });
         all.push_back(std::move(s));
     }
     {
@@ -264,18 +361,13 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
                    "VIN"},
                   {},
                   {}};
-        eachBound(*connection_,
-                  "SELECT \"Vehicle Year\", \"Make\", \"Model\", \"Color\", \"Body Style\", "
-                  "\"License Number\", \"State\", \"License Plate Year\", \"VIN\" FROM "
-                  "\"TblVehicleInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      s.rows.push_back({r.text(0), nameOf("TblMake", "Make", r.id(1)),
-                                        nameOf("TblModel", "Model", r.id(2)),
-                                        nameOf("TblColors", "Color", r.id(3)),
-                                        nameOf("TblBodyStyle", "Body Style", r.id(4)), r.text(5),
-                                        nameOf("TblState", "State", r.id(6)), r.text(7),
-                                        r.text(8)});
-                  });
+        eachRowOf<VehicleInfo>(file, names, reportId, [&](const SectionRow<VehicleInfo>& r) {
+            s.rows.push_back({r.text("Vehicle Year"), r.name("Make", "Make"),
+                              r.name("Model", "Model"), r.name("Color", "Color"),
+                              r.name("Body Style", "Body Style"), r.text("License Number"),
+                              r.name("State", "State"), r.text("License Plate Year"),
+                              r.text("VIN")});
+        });
         all.push_back(std::move(s));
     }
     {
@@ -284,104 +376,62 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
                    "Arresting Officer", "Statute Code", "Violation", "Citation"},
                   {},
                   {}};
-        eachBound(*connection_,
-                  "SELECT \"Last Name\", \"First Name\", \"Middle Initial / Name\", "
-                  "\"Date of Birth\", \"Drivers License Number\", \"State Licensed\", "
-                  "\"Soc Sec\", \"Male\", \"Female\", \"Arrested / Yes\", \"Arrested / No\", "
-                  "\"Arresting Officer\", \"Statute Code\", \"Violation\", \"Citation Number\" "
-                  "FROM \"TblSuspectInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      std::string name = r.text(0);
-                      if (!r.text(1).empty())
-                          name += ", " + r.text(1);
-                      if (!r.text(2).empty())
-                          name += " " + r.text(2);
-                      std::string license = r.text(4);
-                      const std::string state = nameOf("TblState", "State", r.id(5));
-                      if (!state.empty())
-                          license += (license.empty() ? "" : " ") + ("(" + state + ")");
-                      const std::string sex =
-                          ticked(r.text(7)) ? "Male" : (ticked(r.text(8)) ? "Female" : "");
-                      const std::string arrested =
-                          ticked(r.text(9)) ? "Yes" : (ticked(r.text(10)) ? "No" : "");
-                      s.rows.push_back({name, r.text(3), sex, license, r.text(6), arrested,
-                                        nameOf("TblOfficer", "Officer Name", r.id(11)),
-                                        nameOf("TblViolations", "Statute Code", r.id(12)),
-                                        nameOf("TblViolations", "Violation", r.id(13)),
-                                        r.text(14)});
-                  });
+        eachRowOf<SuspectInfo>(file, names, reportId, [&](const SectionRow<SuspectInfo>& r) {
+            std::string license = r.text("Drivers License Number");
+            const std::string state = r.name("State Licensed", "State");
+            if (!state.empty())
+                license += (license.empty() ? "" : " ") + ("(" + state + ")");
+            s.rows.push_back(
+                {personName(r, "Last Name", "First Name", "Middle Initial / Name"),
+                 r.text("Date of Birth"), eitherOf(r, "Male", "Male", "Female", "Female"), license,
+                 r.text("Soc Sec"), eitherOf(r, "Arrested / Yes", "Yes", "Arrested / No", "No"),
+                 r.name("Arresting Officer", "Officer Name"),
+                 r.name("Statute Code", "Statute Code"), r.name("Violation", "Violation"),
+                 r.text("Citation Number")});
+        });
         all.push_back(std::move(s));
     }
     {
         Section s{"Drugs", {"Drug", "Quantity", "Unit", "Value", "Location Found"}, {}, {}};
         double value = 0;
         std::map<std::string, double> quantities; // by unit
-        eachBound(*connection_,
-                  "SELECT \"Name\", \"Quantity\", \"Value\", \"Location Found\" FROM "
-                  "\"TblDrugInfo\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      const std::string unit = nameOf("TblDrugs", "Unit Of Measure", r.id(0));
-                      s.rows.push_back({nameOf("TblDrugs", "Drug", r.id(0)), number(r.real(1)),
-                                        unit, money(r.real(2)), r.text(3)});
-                      value += r.real(2);
-                      quantities[unit] += r.real(1);
-                  });
+        eachRowOf<DrugInfo>(file, names, reportId, [&](const SectionRow<DrugInfo>& r) {
+            const std::string unit = r.name("Name", "Unit Of Measure");
+            s.rows.push_back({r.name("Name", "Drug"), number(r.real("Quantity")), unit,
+                              money(r.real("Value")), r.text("Location Found")});
+            value += r.real("Value");
+            quantities[unit] += r.real("Quantity");
+        });
         s.totals = {"Total", quantitiesByUnit(quantities), "", money(value), ""};
         all.push_back(std::move(s));
     }
-    const auto valued = [&](const char* title, const char* table, const char* typeColumn,
-                            const char* reference, const char* nameColumn, bool withLocation) {
-        Section s{title, {"Type", "Quantity", "Value"}, {}, {}};
-        if (withLocation)
-            s.columns.push_back("Location Found");
-        double quantity = 0, value = 0;
-        eachBound(*connection_,
-                  std::string("SELECT \"") + typeColumn + "\", \"Quantity\", \"Value\"" +
-                      (withLocation ? ", \"Location Found\"" : "") + " FROM \"" + table +
-                      "\" WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      std::vector<std::string> row{
-                          reference ? nameOf(reference, nameColumn, r.id(0)) : r.text(0),
-                          number(r.real(1)), money(r.real(2))};
-                      if (withLocation)
-                          row.push_back(r.text(3));
-                      s.rows.push_back(std::move(row));
-                      quantity += r.real(1);
-                      value += r.real(2);
-                  });
-        s.totals = {"Total", number(quantity), money(value)};
-        if (withLocation)
-            s.totals.push_back("");
-        return s;
-    };
-    all.push_back(valued("Paraphernalia", "TblParaphernaliaInfo", "Paraphernalia Type",
-                         "TblParaphernalia", "Paraphernalia Type", true));
-    all.push_back(valued("Currency", "TblCurrencyInfo", "Currency Type", "TblCurrencyType",
-                         "Currency Type", true));
-    all.push_back(valued("Confiscated Items", "TblConfiscatedInfo", "Item Confiscated", nullptr,
-                         nullptr, false));
+    all.push_back(valued<ParaphernaliaInfo>(file, names, reportId, "Paraphernalia",
+                                            "Paraphernalia Type", "Paraphernalia Type"));
+    all.push_back(
+        valued<CurrencyInfo>(file, names, reportId, "Currency", "Currency Type", "Currency Type"));
+    all.push_back(valued<ConfiscatedInfo>(file, names, reportId, "Confiscated Items",
+                                          "Item Confiscated", nullptr));
     all.back().columns[0] = "Item";
     {
         // The seven conditions, one line each.
         struct Condition {
-            const char *title, *table, *column, *reference, *nameColumn;
+            const char* title;
+            db::Section section;
+            const char* nameColumn;
         };
         const Condition conditions[] = {
-            {"Area Type", "TblAreaTypeInfo", "Area Type ID", "TblAreaType", "Area Type"},
-            {"General Conditions", "TblGeneralConditionsInfo", "General Conditions ID",
-             "TblGeneralConditions", "General Conditions"},
-            {"Wind Direction", "TblDirectionsInfo", "Direction ID", "TblDirections", "Direction"},
-            {"Lighting", "TblLightingConditionsInfo", "Lighting Condition ID",
-             "TblLightingConditions", "Lighting Condition"},
-            {"Temperature", "TblTemperatureInfo", "Temperature ID", "TblTemperature",
-             "Temperature"},
-            {"Terrain", "TblTerrainInfo", "Terrain ID", "TblTerrain", "Terrain"},
-            {"Wind Type", "TblWindTypeInfo", "Wind Type ID", "TblWindType", "Wind Type"},
+            {"Area Type", AreaTypeInfo, "Area Type"},
+            {"General Conditions", GeneralConditionsInfo, "General Conditions"},
+            {"Wind Direction", DirectionsInfo, "Direction"},
+            {"Lighting", LightingConditionsInfo, "Lighting Condition"},
+            {"Temperature", TemperatureInfo, "Temperature"},
+            {"Terrain", TerrainInfo, "Terrain"},
+            {"Wind Type", WindTypeInfo, "Wind Type"},
         };
         Section s{"Conditions", {"Condition", "Noted"}, {}, {}};
         for (const Condition& k : conditions) {
             const Section one =
-                list(k.title, k.title, k.table, k.column, k.reference, k.nameColumn);
+                tickedList(file, names, reportId, k.section, k.title, k.title, k.nameColumn);
             std::string noted;
             for (const auto& row : one.rows)
                 noted += (noted.empty() ? "" : ", ") + row[0];
@@ -396,37 +446,26 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
                    "Last Seen", "Where", "Information"},
                   {},
                   {}};
-        eachBound(*connection_,
-                  "SELECT \"Last Name\", \"First Name\", \"Middle Initial/Name\", "
-                  "\"Date of Birth\", \"Sex / Male\", \"Sex / Female\", \"Race\", \"Height\", "
-                  "\"Weight in Pounds\", \"Hair Color\", \"Eye Color\", \"Date Last Seen\", "
-                  "\"Location Last Seen\", \"Extra Information\" FROM \"TblMissingPersonInfo\" "
-                  "WHERE \"Report ID\" = ?1 ORDER BY rowid",
-                  reportId, [&](const Row& r) {
-                      std::string name = r.text(0);
-                      if (!r.text(1).empty())
-                          name += ", " + r.text(1);
-                      if (!r.text(2).empty())
-                          name += " " + r.text(2);
-                      const std::string sex =
-                          ticked(r.text(4)) ? "Male" : (ticked(r.text(5)) ? "Female" : "");
-                      s.rows.push_back({name, r.text(3), sex, r.text(6), r.text(7), r.text(8),
-                                        nameOf("TblColors", "Color", r.id(9)),
-                                        nameOf("TblColors", "Color", r.id(10)), r.text(11),
-                                        r.text(12), r.text(13)});
-                  });
+        eachRowOf<MissingPersonInfo>(
+            file, names, reportId, [&](const SectionRow<MissingPersonInfo>& r) {
+                s.rows.push_back({personName(r, "Last Name", "First Name", "Middle Initial/Name"),
+                                  r.text("Date of Birth"),
+                                  eitherOf(r, "Sex / Male", "Male", "Sex / Female", "Female"),
+                                  r.text("Race"), r.text("Height"), r.text("Weight in Pounds"),
+                                  r.name("Hair Color", "Color"), r.name("Eye Color", "Color"),
+                                  r.text("Date Last Seen"), r.text("Location Last Seen"),
+                                  r.text("Extra Information")});
+            });
         all.push_back(std::move(s));
     }
     for (Section& s : all)
         if (!s.rows.empty())
             c.sections.push_back(std::move(s));
-    eachBound(*connection_,
-              "SELECT \"Narrative\" FROM \"tblNarrativeInfo\" WHERE \"Report ID\" = ?1 "
-              "ORDER BY rowid",
-              reportId, [&](const Row& r) {
-                  if (!runtime::trim(r.text(0)).empty())
-                      c.narratives.push_back(r.text(0));
-              });
+    eachRowOf<NarrativeInfo>(file, names, reportId, [&](const SectionRow<NarrativeInfo>& r) {
+        const std::string narrative = r.text("Narrative");
+        if (!runtime::trim(narrative).empty())
+            c.narratives.push_back(narrative);
+    });
     return result;
 }
 
@@ -453,20 +492,35 @@ void PackedRows::forEach(
 
 namespace {
 
-// The cases of the range, "r": the cases handed over whose date lies between the days bound
-// as ?1 and ?2, read once for every use a query makes of them. Rows of a section are joined
-// to them as "r CROSS JOIN" the section, which keeps r outside: the section's rows are then
-// found through their index on "Report ID" instead of an index built over r for each query.
-std::string rangeCases(const std::string& columns) {
-    return "WITH r AS MATERIALIZED (SELECT g.\"Record ID\" AS id, CaseDay(g.\"Date\") AS day, "
-           "g.\"CAD Number\" AS cad, " +
-           columns +
-           " FROM \"TblGeneralInfo\" g WHERE g.\"CAD Number\" IN (SELECT \"CAD Number\" FROM "
-           "\"tblPrintReport\") AND CaseDay(g.\"Date\") BETWEEN ?1 AND ?2) ";
+using General = ColumnOf<db::Section::GeneralInfo>;
+
+// A column of the case's own row, as the cases of the range read it: g."Date".
+std::string g(General c) {
+    return qualified("g", c);
 }
 
-// The date order of the cases, the CAD numbers compared byte by byte.
-constexpr const char* kCaseOrder = "r.day, r.cad COLLATE BINARY, r.id";
+// The cases of the range, "r": the cases handed over whose date lies between the days bound
+// as ?1 and ?2, kept as `kept` says: "MATERIALIZED", read once for every use a query makes of
+// them; "NOT MATERIALIZED" for a query that reads them once. Rows of a section are joined to
+// them with r on the left, which keeps r outside: the section's rows are then found through
+// their index on "Report ID" instead of an index built over r for each query.
+std::string rangeCases(const std::string& columns, const char* kept = "MATERIALIZED") {
+    const std::string day = "CaseDay(" + g("Date") + ")";
+    return "WITH r AS " + std::string(kept) + " (SELECT " + g("Record ID") + " AS id, " + day +
+           " AS day, " + g("CAD Number") + " AS cad, " + columns + " FROM " +
+           tableOf(db::Section::GeneralInfo) + " g WHERE " + g("CAD Number") +
+           " IN (SELECT \"CAD Number\" FROM \"tblPrintReport\") AND " + day +
+           " BETWEEN ?1 AND ?2) ";
+}
+
+// The rows of a section that belong to the cases of the range, under `alias`, joined as `join`
+// says.
+std::string rowsOfRange(db::Section s, std::string_view alias,
+                        std::string_view join = "CROSS JOIN") {
+    const std::string a(alias);
+    return " FROM r " + std::string(join) + " " + tableOf(s) + " " + a + " ON " + a + "." +
+           quotedName(db::caseSection(s).columns[1].name) + " = r.id";
+}
 
 void bindRange(dao::Statement& st, const DateRange& range) {
     if (range.start && range.end) {
@@ -483,19 +537,23 @@ void bindRange(dao::Statement& st, const DateRange& range) {
 void ReportData::eachCaseOfRange(const DateRange& range,
                                  const std::function<void(const RangeCase&)>& each) {
     // A case's own row, then its activities, then its locations, each in the order written.
+    using Activity = ColumnOf<db::Section::ActivityInfo>;
+    using Location = ColumnOf<db::Section::LocationInfo>;
+    const Activity activity("Activity ID");
     dao::Statement st(
         connection_->handle(),
-        rangeCases("g.\"Date\" AS date, g.\"Positive Indication\" AS pi, g.\"Negative "
-                   "Indication\" AS ni, g.\"Positive Search\" AS ps, g.\"Negative Search\" AS ns, "
-                   "g.\"Canine ID\" AS canine") +
+        rangeCases(g("Date") + " AS date, " + g("Positive Indication") + " AS pi, " +
+                   g("Negative Indication") + " AS ni, " + g("Positive Search") + " AS ps, " +
+                   g("Negative Search") + " AS ns, " + g("Canine ID") + " AS canine") +
             "SELECT r.id, 0 AS part, 0 AS k, r.cad, r.date, r.pi, r.ni, r.ps, r.ns, r.canine, "
             "r.day, r.cad AS c FROM r "
-            "UNION ALL SELECT r.id, 1, a.rowid, a.\"Activity ID\", NULL, NULL, NULL, NULL, NULL, "
-            "NULL, r.day, r.cad FROM r CROSS JOIN \"TblActivityInfo\" a ON a.\"Report ID\" = r.id "
-            "UNION ALL SELECT r.id, 2, l.rowid, l.\"Common Name\", l.\"City\", NULL, NULL, NULL, "
-            "NULL, NULL, r.day, r.cad FROM r CROSS JOIN \"TblLocationInfo\" l ON l.\"Report ID\" = "
-            "r.id "
-            "ORDER BY 11, 12 COLLATE BINARY, 1, 2, 3");
+            "UNION ALL SELECT r.id, 1, a.rowid, " +
+            qualified("a", activity) + ", NULL, NULL, NULL, NULL, NULL, NULL, r.day, r.cad" +
+            rowsOfRange(db::Section::ActivityInfo, "a") + " UNION ALL SELECT r.id, 2, l.rowid, " +
+            qualified("l", Location("Common Name")) + ", " + qualified("l", Location("City")) +
+            ", NULL, NULL, NULL, NULL, NULL, r.day, r.cad" +
+            rowsOfRange(db::Section::LocationInfo, "l") +
+            " ORDER BY 11, 12 COLLATE BINARY, 1, 2, 3");
     bindRange(st, range);
     std::optional<RangeCase> c;
     std::int64_t current = 0;
@@ -519,7 +577,7 @@ void ReportData::eachCaseOfRange(const DateRange& range,
             break;
         case 1:
             if (c && id == current) {
-                const std::string name = nameOf("TblActivity", "Activity", r.id(3));
+                const std::string name = names_->of(activity.reference(), "Activity", r.id(3));
                 c->activity += (c->activity.empty() ? "" : ", ") + name;
             }
             break;
@@ -546,72 +604,92 @@ std::string ReportData::canineNamed(std::optional<std::int64_t> canine) {
 }
 
 ChartFigures ReportData::chartOfRange(
-    const DateRange& range, const std::string& groups,
+    const DateRange& range, db::Section section, const std::string& figures,
+    const std::string& condition,
     const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar) {
-    // Part 0: the count of the cases; part 1: the canine of the first; part 2: the groups.
+    // One pass over the cases of the range, each case with its rows of the section (a row of
+    // NULLs when it has none): the left join runs the cases outside, so that a case's rows come
+    // together. The cases are counted and the first of them (by date, then CAD number byte by
+    // byte) found here, and the rows' figures summed by their key, without a sort.
     dao::Statement st(connection_->handle(),
-                      rangeCases("g.\"Canine ID\" AS canine") +
-                          "SELECT 0, count(*), NULL, NULL FROM r UNION ALL SELECT * FROM (SELECT "
-                          "1, r.canine, NULL, NULL FROM r ORDER BY " +
-                          kCaseOrder + " LIMIT 1) UNION ALL " + groups);
+                      rangeCases(g("Canine ID") + " AS canine", "NOT MATERIALIZED") +
+                          "SELECT r.id, r.day, r.cad, r.canine, t.rowid, " + figures +
+                          rowsOfRange(section, "t", "LEFT JOIN") + condition);
     bindRange(st, range);
-    ChartFigures figures;
-    std::map<std::pair<std::string, std::string>, Bar> bars;
+    ChartFigures chart;
+    struct First {
+        std::int64_t day = 0, id = 0;
+        std::string cad;
+    };
+    std::optional<First> first;
+    std::optional<std::int64_t> lastCase;
+    std::map<std::optional<std::int64_t>, std::pair<double, double>> sums;
     while (st.step()) {
         const Row r{st};
-        switch (st.columnInt64(0)) {
-        case 0:
-            figures.cases = st.columnInt64(1);
-            break;
-        case 1:
-            figures.firstCanine = r.id(1);
-            break;
-        default: {
-            const std::pair<std::string, std::string> named = bar(r.id(1));
-            Bar& b = bars[named];
-            b.name = named.first;
-            b.unit = named.second;
-            b.value += r.real(2);
-            b.amount += r.real(3);
-            break;
+        const std::int64_t id = st.columnInt64(0);
+        if (id != lastCase) {
+            lastCase = id;
+            ++chart.cases;
+            const std::int64_t day = st.columnInt64(1);
+            const std::string_view cad(
+                reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 2)),
+                static_cast<std::size_t>(sqlite3_column_bytes(st.handle(), 2)));
+            if (!first || std::tie(day, cad, id) < std::tie(first->day, first->cad, first->id)) {
+                first = First{day, id, std::string(cad)};
+                chart.firstCanine = r.id(3);
+            }
         }
-        }
+        if (st.columnIsNull(4))
+            continue;
+        auto& [value, amount] = sums[r.id(5)];
+        value += r.real(6);
+        amount += r.real(7);
+    }
+    std::map<std::pair<std::string, std::string>, Bar> bars;
+    for (const auto& [key, figure] : sums) {
+        const std::pair<std::string, std::string> named = bar(key);
+        Bar& b = bars[named];
+        b.name = named.first;
+        b.unit = named.second;
+        b.value += figure.first;
+        b.amount += figure.second;
     }
     for (auto& [key, b] : bars)
-        figures.bars.push_back(std::move(b));
-    return figures;
+        chart.bars.push_back(std::move(b));
+    return chart;
 }
 
 ChartFigures ReportData::activitiesByAgency(const DateRange& range) {
-    return chartOfRange(
-        range,
-        "SELECT 2, t.\"Agency ID\", count(*), 0 FROM r CROSS JOIN \"TblAgencyInfo\" t ON "
-        "t.\"Report ID\" = r.id GROUP BY t.\"Agency ID\"",
-        [&](std::optional<std::int64_t> agency) {
-            return std::pair(nameOf("TblAgency", "Agency Name", agency), std::string());
-        });
+    const ColumnOf<db::Section::AgencyInfo> agency("Agency ID");
+    return chartOfRange(range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
+                        [&](std::optional<std::int64_t> id) {
+                            return std::pair(names_->of(agency.reference(), "Agency Name", id),
+                                             std::string());
+                        });
 }
 
 ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
+    using Suspect = ColumnOf<db::Section::SuspectInfo>;
+    const Suspect officer("Arresting Officer");
     return chartOfRange(
-        range,
-        "SELECT 2, t.\"Arresting Officer\", count(*), 0 FROM r CROSS JOIN \"TblSuspectInfo\" t ON "
-        "t.\"Report ID\" = r.id WHERE t.\"Arrested / Yes\" = '1' GROUP BY t.\"Arresting Officer\"",
-        [&](std::optional<std::int64_t> officer) {
-            const std::string name = nameOf("TblOfficer", "Officer Name", officer);
+        range, db::Section::SuspectInfo, qualified("t", officer) + ", 1, 0",
+        " AND " + qualified("t", Suspect("Arrested / Yes")) + " = '1'",
+        [&](std::optional<std::int64_t> id) {
+            const std::string name = names_->of(officer.reference(), "Officer Name", id);
             return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
         });
 }
 
 ChartFigures ReportData::drugsSeized(const DateRange& range) {
-    return chartOfRange(
-        range,
-        "SELECT 2, t.\"Name\", total(t.\"Quantity\"), total(t.\"Value\") FROM r CROSS JOIN "
-        "\"TblDrugInfo\" t ON t.\"Report ID\" = r.id GROUP BY t.\"Name\"",
-        [&](std::optional<std::int64_t> drug) {
-            return std::pair(nameOf("TblDrugs", "Drug", drug),
-                             nameOf("TblDrugs", "Unit Of Measure", drug));
-        });
+    using Drug = ColumnOf<db::Section::DrugInfo>;
+    const Drug drug("Name");
+    return chartOfRange(range, db::Section::DrugInfo,
+                        qualified("t", drug) + ", " + qualified("t", Drug("Quantity")) + ", " +
+                            qualified("t", Drug("Value")),
+                        "", [&](std::optional<std::int64_t> id) {
+                            return std::pair(names_->of(drug.reference(), "Drug", id),
+                                             names_->of(drug.reference(), "Unit Of Measure", id));
+                        });
 }
 
 } // namespace reportapp

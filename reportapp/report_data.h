@@ -6,6 +6,7 @@
 // that says what is wrong (no such file, no database, a table missing).
 #pragma once
 
+#include "db/case_model.h"
 #include "platform/runtime/dates.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class Connection;
 }
 
 namespace reportapp {
+
+class ReferenceNames;
 
 // The range of tblSearchDates, as written and as dates; a text that is no date gives no date,
 // and such a range holds no case.
@@ -108,7 +111,8 @@ public:
     ReportData(const ReportData&) = delete;
     ReportData& operator=(const ReportData&) = delete;
 
-    // The CAD numbers of tblPrintReport, in the order written.
+    // Whether tblPrintReport holds a row, and its CAD numbers in the order written.
+    bool anyCaseToPrint();
     std::vector<std::string> casesToPrint();
     // The range of tblSearchDates (its first row); throws when the table holds none.
     DateRange searchDates();
@@ -122,7 +126,7 @@ public:
     // The name of a canine, or empty.
     std::string canineNamed(std::optional<std::int64_t> canine);
 
-    // The charts of the cases of the range, each read by one grouped query: activities by agency
+    // The charts of the cases of the range, each read in one pass over them: activities by agency
     // (one for each agency that assisted a case), arrests by officer, drugs seized by drug and
     // unit (quantity and value). Bars sorted by name, then unit.
     ChartFigures activitiesByAgency(const DateRange& range);
@@ -130,21 +134,17 @@ public:
     ChartFigures drugsSeized(const DateRange& range);
 
 private:
-    // Counts the cases of the range and names the canine of the first; `groups` is the chart's
-    // grouped query over them ("r": their "id"), its rows a key and two figures, each added to
-    // its bar as `bar` names it.
+    // Counts the cases of the range, names the canine of the first and sums the figures of the
+    // section's rows that belong to them (`figures`: a row's key and two figures, over the
+    // section as "t"; `condition`: more of the join's terms, or empty) by key, each key's
+    // sums added to the bar that `bar` names it.
     ChartFigures chartOfRange(
-        const DateRange& range, const std::string& groups,
+        const DateRange& range, db::Section section, const std::string& figures,
+        const std::string& condition,
         const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar);
 
-    // The names of a reference table by ID (column 0 to `nameColumn`).
-    const std::map<std::int64_t, std::string>& names(const std::string& table,
-                                                     const std::string& nameColumn);
-    std::string nameOf(const std::string& table, const std::string& nameColumn,
-                       std::optional<std::int64_t> id);
-
     std::shared_ptr<dao::Connection> connection_;
-    std::map<std::string, std::map<std::int64_t, std::string>> names_;
+    std::unique_ptr<ReferenceNames> names_;
 };
 
 } // namespace reportapp
