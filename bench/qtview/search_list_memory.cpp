@@ -10,7 +10,6 @@
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/user_actions.h"
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
@@ -70,7 +69,7 @@ int measure(int argc, char** argv, const char* folder) {
     user.typeInto(main.TxtPassword, tools::handlerPassword(kCanine));
     user.click(main.Command1);
     settle();
-    if (!logon::state(program).OfficerLoggedOn)
+    if (!program.session.OfficerLoggedOn)
         return std::printf("0 0 0 0\n"), 1;
     user.chooseMenu(main.MnuClearSearch);
     user.chooseMenu(main.MnuSearchNow);
