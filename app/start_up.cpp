@@ -12,7 +12,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "search/search_state.h"
 
 #include <array>
 
@@ -87,8 +86,8 @@ void Start_Up(Program& program, FrmMain& main) {
     p.step([&] { caseform::state(program).ComboGuardArmed = true; });
     for (controls::Menu FrmMain::*menu : kMenusDisabledAtStart)
         p.step([&] { (main.*menu).setEnabled(false); });
-    p.step([&] { search::state(program).SearchEntryMode = false; });
-    p.step([&] { search::state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
 
     p.step([&] { main.SSTab1.setTab(0); });
     p.step([&] { main.SSTab1.setFontName(kTabFontName); });

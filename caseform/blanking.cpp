@@ -14,9 +14,7 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <algorithm>
 #include <string>
@@ -94,7 +92,7 @@ void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption)
     const bool keepIdentity =
         caption == kSuspectTab.caption && state(program).SuspectRepeatAnswer == kAnswerYes;
     if (caption == kSuspectTab.caption && !keepIdentity &&
-        p.test([&] { return search::state(program).SearchEntryMode; }))
+        p.test([&] { return state(program).SearchEntryMode; }))
         p.step([&] { main.CmdRecords(8).setEnabled(true); });
     const Blanked b = blankedOnTab(caption, keepIdentity);
     for (int i : b.boxes)
@@ -119,13 +117,12 @@ void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
         p.step([&] { main.MnuTables.setEnabled(false); });
         return;
     }
-    if (p.test([&] { return !logon::state(program).OfficerLoggedOn; })) {
+    if (p.test([&] { return !program.session.OfficerLoggedOn; })) {
         p.step([&] { main.MnuTables.setEnabled(false); });
         return;
     }
     if (p.test([&] {
-            return main.CmdRecords(0).caption() != "&Save" &&
-                   !search::state(program).SearchEntryMode;
+            return main.CmdRecords(0).caption() != "&Save" && !state(program).SearchEntryMode;
         }))
         p.step([&] { main.MnuTables.setEnabled(true); });
 }

@@ -12,7 +12,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 
 namespace caseform {
@@ -21,7 +20,7 @@ namespace {
 const std::string kBlankCase = runtime::fixedText("", db::kCadNumberSize);
 
 void cancel(app::Program& program, app::FrmMain& main) {
-    const bool handler = logon::state(program).OfficerLoggedOn;
+    const bool handler = program.session.OfficerLoggedOn;
     main.MnuChooseCanine.setEnabled(true);
     main.MnuUpdateCase.setEnabled(true);
     main.MnuSearch.setEnabled(true);
@@ -122,7 +121,7 @@ bool Command2_Click(app::Program& program, app::FrmMain& main, int index) {
     casestore::CaseStoreState& store = casestore::state(program);
     main.MnuUpdateCase.setEnabled(false);
     if (main.Combo1(kCaseList).text().empty() && runtime::trim(store.CaseNumberToOpen).empty()) {
-        const bool handler = logon::state(program).OfficerLoggedOn;
+        const bool handler = program.session.OfficerLoggedOn;
         main.screen().msgBox(kNoCaseText, controls::vbCritical, kNoCaseTitle);
         main.MnuFieldReport.setEnabled(false);
         main.MnuSearch.setEnabled(true);

@@ -12,7 +12,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 
 #include <array>
@@ -134,7 +133,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
     case TabRole::RowSection: {
         const bool hadRows = rowSection(p, main, SectionRs);
         p.step([&] { Set_Focus(main); });
-        if (p.test([&] { return !logon::state(program).OfficerLoggedOn; }))
+        if (p.test([&] { return !program.session.OfficerLoggedOn; }))
             setButtons(p, main, 0, 2, false);
         if (ButtonIndex == kAfterAddOrSave)
             addMode(p, main, hadRows);
@@ -144,7 +143,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
         break;
     }
 
-    if (p.test([&] { return !logon::state(program).OfficerLoggedOn; })) {
+    if (p.test([&] { return !program.session.OfficerLoggedOn; })) {
         setButtons(p, main, 0, 2, false);
         p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
         p.step([&] { main.CmdRecords(kCancelCloseButton).setVisible(true); });

@@ -9,7 +9,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "platform/runtime/dates.h"
-#include "reports/reports_state.h"
 
 namespace caseform {
 
@@ -42,7 +41,7 @@ void Ask_Start_Date(app::FrmMain& main) {
     // No handler of its own: a failure goes to whoever called it.
     showCalendarOnToday([](auto&& assignment) { assignment(); }, main);
     main.screen().msgBox(kStartDateText, controls::vbInformation, kStartDateTitle);
-    reports::state(main.program()).StartDatePending = true;
+    state(main.program()).StartDatePending = true;
 }
 
 void writePickedDate(app::Procedure& p, app::FrmMain& main) {
@@ -54,30 +53,31 @@ void writePickedDate(app::Procedure& p, app::FrmMain& main) {
 
 void Hide_Calendar(app::Procedure& p, app::FrmMain& main) {
     p.step([&] { main.Calendar1.setVisible(false); });
-    reports::ReportsState& reports = reports::state(main.program());
-    reports.StartDatePending = false;
-    reports.EndDatePending = false;
+    CaseFormState& form = state(main.program());
+    form.StartDatePending = false;
+    form.EndDatePending = false;
 }
 
 void Calendar1_DblClick(app::FrmMain& main) {
     app::Procedure p(main.program(), "Calendar1_DblClick", app::Tail::Standard);
-    reports::ReportsState& reports = reports::state(main.program());
+    CaseFormState& form = state(main.program());
     controls::Screen& screen = main.screen();
-    if (reports.StartDatePending) {
-        if (reports.RunPending)
+    const auto runPending = [&] { return form.ReportRunPending && form.ReportRunPending(); };
+    if (form.StartDatePending) {
+        if (runPending())
             return;
         p.step([&] { screen.msgBox(kEndDateText, controls::vbInformation, kEndDateTitle); });
-        p.step([&] { reports.ReportStartDate = runtime::formatDate(main.Calendar1.value()); });
-        p.step([&] { reports.EndDatePending = true; });
-        p.step([&] { reports.StartDatePending = false; });
-    } else if (reports.EndDatePending) {
-        if (reports.RunPending)
+        p.step([&] { form.ReportStartDate = runtime::formatDate(main.Calendar1.value()); });
+        p.step([&] { form.EndDatePending = true; });
+        p.step([&] { form.StartDatePending = false; });
+    } else if (form.EndDatePending) {
+        if (runPending())
             return;
-        p.step([&] { reports.ReportEndDate = runtime::formatDate(main.Calendar1.value()); });
-        p.step([&] { reports.EndDatePending = false; });
+        p.step([&] { form.ReportEndDate = runtime::formatDate(main.Calendar1.value()); });
+        p.step([&] { form.EndDatePending = false; });
         p.step([&] { main.Calendar1.setVisible(false); });
-        if (reports.RunDateRange && !p.left())
-            reports.RunDateRange(p, main);
+        if (form.RunDateRange && !p.left())
+            form.RunDateRange(p, main);
     } else {
         writePickedDate(p, main);
     }

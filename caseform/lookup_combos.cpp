@@ -14,11 +14,9 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/keys.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <cstdint>
 #include <string>
@@ -40,8 +38,7 @@ bool liesOverIdBox(int combo) {
 bool addModeGuardHolds(app::FrmMain& main, bool addMustBeEnabled) {
     return main.CmdRecords(kAddSaveButton).caption() == kAddCaption &&
            (!addMustBeEnabled || main.CmdRecords(kAddSaveButton).enabled()) &&
-           !main.CmdRecords(kUpdateButton).enabled() &&
-           !search::state(main.program()).SearchEntryMode;
+           !main.CmdRecords(kUpdateButton).enabled() && !state(main.program()).SearchEntryMode;
 }
 
 // Selects in `partner` the entry whose item data equals the number in `box` (the statute code
@@ -144,8 +141,7 @@ void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index) {
     const bool exact = selectExactEntry(p, combo);
     if (Index == kCanineList) {
         if (exact)
-            p.step(
-                [&] { logon::state(program).CurrentCanineID = combo.itemData(combo.listIndex()); });
+            p.step([&] { program.session.CurrentCanineID = combo.itemData(combo.listIndex()); });
         else if (p.test([&] { return main.SSTab1.visible(); })) {
             p.step(
                 [&] { main.screen().msgBox(kNoCanineText, controls::vbCritical, kNoCanineTitle); });

@@ -19,9 +19,7 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <array>
 #include <optional>
@@ -91,7 +89,7 @@ void entryStep(app::FrmMain& main) {
         allTabsAvailable(main);
         for (MenuPtr m : kMenusBackAfterAdd)
             (main.*m).setEnabled(true);
-    } else if (caption == kAddCaption && search::state(program).SearchEntryMode) {
+    } else if (caption == kAddCaption && state(program).SearchEntryMode) {
         main.CmdRecords(kSearchListButton).setEnabled(false);
         main.List3.setVisible(false);
         main.MnuFieldReport.setEnabled(false);
@@ -174,7 +172,7 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
         return true;
     }
     Reset_Form(main);
-    search::state(program).SearchPending = false;
+    state(program).SearchPending = false;
     Initalize_Command_Buttoms(main, store.rs(Section::GeneralInfo), kAfterAddOrSave);
     return true;
 }
@@ -207,10 +205,10 @@ void addSaveOrUpdate(app::FrmMain& main, int Index) {
         return;
     const bool saving = main.CmdRecords(kAddSaveButton).caption() == kSaveCaption;
     // A new case started on the main tab ends search entry, so the add runs as any add does.
-    search::SearchState& search = search::state(program);
-    if (Index == kAddSaveButton && use.role == TabRole::Main && !saving && search.SearchEntryMode &&
-        search.EndSearchEntry)
-        search.EndSearchEntry(main);
+    CaseFormState& form = state(program);
+    if (Index == kAddSaveButton && use.role == TabRole::Main && !saving && form.SearchEntryMode &&
+        form.EndSearchEntry)
+        form.EndSearchEntry(main);
     const AddModeLimits limits = AddModeLimits::of(main);
     entryStep(main);
     bool done = false;
@@ -293,14 +291,14 @@ void move(app::FrmMain& main, int Index) {
 void cancelOrClose(app::FrmMain& main) {
     app::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
-    search::SearchState& search = search::state(program);
+    CaseFormState& form = state(program);
     controls::CommandButton& addSave = main.CmdRecords(kAddSaveButton);
     controls::CommandButton& cancel = main.CmdRecords(kCancelCloseButton);
     controls::CommandButton& searchList = main.CmdRecords(kSearchListButton);
 
     main.MnuFieldReport.setEnabled(false);
     allTabsAvailable(main);
-    if (!logon::state(program).OfficerLoggedOn) {
+    if (!program.session.OfficerLoggedOn) {
         main.MnuSearch.setEnabled(true);
         main.MnuChooseCanine.setEnabled(true);
         if (auto& logOff = state(program).LogOff)
@@ -309,7 +307,7 @@ void cancelOrClose(app::FrmMain& main) {
         searchList.setEnabled(false);
         return;
     }
-    if (searchList.enabled() || search.SearchEntryMode) {
+    if (searchList.enabled() || form.SearchEntryMode) {
         searchList.setEnabled(false);
         if (addSave.caption() != kSaveCaption) {
             searchList.setCaption(kShowSearchListCaption);
@@ -322,8 +320,8 @@ void cancelOrClose(app::FrmMain& main) {
             main.MnuSearchNow.setEnabled(false);
             main.MnuHitMiss.setEnabled(false);
             main.MnuClearSearch.setEnabled(true);
-            search.SearchEntryMode = false;
-            search.SearchPending = false;
+            form.SearchEntryMode = false;
+            form.SearchPending = false;
             for (int i = 0; i <= 6; ++i) {
                 main.CmdRecords(i).setVisible(true);
                 main.CmdRecords(i).setEnabled(false);
@@ -336,8 +334,8 @@ void cancelOrClose(app::FrmMain& main) {
             main.MnuClearSearch.setEnabled(true);
             main.MnuUpdateCase.setEnabled(false);
             // The main tab of a fresh log-on reads "&Save"; search entry ends here all the same.
-            search.SearchEntryMode = false;
-            search.SearchPending = false;
+            form.SearchEntryMode = false;
+            form.SearchPending = false;
         }
     } else {
         main.MnuUpdateCase.setEnabled(false);

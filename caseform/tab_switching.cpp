@@ -14,9 +14,7 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <string>
 
@@ -60,7 +58,7 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
         });
         return;
     case TabRole::Conditions:
-        if (p.test([&] { return logon::state(program).OfficerLoggedOn; })) {
+        if (p.test([&] { return program.session.OfficerLoggedOn; })) {
             p.step([&] { main.CmdRecords(kAddSaveButton).setEnabled(false); });
             for (int i : {kUpdateButton, kDeleteButton, kCancelCloseButton})
                 p.step([&] { main.CmdRecords(i).setEnabled(true); });
@@ -95,7 +93,7 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
         p.step([&] { unlockFreeTextBoxes(main); });
     p.step([&] { Set_Focus(main); });
 
-    if (p.test([&] { return search::state(program).SearchEntryMode; })) {
+    if (p.test([&] { return state(program).SearchEntryMode; })) {
         for (int i = kAddSaveButton; i <= kLastButton; ++i) {
             p.step([&] { main.CmdRecords(i).setVisible(true); });
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
@@ -121,7 +119,7 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
     }
 
     p.step([&] { Set_Tab_Order(main); });
-    if (p.test([&] { return search::state(program).SearchPending; }))
+    if (p.test([&] { return state(program).SearchPending; }))
         return;
     const std::string tab =
         p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());

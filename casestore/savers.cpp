@@ -6,7 +6,6 @@
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/case_sections.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/value_convert.h"
 
 #include <optional>
@@ -132,7 +131,7 @@ bool Save_Main_Tab(app::Program& program, int mode, const MainTabRows& rows) {
         return false;
     dao::Database& db = program.startUp.Db;
     const std::int32_t before = store.CurrentReportID;
-    const std::int32_t canine = logon::state(program).CurrentCanineID;
+    const std::int32_t canine = program.session.CurrentCanineID;
     std::optional<Transaction> tx;
 
     bool ok = run(program, saverName(Section::GeneralInfo), [&] {

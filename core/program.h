@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/part_states.h"
+#include "core/session.h"
 #include "core/window_wiring.h"
 #include "platform/controls/events.h"
 #include "platform/controls/host.h"
@@ -102,6 +103,8 @@ public:
     bool previousInstance();
 
     StartUpState startUp;
+    // Who is logged on, with which canine (see session.h).
+    SessionState session;
 
     // The state group of a part, declared by the part that owns it (see part_states.h).
     template <class S> S& state() { return partStates_.get<S>(); }

@@ -40,7 +40,7 @@ void MnuUpdateCase_Click(app::FrmMain& main) {
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] {
         rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenForwardOnly,
-                                              {dao::Value{state(program).CurrentCanineID}});
+                                              {dao::Value{program.session.CurrentCanineID}});
     });
     p.step([&] { list.clear(); });
     {

@@ -40,7 +40,7 @@ long rowsOf(app::Program& program, std::string_view table) {
 void Combo2_GotFocus(app::FrmMain& main) {
     app::Program& program = main.program();
     app::StartUpState& s = program.startUp;
-    LogOnState& logOn = state(program);
+    app::SessionState& session = program.session;
     int answer = 0;
     for (const Wizard& wizard : kWizards) {
         while (rowsOf(program, wizard.table) < wizard.fewest) {
@@ -51,7 +51,7 @@ void Combo2_GotFocus(app::FrmMain& main) {
             Command1_Click(main);
             if (const auto& open = state(program).OpenReferenceTable)
                 open(program, wizard.table);
-            logOn.Administrator = false;
+            session.Administrator = false;
         }
         s.Rs.close();
     }

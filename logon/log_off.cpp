@@ -13,9 +13,7 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "logon/user_modes.h"
-#include "search/search_state.h"
 
 namespace logon {
 
@@ -24,8 +22,8 @@ namespace {
 // The search entry ends: as at start-up, nothing is searched and every tab can be chosen.
 void endSearch(app::Procedure& p, app::FrmMain& main) {
     app::Program& program = main.program();
-    p.step([&] { search::state(program).SearchEntryMode = false; });
-    p.step([&] { search::state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
     p.step([&] { main.MnuSearchNow.setEnabled(false); });
     p.step([&] { main.MnuClearSearch.setEnabled(true); });
     p.step([&] { main.MnuHitMiss.setEnabled(false); });
@@ -44,7 +42,7 @@ void endSearch(app::Procedure& p, app::FrmMain& main) {
 void MnuChooseCanine_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "MnuChooseCanine", app::Tail::Standard);
-    LogOnState& s = state(program);
+    app::SessionState& s = program.session;
 
     p.step([&] { main.MnuUpdateCase.setEnabled(false); });
     p.step([&] { main.Combo1(caseform::kCanineList).setText(""); });

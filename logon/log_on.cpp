@@ -5,17 +5,16 @@
 // is only ever compared as text: nothing typed on the frame reaches SQL.
 #include "logon/log_on.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/command_bar.h"
 #include "caseform/tab_order.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "logon/user_modes.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,7 +86,7 @@ void refusePassword(app::Procedure& p, app::FrmMain& main, const char* text) {
 }
 
 void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
-    LogOnState& s = state(main.program());
+    app::SessionState& s = main.program().session;
     applyMenus(p, main, Mode::Administrator);
     p.step([&] { s.Administrator = true; });
     p.step([&] { main.TxtPassword.setText(""); });
@@ -99,7 +98,7 @@ void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
 // security row counts as security on with no password that matches.
 void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed) {
     app::Program& program = main.program();
-    LogOnState& s = state(program);
+    app::SessionState& s = program.session;
     dao::Recordset& rs = program.startUp.LookupRs;
     openWhole(p, program, "TblSecurity");
     const bool accepted = p.value(
@@ -130,7 +129,7 @@ void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed
 // type his own password.
 void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& typed) {
     app::Program& program = main.program();
-    LogOnState& s = state(program);
+    app::SessionState& s = program.session;
     dao::Recordset& rs = program.startUp.LookupRs;
     const std::optional<std::int32_t> officer = chosenId(main.Combo2);
 
@@ -198,10 +197,10 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 void Command1_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "Command1_Click", app::Tail::RequiredField);
-    p.step([&] { search::state(program).SearchEntryMode = false; });
-    p.step([&] { search::state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
     // The officer's own row in the reference tables is known again only by a handler's log-on.
-    p.step([&] { state(program).LoggedOnOfficerID = 0; });
+    p.step([&] { program.session.LoggedOnOfficerID = 0; });
     const std::string typed = p.value([&] { return main.TxtPassword.text(); }, std::string());
 
     if (p.value([&] { return runtime::ucase(typed) == kAccessWord; }, false)) {

@@ -1,13 +1,12 @@
 // The reference-table part's wiring: see attach.h. It connects the window's handlers to every
 // new reference-table window (its boxes' and combos' pastes typed, so that a paste passes the
-// key rules as typing does), the twenty "&Tables" entries and "Sec&urity" to the main window, and
-// fills the hook through which the log-on's empty-table wizards open a table.
+// key rules as typing does), and the twenty "&Tables" entries and "Sec&urity" to the main
+// window.
 #include "reftables/attach.h"
 
 #include "core/frm_main.h"
 #include "core/frm_tables.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "reftables/activation.h"
 #include "reftables/date_picking.h"
 #include "reftables/input_rules.h"
@@ -55,9 +54,6 @@ void attach(app::Program& program) {
             };
         }
     });
-    logon::state(program).OpenReferenceTable = [](app::Program& p, std::string_view table) {
-        openTableWindow(p, table);
-    };
 }
 
 } // namespace reftables

@@ -1,6 +1,5 @@
 // The reference-table part's one entry for the wiring point: attach connects its handlers to the
-// program's windows (through the program's window wiring) and fills the hooks of the parts below
-// it.
+// program's windows (through the program's window wiring).
 #pragma once
 
 namespace app {

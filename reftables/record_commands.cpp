@@ -5,7 +5,6 @@
 
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/utf8.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/text.h"
@@ -333,9 +332,9 @@ void update(Click& c) {
     }
     std::function<bool(int)> writes = [](int) { return true; };
     if (!isAdministrator(program)) {
-        const std::int32_t own = logon::state(program).LoggedOnOfficerID;
-        const bool ownRow = rules.passwordBox >= 0 && own != 0 && own == *key &&
-                            logon::state(program).OfficerLoggedOn;
+        const std::int32_t own = program.session.LoggedOnOfficerID;
+        const bool ownRow =
+            rules.passwordBox >= 0 && own != 0 && own == *key && program.session.OfficerLoggedOn;
         if (ownRow && onlyPasswordTyped(c, *key, rules.passwordBox)) {
             // His own password, and nothing else of his row.
             writes = [box = rules.passwordBox](int i) { return i == box; };

@@ -1,6 +1,6 @@
 // The reference-table part's program-wide state: the date box the window's calendar fills and the
 // typed length the lookup combos' type-ahead hands to its own nested run. The officer's own row
-// is decided by the log-on's LoggedOnOfficerID; the table shown is the program's Rs
+// is decided by the session's LoggedOnOfficerID; the table shown is the program's Rs
 // (core/program.h).
 #pragma once
 

@@ -7,7 +7,6 @@
 #include "core/frm_tables.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "reftables/reftables_state.h"
 #include "reftables/window_state.h"
@@ -45,8 +44,8 @@ void reselect(app::Procedure& p, controls::ComboBox& combo, const dao::Value& st
 // The officer's own row: the logged-on handler's ID in box 0.
 bool ownOfficerRow(app::FrmTables& w) {
     app::Program& program = w.program();
-    const std::int32_t own = logon::state(program).LoggedOnOfficerID;
-    return own != 0 && logon::state(program).OfficerLoggedOn && shownKey(w) == own;
+    const std::int32_t own = program.session.LoggedOnOfficerID;
+    return own != 0 && program.session.OfficerLoggedOn && shownKey(w) == own;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "reftables/window_state.h"
 
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -34,7 +33,7 @@ int columnCount(app::Program& program) {
 }
 
 bool isAdministrator(app::Program& program) {
-    return logon::state(program).Administrator;
+    return program.session.Administrator;
 }
 
 bool adding(const app::FrmTables& w) {

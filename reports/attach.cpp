@@ -1,8 +1,10 @@
 // The reports part's wiring: see attach.h. It connects the report menus and "&Printer Setup" to
-// the main window, and fills the reports' hooks: the end-date step the calendar hands over to,
-// and the start of the report program of the program's folder.
+// the main window, and fills the hooks: the case form's calendar hands its date range over to
+// the end-date step and asks whether a run is pending; the report program started is the one of
+// the program's folder.
 #include "reports/attach.h"
 
+#include "caseform/case_form_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "reports/report_menus.h"
@@ -12,9 +14,10 @@
 namespace reports {
 
 void attach(app::Program& program) {
-    ReportsState& reports = state(program);
-    reports.RunDateRange = [](app::Procedure& p, app::FrmMain& main) { runDateRange(p, main); };
-    reports.StartReportProgram = [&program](const ReportProgramRun& run) {
+    caseform::CaseFormState& form = caseform::state(program);
+    form.RunDateRange = [](app::Procedure& p, app::FrmMain& main) { runDateRange(p, main); };
+    form.ReportRunPending = [&program] { return state(program).RunPending; };
+    state(program).StartReportProgram = [&program](const ReportProgramRun& run) {
         startReportProgram(program.folder() / kReportProgram, run);
     };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {

@@ -1,13 +1,13 @@
 // The report commands: see report_menus.h.
 #include "reports/report_menus.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/date_picking.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/handle_error.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "reports/report_run.h"
 #include "reports/reports_state.h"
@@ -74,13 +74,13 @@ void runDateRange(app::Procedure& p, app::FrmMain& main) {
     app::Program& program = main.program();
     controls::Screen& screen = main.screen();
     ReportsState& reports = state(program);
+    const caseform::CaseFormState& form = caseform::state(program);
     p.step([&] { screen.setMousePointer(controls::vbHourglass); });
-    p.step([&] { writeSearchDates(program, reports.ReportStartDate, reports.ReportEndDate); });
+    p.step([&] { writeSearchDates(program, form.ReportStartDate, form.ReportEndDate); });
     p.step([&] {
-        reports.DateRangeRs =
-            program.startUp.Db.openRecordset(kCasesOfRange, dao::dbOpenDynaset,
-                                             {reports.ReportStartDate, reports.ReportEndDate,
-                                              logon::state(program).CurrentCanineID});
+        reports.DateRangeRs = program.startUp.Db.openRecordset(
+            kCasesOfRange, dao::dbOpenDynaset,
+            {form.ReportStartDate, form.ReportEndDate, program.session.CurrentCanineID});
     });
     p.step([&] { reports.DateRangeRs.moveLast(); });
     p.step([&] { reports.DateRangeRs.moveFirst(); });

@@ -3,18 +3,18 @@
 // record bar ends search entry when a new case is started.
 #include "search/attach.h"
 
+#include "caseform/case_form_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "search/found_case.h"
 #include "search/hit_miss.h"
 #include "search/search_entry.h"
 #include "search/search_now.h"
-#include "search/search_state.h"
 
 namespace search {
 
 void attach(app::Program& program) {
-    state(program).EndSearchEntry = [](app::FrmMain& main) { endSearchEntry(main); };
+    caseform::state(program).EndSearchEntry = [](app::FrmMain& main) { endSearchEntry(main); };
     program.wiring().frmMain.push_back([](app::FrmMain& main) {
         main.MnuClearSearch.on().click = [&main](int) { MnuClearSearch_Click(main); };
         main.MnuSearchNow.on().click = [&main](int) { MnuSearchNow_Click(main); };

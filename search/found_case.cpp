@@ -2,6 +2,7 @@
 // routine name.
 #include "search/found_case.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/case_loader.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
@@ -12,7 +13,6 @@
 #include "db/schema.h"
 #include "platform/controls/keys.h"
 #include "platform/runtime/text.h"
-#include "search/search_state.h"
 
 namespace search {
 namespace {
@@ -24,8 +24,8 @@ void openFoundCase(app::FrmMain& main, const char* routine) {
         casestore::state(program).CaseNumberToOpen =
             runtime::fixedText(main.List3.text(), db::kCadNumberSize);
     });
-    p.step([&] { state(program).SearchEntryMode = false; });
-    p.step([&] { state(program).SearchPending = false; });
+    p.step([&] { caseform::state(program).SearchEntryMode = false; });
+    p.step([&] { caseform::state(program).SearchPending = false; });
     const bool loaded = p.value([&] { return caseform::Command2_Click(program, main, 0); }, false);
     const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
     for (int t = 0; t < tabs; ++t)

@@ -8,7 +8,6 @@
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/runtime/text.h"
 #include "search/search_now.h"
 #include "search/search_state.h"
@@ -96,7 +95,7 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
     // The search lists the canine's cases only: they are read first, by the canine's index.
     s.HitMissRs = program.startUp.Db.openRecordset(
         casesWhere("(((" + qualified(kCaseTable, kCanineIdColumn) + ")=?))"),
-        dao::dbOpenForwardOnly, {dao::Value{logon::state(program).CurrentCanineID}});
+        dao::dbOpenForwardOnly, {dao::Value{program.session.CurrentCanineID}});
     if (s.CanineOnlySearch)
         return countRows(s.HitMissRs, nullptr, counts);
     // The listed CAD numbers, as the database compares them.

@@ -2,20 +2,20 @@
 #include "search/search_entry.h"
 
 #include "caseform/blanking.h"
+#include "caseform/case_form_state.h"
 #include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/tab_switching.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "search/search_state.h"
 
 namespace search {
 
 void MnuClearSearch_Click(app::FrmMain& main) {
     app::Program& program = main.program();
     app::Procedure p(program, "MnuClearSearch", app::Tail::Standard);
-    SearchState& s = state(program);
+    caseform::CaseFormState& form = caseform::state(program);
 
     p.step([&] { main.MnuHitMiss.setEnabled(false); });
     p.step([&] { main.MnuSearchNow.setEnabled(true); });
@@ -31,8 +31,8 @@ void MnuClearSearch_Click(app::FrmMain& main) {
         main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
     });
     p.step([&] { main.List3.setVisible(false); });
-    p.step([&] { s.SearchEntryMode = true; });
-    p.step([&] { s.SearchPending = true; });
+    p.step([&] { form.SearchEntryMode = true; });
+    p.step([&] { form.SearchPending = true; });
     p.step([&] { main.SSTab1.setTab(0); });
     p.step([&] { caseform::Reset_Form(main); });
     p.step([&] { main.List2.clear(); });
@@ -51,9 +51,9 @@ void MnuClearSearch_Click(app::FrmMain& main) {
 }
 
 void endSearchEntry(app::FrmMain& main) {
-    SearchState& s = state(main.program());
-    s.SearchEntryMode = false;
-    s.SearchPending = false;
+    caseform::CaseFormState& form = caseform::state(main.program());
+    form.SearchEntryMode = false;
+    form.SearchPending = false;
     main.MnuClearSearch.setEnabled(true);
     main.MnuSearchNow.setEnabled(false);
     main.MnuHitMiss.setEnabled(false);

@@ -4,13 +4,13 @@
 // candidate case, so no query ever names the cases one by one.
 #include "search/search_now.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/case_sections.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
 #include "core/frm_main.h"
 #include "core/procedure.h"
 #include "core/program.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/items_control.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
@@ -80,19 +80,20 @@ class SearchRun {
 public:
     explicit SearchRun(app::FrmMain& main)
         : main_(main), program_(main.program()), s_(state(program_)),
-          p_(program_, "MnuSearchNow", app::Tail::RequiredField) {}
+          form_(caseform::state(program_)), p_(program_, "MnuSearchNow", app::Tail::RequiredField) {
+    }
 
     void run() {
         p_.step([&] { main_.MnuSearchNow.setEnabled(false); });
         p_.step([&] { main_.MnuClearSearch.setEnabled(false); });
         p_.step([&] { main_.MnuHitMiss.setEnabled(true); });
-        p_.step([&] { s_.SearchPending = false; });
+        p_.step([&] { form_.SearchPending = false; });
         p_.step([&] { main_.List2.clear(); });
         p_.step([&] { main_.List3.clear(); });
         p_.step([&] { s_.CanineOnlySearch = true; });
         p_.step([&] { releaseResults(); });
         criteria_ = p_.value([&] { return readCriteria(main_); }, Criteria{});
-        canine_ = logon::state(program_).CurrentCanineID;
+        canine_ = program_.session.CurrentCanineID;
 
         for (const SearchSection& section : kSearchSections) {
             if (!runSection(section) || p_.left())
@@ -270,8 +271,8 @@ private:
                 main_.List2.addItem(std::to_string(id));
         });
         const auto clearEntry = [&] {
-            p_.step([&] { s_.SearchEntryMode = false; });
-            p_.step([&] { s_.SearchPending = false; });
+            p_.step([&] { form_.SearchEntryMode = false; });
+            p_.step([&] { form_.SearchPending = false; });
         };
         if (ending == Ending::A)
             clearEntry();
@@ -288,6 +289,7 @@ private:
     app::FrmMain& main_;
     app::Program& program_;
     SearchState& s_;
+    caseform::CaseFormState& form_;
     app::Procedure p_;
     Criteria criteria_;
     std::int32_t canine_ = 0;

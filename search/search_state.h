@@ -1,14 +1,12 @@
-// The search part's program-wide state: whether the case form is taking search criteria and
-// whether a search is waiting to run, whether the last search was by the canine alone, the
-// layout of the section tables, the search's own result record sets (never the case's section
-// record sets) and the hook through which the record bar ends search entry.
+// The search part's program-wide state: whether the last search was by the canine alone, the
+// layout of the section tables and the search's own result record sets (never the case's section
+// record sets). Whether the case form is taking search criteria is the form's (CaseFormState).
 #pragma once
 
 #include "core/program.h"
 #include "platform/dao/recordset.h"
 #include "search/query_builder.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,8 +14,6 @@
 namespace search {
 
 struct SearchState {
-    bool SearchEntryMode = false;
-    bool SearchPending = false;
     // Set when a search starts; cleared as soon as a criterion other than the canine is met.
     bool CanineOnlySearch = false;
     // The layout of each section table, read once.
@@ -27,10 +23,6 @@ struct SearchState {
     std::vector<dao::Recordset> SectionResults;
     // The rows the hit/miss ratio counts; released once its message has been shown.
     dao::Recordset HitMissRs;
-
-    // Filled by the search part: ends search entry (both flags cleared, the search menus as
-    // after a Cancel, the search list hidden) when a new case is started on the main tab.
-    std::function<void(app::FrmMain& main)> EndSearchEntry;
 };
 
 inline SearchState& state(app::Program& program) {

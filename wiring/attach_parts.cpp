@@ -5,11 +5,26 @@
 #include "caseform/attach.h"
 #include "casestore/attach.h"
 #include "logon/attach.h"
+#include "logon/log_on_state.h"
 #include "reftables/attach.h"
+#include "reftables/table_menus.h"
 #include "reports/attach.h"
 #include "search/attach.h"
 
+#include <string_view>
+
 namespace wiring {
+
+namespace {
+
+// The parts that sit side by side call each other only through these hooks.
+void connectSideBySideParts(app::Program& program) {
+    logon::state(program).OpenReferenceTable = [](app::Program& p, std::string_view table) {
+        reftables::openTableWindow(p, table);
+    };
+}
+
+} // namespace
 
 void attachParts(app::Program& program) {
     casestore::attach(program);
@@ -18,6 +33,7 @@ void attachParts(app::Program& program) {
     reftables::attach(program);
     search::attach(program);
     reports::attach(program);
+    connectSideBySideParts(program);
     app::attach(program);
 }
 

@@ -13,7 +13,6 @@
 #include "core/program.h"
 #include "db/schema.h"
 #include "logon/case_picker.h"
-#include "logon/log_on_state.h"
 #include "platform/controls/scripted_host.h"
 #include "platform/dao/live_database.h"
 #include "search/hit_miss.h"
@@ -123,7 +122,7 @@ struct Searcher {
         main = std::make_unique<app::FrmMain>(*program, program->screen());
         main->show();
         program->startUp.Db = program->startUp.Ws.openDatabase(file.databaseFile());
-        logon::state(*program).CurrentCanineID = kCanine;
+        program->session.CurrentCanineID = kCanine;
         for (int list = 0; list <= 8; ++list)
             for (int id = 1; id <= 50; ++id) {
                 main->List1(list).addItem("Entry " + std::to_string(id));
@@ -347,7 +346,7 @@ void BM_CasePicker(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     const std::string spread = pickerSpread(kCases / entries);
     Searcher s(kCases, spread);
-    logon::state(*s.program).CurrentCanineID = kPickerCanine;
+    s.program->session.CurrentCanineID = kPickerCanine;
     Floor floor(fileOf(kCases, spread));
     controls::ComboBox& list = s.main->Combo1(caseform::kCaseList);
     againstFloor(

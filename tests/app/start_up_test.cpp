@@ -6,7 +6,6 @@
 #include "caseform/case_form_state.h"
 #include "core/case_form_layout.h"
 #include "core/program_end.h"
-#include "search/search_state.h"
 #include "tests/app/start_up_support.h"
 
 #include <functional>
@@ -211,8 +210,8 @@ TEST(StartUp, MarksTheRequiredFieldsYellowAndLeavesTheOthersAsDesigned) {
 TEST(StartUp, LeavesTheProgramAndTheCaseFormInTheirStartState) {
     StartUpFixture f;
     app::Program& program = f.program();
-    search::state(program).SearchEntryMode = true;
-    search::state(program).SearchPending = true;
+    caseform::state(program).SearchEntryMode = true;
+    caseform::state(program).SearchPending = true;
     program.startUp.Rs = dao::Recordset{};
     f.form.Text2.setVisible(true);
     f.form.CmdRecords(7).setVisible(true);
@@ -222,8 +221,8 @@ TEST(StartUp, LeavesTheProgramAndTheCaseFormInTheirStartState) {
     EXPECT_TRUE(program.startUp.Db.isOpen());
     EXPECT_TRUE(program.startUp.Rs.isNothing());
     EXPECT_TRUE(caseform::state(program).ComboGuardArmed);
-    EXPECT_FALSE(search::state(program).SearchEntryMode);
-    EXPECT_FALSE(search::state(program).SearchPending);
+    EXPECT_FALSE(caseform::state(program).SearchEntryMode);
+    EXPECT_FALSE(caseform::state(program).SearchPending);
     EXPECT_EQ(f.form.SSTab1.tab(), 0);
     EXPECT_EQ(f.form.SSTab1.font().name, "Ms Sans Serif");
     EXPECT_EQ(f.form.SSTab1.font().size, 10.0f);

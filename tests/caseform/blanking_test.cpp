@@ -5,8 +5,6 @@
 #include "case_form_fixture.h"
 
 #include "caseform/case_form_state.h"
-#include "logon/log_on_state.h"
-#include "search/search_state.h"
 
 #include <set>
 #include <utility>
@@ -33,7 +31,7 @@ protected:
     // box's partner.
     void fillEverything() {
         app::FrmMain& m = main();
-        search::state(program()).SearchEntryMode = true; // no guard while filling
+        caseform::state(program()).SearchEntryMode = true; // no guard while filling
         // The unit-of-measure combo and the case picker's list have no entries here, and a text
         // assigned to a combo keeps only what an entry completes.
         for (int i = 0; i <= 17; ++i)
@@ -50,7 +48,7 @@ protected:
             m.List1(i).setListIndex(m.List1(i).listCount() - 1);
         }
         m.Text2.setText("2 of 3");
-        search::state(program()).SearchEntryMode = false;
+        caseform::state(program()).SearchEntryMode = false;
     }
 
     void expectEmptied(const Emptied& e) {
@@ -131,7 +129,7 @@ TEST_F(Blanking, TheSuspectTabInSearchEntryEnablesTheSearchListButton) {
     for (bool search : {false, true}) {
         SCOPED_TRACE(search);
         m.CmdRecords(8).setEnabled(false);
-        search::state(program()).SearchEntryMode = search;
+        caseform::state(program()).SearchEntryMode = search;
         Reset_Form(m);
         EXPECT_EQ(m.CmdRecords(8).enabled(), search);
     }
@@ -160,9 +158,9 @@ TEST_F(Blanking, TheTablesMenuFollowsTheMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         casestore::state(program()).CaseLoaded = c.loaded;
-        logon::state(program()).OfficerLoggedOn = c.handler;
+        program().session.OfficerLoggedOn = c.handler;
         m.CmdRecords(0).setCaption(c.caption0);
-        search::state(program()).SearchEntryMode = c.search;
+        caseform::state(program()).SearchEntryMode = c.search;
         m.MnuTables.setEnabled(c.before);
         Reset_Form(m);
         EXPECT_EQ(m.MnuTables.enabled(), c.after);

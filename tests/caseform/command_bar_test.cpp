@@ -5,7 +5,6 @@
 #include "case_form_fixture.h"
 
 #include "caseform/case_form_state.h"
-#include "logon/log_on_state.h"
 
 namespace caseform::testing {
 namespace {

@@ -7,8 +7,6 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/lookup_combos.h"
-#include "logon/log_on_state.h"
-#include "search/search_state.h"
 
 #include <functional>
 
@@ -142,7 +140,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         m.CmdRecords(0).setCaption(c.caption0);
         m.CmdRecords(0).setEnabled(c.enabled0);
         m.CmdRecords(1).setEnabled(c.enabled1);
-        search::state(program()).SearchEntryMode = c.search;
+        caseform::state(program()).SearchEntryMode = c.search;
 
         caseform::state(program()).ComboGuardArmed = c.armed;
         if (c.choiceRefused)
@@ -170,7 +168,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         EXPECT_EQ(combo.text(), c.keyRefused ? before : "zzz");
         EXPECT_EQ(box.text(), c.keyRefused ? boxBefore : "");
         fx.host.verify();
-        search::state(program()).SearchEntryMode = false;
+        caseform::state(program()).SearchEntryMode = false;
     }
 }
 
@@ -192,7 +190,7 @@ TEST_F(LookupCombos, LeavingTheCanineListOnNoEntryWhileTheCaseFormShowsAsksForAC
     user.pressTab();
     EXPECT_EQ(label(focused()), "Combo1(0)");
     EXPECT_EQ(m.Combo1(0).text(), "Rexy");
-    EXPECT_EQ(logon::state(program()).CurrentCanineID, 0);
+    EXPECT_EQ(program().session.CurrentCanineID, 0);
 }
 
 // A stored ID shown in a lookup pair always writes the ID box from the stored value: an ID no

@@ -6,7 +6,6 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/required_fields.h"
-#include "search/search_state.h"
 
 using namespace caseform;
 using namespace caseform::testing;
@@ -414,7 +413,7 @@ TEST_F(RecordBar, AddOnTheMainTabBlanksTheFormAndSwitchesTheMenusOff) {
     EXPECT_TRUE(bar(7).enabled());
     EXPECT_EQ(main().Text1(0).text(), "");
     EXPECT_EQ(menus(), std::vector<bool>(6, false));
-    EXPECT_FALSE(search::state(program()).SearchPending);
+    EXPECT_FALSE(caseform::state(program()).SearchPending);
 }
 
 TEST_F(RecordBar, ASaveWhoseThirdWriteFailsLeavesTheFileAsItWasAndStaysInAddMode) {

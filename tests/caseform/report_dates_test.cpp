@@ -12,7 +12,7 @@ using reports::testing::ReportsFixture;
 
 class ReportDates : public ReportsFixture {
 protected:
-    reports::ReportsState& dates() { return reports::state(program()); }
+    CaseFormState& dates() { return state(program()); }
     void expectStartPrompt() {
         fx.host.expectMessage(kStartDateText, kStartDateTitle, controls::vbInformation);
     }
@@ -32,7 +32,7 @@ TEST_F(ReportDates, StartThenEndThenTheBoxAgain) {
     EXPECT_EQ(m.Calendar1.value(), (runtime::Date{2000, 1, 20}));
     EXPECT_TRUE(dates().StartDatePending);
     EXPECT_FALSE(dates().EndDatePending);
-    EXPECT_EQ(dates().ReportKey, "ACTIVITY CHART");
+    EXPECT_EQ(reports::state(program()).ReportKey, "ACTIVITY CHART");
 
     // The start: the prompt for the end first, then the date taken; the calendar stays up.
     expectEndPrompt();
@@ -72,7 +72,7 @@ TEST_F(ReportDates, ASecondReportMenuWhileTheEndIsPendingAsksForTheStartAgain) {
     user.chooseMenu(m.MnuChartDrugs);
     EXPECT_TRUE(dates().StartDatePending);
     EXPECT_TRUE(dates().EndDatePending) << "kept";
-    EXPECT_EQ(dates().ReportKey, "DRUGS SEIZED CHART");
+    EXPECT_EQ(reports::state(program()).ReportKey, "DRUGS SEIZED CHART");
     // The next two double-clicks are the start and the end of the report chosen last.
     expectEndPrompt();
     user.pickDate(m.Calendar1, {1999, 12, 15});

@@ -6,7 +6,6 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/tab_switching.h"
-#include "search/search_state.h"
 
 namespace caseform::testing {
 namespace {
@@ -151,8 +150,8 @@ TEST_F(TabSwitching, AViewerOnTheConditionsTabKeepsItsButtons) {
 // &Now" can be chosen and are unlocked by the first tab change after.
 TEST_F(TabSwitching, SearchEntryNeedsNoCaseAndHoldsTheFreeTextBoxes) {
     app::FrmMain& m = startAsHandler();
-    search::state(program()).SearchEntryMode = true;
-    search::state(program()).SearchPending = true;
+    caseform::state(program()).SearchEntryMode = true;
+    caseform::state(program()).SearchPending = true;
     m.MnuSearchNow.setEnabled(true);
     for (int i : {35, 39, 43, 47, 59})
         m.Text1(i).setLocked(true);
@@ -171,7 +170,7 @@ TEST_F(TabSwitching, SearchEntryNeedsNoCaseAndHoldsTheFreeTextBoxes) {
 
     // The search has run: "Search &Now" is off, the next change unlocks every free-text box,
     // even on a tab that holds none of them.
-    search::state(program()).SearchPending = false;
+    caseform::state(program()).SearchPending = false;
     m.MnuSearchNow.setEnabled(false);
     user.clickTab(m.SSTab1, 2);
     for (int i : {35, 39, 43, 47, 59})

@@ -2,7 +2,6 @@
 // among them finds nothing), and Cancel giving the menus back by the log-on mode.
 #include "caseform/case_form_state.h"
 #include "core/frm_main.h"
-#include "logon/log_on_state.h"
 #include "tests/casestore/case_store_fixture.h"
 
 using namespace casestore;
@@ -34,7 +33,7 @@ TEST_F(CaseLoader, NothingChosenAsksForACaseAndCancelFollowsTheLogOnMode) {
     const struct { bool handler; } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
-        logon::state(program()).OfficerLoggedOn = c.handler;
+        program().session.OfficerLoggedOn = c.handler;
         main().Combo1(15).setText("");
         store().CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);
         fx.host.expectMessage(caseform::kNoCaseText, caseform::kNoCaseTitle, controls::vbCritical);

@@ -3,7 +3,6 @@
 // write leaving the file as before the save, an update keeping the case's canine, a failed load
 // leaving no case half shown, and a Null shown as an empty box.
 #include "caseform/row_display.h"
-#include "logon/log_on_state.h"
 #include "tests/casestore/case_store_fixture.h"
 
 using namespace casestore;
@@ -115,7 +114,7 @@ TEST_F(CaseStoreDepartures, AFailedRowSaveIsNoSuccess) {
 
 TEST_F(CaseStoreDepartures, UpdateKeepsTheCanineRequeriesByKeyAndAddsAMissingLocation) {
     ASSERT_TRUE(loadCase(caseform::testing::kCaseNumber));
-    logon::state(program()).CurrentCanineID = fido; // another canine chosen meanwhile
+    program().session.CurrentCanineID = fido; // another canine chosen meanwhile
     main().Text1(0).setText("C-100-B");
     main().Text1(4).setText("Depot");
     tickFirst(0);

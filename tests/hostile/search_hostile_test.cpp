@@ -127,7 +127,7 @@ TEST_F(HostileSearch, EveryBoxAndComboTakesEveryHostileText) {
                 [&](const hostile::Input& input, hostile::How how) {
                     leaveResults();
                     clearSearch();
-                    ASSERT_TRUE(search().SearchEntryMode);
+                    ASSERT_TRUE(form().SearchEntryMode);
                     user.clickTab(main().SSTab1, section.tab.number);
                     controls::Control& target =
                         column.field.combo >= 0

@@ -2,11 +2,8 @@
 # and of the layers below it. Run as a script:
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 # It lists every include that reaches up (or sideways, to another folder of the same rank) and
-# fails when there is one. Tests and benchmarks are not checked: they may use anything.
-#
-# A part's state header (a file named *_state.h) declares the part's program-wide state group;
-# every part may read it, whatever its rank, so any part may include it. A state header itself
-# may include only its own part's headers and the layers below the parts.
+# fails when there is one; a part's state header is a header like any other. Tests and
+# benchmarks are not checked: they may use anything.
 
 # Folder and rank, lowest first. Folders of equal rank are independent of each other.
 set(TRELMOR_LAYERS
@@ -19,17 +16,15 @@ set(TRELMOR_LAYERS
     casestore 4
     caseform 5
     logon 6
-    reftables 7
-    search 8
-    reports 9
-    app 10
-    wiring 11
-    app/main 12
-    helpviewer 12
-    reportapp 12
-    tools 12)
-# The first rank of the program's parts: state headers of parts are open to every part.
-set(TRELMOR_FIRST_PART_RANK 4)
+    reftables 6
+    search 6
+    reports 6
+    app 7
+    wiring 8
+    app/main 9
+    helpviewer 9
+    reportapp 9
+    tools 9)
 # The program's code knows nothing of Qt: only the program's entry may use the Qt view.
 set(TRELMOR_QTVIEW_USERS app/main)
 
@@ -84,11 +79,6 @@ foreach(top IN LISTS layer_dirs)
       continue() # a file of a nested layer is checked as that layer's
     endif()
     math(EXPR checked "${checked} + 1")
-    get_filename_component(src_name "${file}" NAME)
-    set(src_is_state FALSE)
-    if(src_name MATCHES "_state\\.h$" AND src_rank GREATER_EQUAL TRELMOR_FIRST_PART_RANK)
-      set(src_is_state TRUE)
-    endif()
     file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" target "${line}")
@@ -96,18 +86,8 @@ foreach(top IN LISTS layer_dirs)
       if(dst_dir STREQUAL "")
         continue() # not a header of the program's layers
       endif()
-      get_filename_component(dst_name "${target}" NAME)
       set(allowed FALSE)
-      if(dst_dir STREQUAL src_dir)
-        set(allowed TRUE)
-      elseif(src_is_state)
-        if(dst_rank LESS TRELMOR_FIRST_PART_RANK)
-          set(allowed TRUE)
-        endif()
-      elseif(dst_rank LESS src_rank)
-        set(allowed TRUE)
-      elseif(dst_name MATCHES "_state\\.h$" AND dst_rank GREATER_EQUAL TRELMOR_FIRST_PART_RANK
-             AND src_rank GREATER_EQUAL TRELMOR_FIRST_PART_RANK)
+      if(dst_dir STREQUAL src_dir OR dst_rank LESS src_rank)
         set(allowed TRUE)
       endif()
       if(dst_dir STREQUAL "platform/qtview" AND NOT src_dir STREQUAL "platform/qtview")

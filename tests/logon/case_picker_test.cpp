@@ -4,7 +4,6 @@
 // And a whole case entered through the record bar, closed, and opened again from the picker.
 #include "core/program_end.h"
 #include "logon/case_picker.h"
-#include "logon/log_on_state.h"
 #include "tests/caseform/record_bar_fixture.h"
 
 using namespace caseform;
@@ -124,7 +123,7 @@ TEST_F(CasePicker, CancelAndAnEmptyChoiceGiveTablesAndSecurityBackToAHandlerOnly
     for (const Case c : {Case{"handler cancel", false, 1}, Case{"handler empty", false, 0},
                          Case{"viewer cancel", true, 1}, Case{"viewer empty", true, 0}}) {
         SCOPED_TRACE(c.name);
-        if (c.viewer && logon::state(program()).OfficerLoggedOn)
+        if (c.viewer && program().session.OfficerLoggedOn)
             asViewer();
         openPicker();
         if (c.button == 0)

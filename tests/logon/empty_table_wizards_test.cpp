@@ -5,7 +5,6 @@
 #include "core/frm_tables.h"
 #include "core/program_end.h"
 #include "logon/empty_table_wizards.h"
-#include "logon/log_on_state.h"
 #include "reftables/messages.h"
 #include "reftables/window_state.h"
 #include "tests/logon/log_on_fixture.h"
@@ -36,7 +35,7 @@ protected:
             fx.host.expectMessage(kAddedText, kAddedTitle, controls::vbInformation);
         fx.host.queueAction([this, script] {
             app::FrmTables& w = window();
-            EXPECT_TRUE(state(program()).Administrator);
+            EXPECT_TRUE(program().session.Administrator);
             script(w);
             user.click(w.CmdRecordControls(kClose));
         });
@@ -72,14 +71,14 @@ TEST_F(Wizards, FromANewFileToTheFirstHandlersLogOn) {
     start();
 
     // The last wizard logged off: the log-on frame again, no administrator, no menus.
-    EXPECT_FALSE(state(program()).Administrator);
+    EXPECT_FALSE(program().session.Administrator);
     EXPECT_TRUE(main().Frame1.visible());
     EXPECT_FALSE(main().MnuTables.enabled());
     EXPECT_EQ(focused(), &main().Combo2);
     EXPECT_EQ(fx.host.pendingActions(), 0);
 
     logOn("Baker", "Rex", "bark");
-    EXPECT_TRUE(state(program()).OfficerLoggedOn);
+    EXPECT_TRUE(program().session.OfficerLoggedOn);
     EXPECT_TRUE(main().SSTab1.visible());
 }
 
@@ -87,7 +86,7 @@ TEST_F(Wizards, CancelEndsTheProgram) {
     fx.host.expectMessage(kAgencyWizardText, kAgencyWizardTitle, controls::vbOKCancel,
                           controls::vbCancel);
     EXPECT_THROW(start(), app::ProgramEnd);
-    EXPECT_FALSE(state(program()).Administrator);
+    EXPECT_FALSE(program().session.Administrator);
 }
 
 TEST_F(Wizards, OnlyTheTableWithTooFewRowsGetsItsWizard) {

@@ -6,8 +6,6 @@
 
 #include "caseform/case_form_state.h"
 #include "casestore/case_store_state.h"
-#include "logon/log_on_state.h"
-#include "search/search_state.h"
 
 namespace logon::testing {
 namespace {
@@ -26,8 +24,8 @@ protected:
     // the case store leave it this way).
     void leaveASessionBehind() {
         app::FrmMain& m = main();
-        search::state(program()).SearchEntryMode = true;
-        search::state(program()).SearchPending = true;
+        caseform::state(program()).SearchEntryMode = true;
+        caseform::state(program()).SearchPending = true;
         m.MnuSearchNow.setEnabled(true);
         m.MnuClearSearch.setEnabled(false);
         m.MnuHitMiss.setEnabled(true);
@@ -69,7 +67,7 @@ protected:
             EXPECT_FALSE(menu->enabled()) << menu->name();
         EXPECT_EQ(m.MnuUpdateCase.caption(), "&Update Case");
         EXPECT_FALSE(casestore::state(program()).CaseLoaded);
-        EXPECT_FALSE(state(program()).Administrator);
+        EXPECT_FALSE(program().session.Administrator);
     }
 
     std::int32_t baker = 0, smith = 0, rex = 0, fido = 0;
@@ -78,14 +76,14 @@ protected:
 TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOfTheLast) {
     app::FrmMain& m = start();
     logOn("Baker", "Rex", "bark");
-    ASSERT_TRUE(state(program()).OfficerLoggedOn);
+    ASSERT_TRUE(program().session.OfficerLoggedOn);
     leaveASessionBehind();
     user.chooseMenu(m.MnuChooseCanine);
     expectLoggedOff();
 
     // The search ended with the session, and the whole form was blanked.
-    EXPECT_FALSE(search::state(program()).SearchEntryMode);
-    EXPECT_FALSE(search::state(program()).SearchPending);
+    EXPECT_FALSE(caseform::state(program()).SearchEntryMode);
+    EXPECT_FALSE(caseform::state(program()).SearchPending);
     EXPECT_FALSE(m.MnuSearchNow.enabled());
     EXPECT_TRUE(m.MnuClearSearch.enabled());
     EXPECT_FALSE(m.MnuHitMiss.enabled());
@@ -100,13 +98,13 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
     EXPECT_EQ(m.Check1(9).value(), controls::vbUnchecked);
     EXPECT_FALSE(m.List1(2).selected(0));
     // Log-off keeps who was last logged on until the next log-on sets it.
-    EXPECT_TRUE(state(program()).OfficerLoggedOn);
-    EXPECT_EQ(state(program()).CurrentCanineID, rex);
+    EXPECT_TRUE(program().session.OfficerLoggedOn);
+    EXPECT_EQ(program().session.CurrentCanineID, rex);
 
     // A viewer next: the viewer's bar, nothing of the handler's session.
     logOn("", "Fido", "");
-    EXPECT_FALSE(state(program()).OfficerLoggedOn);
-    EXPECT_EQ(state(program()).CurrentCanineID, fido);
+    EXPECT_FALSE(program().session.OfficerLoggedOn);
+    EXPECT_EQ(program().session.CurrentCanineID, fido);
     EXPECT_EQ(m.MnuUpdateCase.caption(), "&View Case");
     EXPECT_FALSE(m.MnuFieldReport.enabled());
     EXPECT_FALSE(m.MnuTables.enabled());
@@ -120,7 +118,7 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
     user.chooseMenu(m.MnuChooseCanine);
     expectLoggedOff();
     logOn("Smith", "Rex", "sniff");
-    EXPECT_TRUE(state(program()).OfficerLoggedOn);
+    EXPECT_TRUE(program().session.OfficerLoggedOn);
     EXPECT_EQ(m.MnuUpdateCase.caption(), "&Update Case");
     EXPECT_EQ(m.CmdRecords(0).caption(), "&Save");
     EXPECT_TRUE(m.CmdRecords(0).enabled());
@@ -130,8 +128,8 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
     // The administrator last: his rights and menus end with the log-off.
     user.chooseMenu(m.MnuChooseCanine);
     logOn("", "", "plumbox");
-    ASSERT_TRUE(state(program()).Administrator);
-    EXPECT_TRUE(state(program()).OfficerLoggedOn); // the administrator's log-on leaves it
+    ASSERT_TRUE(program().session.Administrator);
+    EXPECT_TRUE(program().session.OfficerLoggedOn); // the administrator's log-on leaves it
     user.chooseMenu(m.MnuChooseCanine);
     expectLoggedOff();
     EXPECT_FALSE(m.MnuUtilities.enabled());
@@ -182,7 +180,7 @@ TEST_F(LogOffTest, BeforeAnyLogOnItOnlyEmptiesTheThreeInputs) {
     ASSERT_EQ(m.Combo2.text(), "Baker");
     user.chooseMenu(m.MnuChooseCanine);
     expectLoggedOff();
-    EXPECT_FALSE(state(program()).OfficerLoggedOn);
+    EXPECT_FALSE(program().session.OfficerLoggedOn);
     EXPECT_TRUE(fx.host.messages().empty());
 }
 

@@ -5,8 +5,6 @@
 // plainly, never as a database error.
 #include "log_on_fixture.h"
 
-#include "logon/log_on_state.h"
-
 #include <functional>
 
 namespace logon::testing {
@@ -106,7 +104,7 @@ TEST_F(LogOnFrameTest, EnterMovesOnThroughTheFrameAndLogsOnFromThePasswordBox) {
     user.pressEnter();
     EXPECT_EQ(label(focused()), "TxtPassword");
     EXPECT_EQ(m.Combo1(0).text(), "Rex");
-    EXPECT_EQ(state(program()).CurrentCanineID, rex);
+    EXPECT_EQ(program().session.CurrentCanineID, rex);
 
     // Tab leaves the password box as it always does; Enter there logs on.
     user.type("bark");
@@ -115,7 +113,7 @@ TEST_F(LogOnFrameTest, EnterMovesOnThroughTheFrameAndLogsOnFromThePasswordBox) {
     EXPECT_EQ(label(focused()), "Command1");
     user.click(m.TxtPassword);
     user.pressEnter();
-    EXPECT_TRUE(state(program()).OfficerLoggedOn);
+    EXPECT_TRUE(program().session.OfficerLoggedOn);
     EXPECT_FALSE(m.Frame1.visible());
     EXPECT_EQ(m.TxtPassword.text(), "");
     EXPECT_EQ(label(focused()), "Text1(0)");
@@ -127,7 +125,7 @@ TEST_F(LogOnFrameTest, TheCanineComboSetsTheCurrentCanineOnlyWhenLeftOnAnEntry) 
     user.typeInto(canines, "ru");
     EXPECT_EQ(shown(canines), (Shown{"Rusty", 2, 1}));
     user.pressTab();
-    EXPECT_EQ(state(program()).CurrentCanineID, rusty);
+    EXPECT_EQ(program().session.CurrentCanineID, rusty);
 
     user.click(canines);
     user.press(controls::vbKeyHome);
@@ -137,7 +135,7 @@ TEST_F(LogOnFrameTest, TheCanineComboSetsTheCurrentCanineOnlyWhenLeftOnAnEntry) 
     user.pressTab();
     // Emptied, the canine chosen before kept, and no message while the log-on frame shows.
     EXPECT_EQ(canines.text(), "");
-    EXPECT_EQ(state(program()).CurrentCanineID, rusty);
+    EXPECT_EQ(program().session.CurrentCanineID, rusty);
     EXPECT_TRUE(fx.host.messages().empty());
 }
 
@@ -159,8 +157,8 @@ TEST_F(LogOnFrameTest, ACanineTypedOverTheSelectedOneIsTheOneLoggedOnWith) {
     user.type("bark");
     user.pressEnter();
     EXPECT_TRUE(fx.host.messages().empty());
-    EXPECT_TRUE(state(program()).OfficerLoggedOn);
-    EXPECT_EQ(state(program()).CurrentCanineID, rex);
+    EXPECT_TRUE(program().session.OfficerLoggedOn);
+    EXPECT_EQ(program().session.CurrentCanineID, rex);
 }
 
 TEST_F(LogOnFrameTest, AnythingTypedIsRefusedPlainly) {
@@ -183,7 +181,7 @@ TEST_F(LogOnFrameTest, AnythingTypedIsRefusedPlainly) {
     fx.host.expectMessage("You MUST select a canine to work with.", "NO CANINE SELECTED",
                           controls::vbCritical);
     clickOK();
-    EXPECT_FALSE(state(program()).OfficerLoggedOn);
+    EXPECT_FALSE(program().session.OfficerLoggedOn);
 
     dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
     EXPECT_EQ(db.openRecordset("TblCanine", dao::dbOpenTable).recordCount(), 2);

@@ -1,14 +1,13 @@
 // The log-on's decision table, driven the way a person logs on (choose an officer and a canine,
 // type the password, press OK): for each case the mode reached, the message shown, the menus,
-// the record command bar, the frame and the case form shown, the focus and the log-on state.
+// the record command bar, the frame and the case form shown, the focus and the session.
 // It fails closed: missing rows and passwords that hold no value never let anyone in, and the
 // administrator's rights come from the access word alone, never from a stored password.
 #include "log_on_fixture.h"
 
+#include "caseform/case_form_state.h"
 #include "casestore/case_store_state.h"
 #include "core/program_end.h"
-#include "logon/log_on_state.h"
-#include "search/search_state.h"
 
 #include <functional>
 #include <map>
@@ -295,14 +294,14 @@ TEST(LogOnDecisionTable, EachCaseReachesItsModeWithItsMenusBarAndFocus) {
         if (c.started)
             c.started(t);
         // An earlier search entry: every attempt ends it.
-        search::state(t.program()).SearchEntryMode = true;
+        caseform::state(t.program()).SearchEntryMode = true;
         if (c.message)
             t.fx.host.expectMessage(c.message->text, c.message->title, c.message->flags);
 
         t.logOn(c.officer, c.canine, c.password);
 
-        const LogOnState& s = state(t.program());
-        EXPECT_FALSE(search::state(t.program()).SearchEntryMode);
+        const app::SessionState& s = t.program().session;
+        EXPECT_FALSE(caseform::state(t.program()).SearchEntryMode);
         EXPECT_EQ(label(t.focused()), c.focus);
         EXPECT_EQ(s.Administrator, c.reached == Reached::Administrator);
         EXPECT_EQ(s.OfficerLoggedOn, c.reached == Reached::Handler);

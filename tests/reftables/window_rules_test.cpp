@@ -3,7 +3,6 @@
 // updates, system rows, values their columns cannot hold, the list grid, the calendar, pastes,
 // hostile text, the main window's lists after closing, and the required marks.
 #include "core/frm_main.h"
-#include "logon/log_on_state.h"
 #include "reftables/record_commands.h"
 #include "tests/reftables/tables_fixture.h"
 

@@ -39,7 +39,8 @@ TEST_F(DateRange, EachMenuRunsItsMacroOverTheCanineCasesOfTheRange) {
         EXPECT_TRUE(s.pending);
         EXPECT_EQ(s.pointer, controls::vbHourglass);
         EXPECT_FALSE(m.Calendar1.visible());
-        EXPECT_FALSE(state(program()).StartDatePending || state(program()).EndDatePending);
+        EXPECT_FALSE(caseform::state(program()).StartDatePending ||
+                     caseform::state(program()).EndDatePending);
         EXPECT_EQ(screen().mousePointer(), controls::vbArrow);
     }
     EXPECT_EQ(reportWaits(), std::vector<double>(4, 2.0));
@@ -84,7 +85,8 @@ TEST_F(DateRange, ARangeWithoutCasesRewritesTheDatesOnly) {
         EXPECT_EQ(column("tblSearchDates", "End Date"), Strings{runtime::formatDate(c.end)});
         EXPECT_EQ(column("tblPrintReport", "CAD Number"), (Strings{"OLD-1", "OLD-2"}));
         EXPECT_FALSE(m.Calendar1.visible());
-        EXPECT_FALSE(state(program()).StartDatePending || state(program()).EndDatePending);
+        EXPECT_FALSE(caseform::state(program()).StartDatePending ||
+                     caseform::state(program()).EndDatePending);
         EXPECT_EQ(screen().mousePointer(), controls::vbArrow);
         EXPECT_FALSE(state(program()).RunPending);
     }

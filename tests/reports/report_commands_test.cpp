@@ -149,7 +149,7 @@ TEST_F(ReportCommands, ReportCommandsAreRefusedWhileARunIsPending) {
     };
     user.chooseMenu(m.MnuFieldReport);
     EXPECT_EQ(starts.size(), 1u);
-    EXPECT_FALSE(state(program()).StartDatePending);
+    EXPECT_FALSE(caseform::state(program()).StartDatePending);
     EXPECT_FALSE(m.Calendar1.visible());
     EXPECT_TRUE(fx.host.messages().empty());
     // Afterwards they work again.

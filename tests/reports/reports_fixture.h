@@ -6,6 +6,7 @@
 
 #include "tests/caseform/case_form_fixture.h"
 
+#include "caseform/case_form_state.h"
 #include "caseform/date_picking.h"
 #include "core/frm_main.h"
 #include "reports/report_menus.h"

@@ -39,8 +39,8 @@ TEST_P(FoundCase, OpensTheSelectedCaseAndEndsSearchEntry) {
     EXPECT_TRUE(store().CaseLoaded);
     EXPECT_EQ(main().Text1(0).text(), "9");
     EXPECT_EQ(store().CurrentReportID, nine);
-    EXPECT_FALSE(search().SearchEntryMode);
-    EXPECT_FALSE(search().SearchPending);
+    EXPECT_FALSE(form().SearchEntryMode);
+    EXPECT_FALSE(form().SearchPending);
     for (int t = 0; t < main().SSTab1.tabs(); ++t)
         EXPECT_TRUE(main().SSTab1.tabEnabled(t)) << t;
     EXPECT_TRUE(main().MnuFieldReport.enabled());
@@ -72,7 +72,7 @@ TEST_P(FoundCase, APrintableReportOnlyWhenACaseWasLoaded) {
     EXPECT_FALSE(store().CaseLoaded);
     EXPECT_FALSE(main().MnuFieldReport.enabled());
     EXPECT_TRUE(main().FraCaseNo.visible());
-    EXPECT_FALSE(search().SearchEntryMode);
+    EXPECT_FALSE(form().SearchEntryMode);
 }
 
 TEST_P(FoundCase, NoEntrySelected) {
@@ -96,7 +96,7 @@ TEST_F(FoundCaseKeys, OtherThanEnterLeaveTheListAlone) {
     box(12, std::to_string(jeep));
     searchNow();
     user.type("9");
-    EXPECT_TRUE(search().SearchEntryMode);
+    EXPECT_TRUE(form().SearchEntryMode);
     EXPECT_TRUE(main().List3.visible());
     EXPECT_FALSE(casestore::state(program()).CaseLoaded);
 }

@@ -13,8 +13,8 @@ using casestore::Section;
 class SearchEntry : public SearchFixture {
 protected:
     void expectSearchEntry() {
-        EXPECT_TRUE(search().SearchEntryMode);
-        EXPECT_TRUE(search().SearchPending);
+        EXPECT_TRUE(form().SearchEntryMode);
+        EXPECT_TRUE(form().SearchPending);
         EXPECT_FALSE(main().MnuHitMiss.enabled());
         EXPECT_TRUE(main().MnuSearchNow.enabled());
         EXPECT_TRUE(main().MnuClearSearch.enabled());
@@ -84,8 +84,8 @@ TEST_F(SearchEntry, EveryTabCanBeChosenWhileCriteriaAreEntered) {
 TEST_F(SearchEntry, CancelEndsItWithBothFlags) {
     clearSearch();
     user.click(main().CmdRecords(caseform::kCancelCloseButton));
-    EXPECT_FALSE(search().SearchEntryMode);
-    EXPECT_FALSE(search().SearchPending);
+    EXPECT_FALSE(form().SearchEntryMode);
+    EXPECT_FALSE(form().SearchPending);
     EXPECT_TRUE(main().MnuClearSearch.enabled());
     EXPECT_FALSE(main().MnuSearchNow.enabled());
     EXPECT_FALSE(main().MnuHitMiss.enabled());
@@ -96,19 +96,19 @@ TEST_F(SearchEntry, CancelEndsItWithBothFlags) {
 TEST_F(SearchEntry, TheLogOnEndsItWithBothFlags) {
     user.chooseMenu(main().MnuChooseCanine);
     ASSERT_TRUE(main().Frame1.visible());
-    search().SearchEntryMode = true;
-    search().SearchPending = true;
+    form().SearchEntryMode = true;
+    form().SearchPending = true;
     logOn("Baker", "Rex", "bark");
-    EXPECT_FALSE(search().SearchEntryMode);
-    EXPECT_FALSE(search().SearchPending);
+    EXPECT_FALSE(form().SearchEntryMode);
+    EXPECT_FALSE(form().SearchPending);
 }
 
 TEST_F(SearchEntry, ANewCaseOnTheMainTabEndsIt) {
     user.click(main().CmdRecords(caseform::kCancelCloseButton));
     ASSERT_EQ(main().CmdRecords(0).caption(), caseform::kAddCaption);
     // Search entry left on, its list shown, as a search that found cases leaves it.
-    search().SearchEntryMode = true;
-    search().SearchPending = true;
+    form().SearchEntryMode = true;
+    form().SearchPending = true;
     main().MnuHitMiss.setEnabled(true);
     main().MnuClearSearch.setEnabled(false);
     main().List3.addItem("9");
@@ -117,8 +117,8 @@ TEST_F(SearchEntry, ANewCaseOnTheMainTabEndsIt) {
     main().Text1(47).setLocked(true);
 
     user.click(main().CmdRecords(0));
-    EXPECT_FALSE(search().SearchEntryMode);
-    EXPECT_FALSE(search().SearchPending);
+    EXPECT_FALSE(form().SearchEntryMode);
+    EXPECT_FALSE(form().SearchPending);
     EXPECT_FALSE(main().MnuHitMiss.enabled());
     EXPECT_TRUE(main().MnuClearSearch.enabled());
     EXPECT_FALSE(main().MnuSearchNow.enabled());

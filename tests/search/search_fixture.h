@@ -7,10 +7,10 @@
 // them.
 #pragma once
 
+#include "caseform/case_form_state.h"
 #include "caseform/command_bar.h"
 #include "caseform/record_bar.h"
 #include "core/frm_main.h"
-#include "logon/log_on_state.h"
 #include "search/search_state.h"
 #include "tests/caseform/case_form_fixture.h"
 
@@ -154,6 +154,7 @@ public:
         fx.host.expectMessage(text, title, controls::vbInformation);
     }
     SearchState& search() { return state(program()); }
+    caseform::CaseFormState& form() { return caseform::state(program()); }
 
     std::int32_t jeep = 0, dodge = 0, patrol = 0, unused = 0, narcotics = 0, areaFirst = 0,
                  areaSecond = 0;

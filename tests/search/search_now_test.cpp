@@ -28,8 +28,8 @@ protected:
         EXPECT_FALSE(main().MnuSearchNow.enabled());
         EXPECT_FALSE(main().MnuClearSearch.enabled());
         EXPECT_TRUE(main().MnuHitMiss.enabled());
-        EXPECT_TRUE(search().SearchEntryMode);
-        EXPECT_FALSE(search().SearchPending);
+        EXPECT_TRUE(form().SearchEntryMode);
+        EXPECT_FALSE(form().SearchPending);
         for (int t = 0; t < main().SSTab1.tabs(); ++t)
             EXPECT_FALSE(main().SSTab1.tabEnabled(t)) << "tab " << t;
         EXPECT_TRUE(main().CmdRecords(8).enabled());
@@ -37,8 +37,8 @@ protected:
     }
     // The state a search that found nothing leaves: the form as after a Cancel.
     void expectReturnedToNormal() {
-        EXPECT_FALSE(search().SearchEntryMode);
-        EXPECT_FALSE(search().SearchPending);
+        EXPECT_FALSE(form().SearchEntryMode);
+        EXPECT_FALSE(form().SearchPending);
         EXPECT_FALSE(main().MnuSearchNow.enabled());
         EXPECT_TRUE(main().MnuClearSearch.enabled());
         EXPECT_FALSE(main().MnuHitMiss.enabled());
@@ -96,7 +96,7 @@ TEST_F(SearchNow, EndStatesPerOutcome) {
          {}},
         {"money to the cent", [](SearchNow& t) { t.box(34, "12.504"); }, List{"10"}, {}},
         {"a canine without cases",
-         [](SearchNow& t) { logon::state(t.program()).CurrentCanineID = 999999; },
+         [](SearchNow& t) { t.program().session.CurrentCanineID = 999999; },
          std::nullopt,
          {kNoCanineRecordsText}},
         {"a vehicle no case has",
@@ -128,7 +128,7 @@ TEST_F(SearchNow, EndStatesPerOutcome) {
     };
     for (const Outcome& o : outcomes) {
         SCOPED_TRACE(o.what);
-        logon::state(program()).CurrentCanineID = rex;
+        program().session.CurrentCanineID = rex;
         clearSearch();
         o.enter(*this);
         for (const std::string& m : o.messages)

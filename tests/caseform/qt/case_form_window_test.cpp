@@ -12,7 +12,6 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
@@ -57,7 +56,7 @@ TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
 
         // The log-on: officer, canine, password, Enter.
         logOnBakerWithRex();
-        ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
+        ASSERT_TRUE(program.session.OfficerLoggedOn);
         ASSERT_EQ(program.screen().activeControl(), &main.Text1(0));
         ASSERT_TRUE(view.widget(main.Text1(0))->hasFocus());
 

@@ -9,7 +9,6 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/view.h"
@@ -76,8 +75,8 @@ TEST(TypingOverInTheWindow, TheCanineTheCityTheStreetAndAPastedNarrative) {
         typeKeys("bark");
         press(Qt::Key_Return);
         ASSERT_TRUE(host.messages.empty()) << host.messages.front();
-        ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
-        EXPECT_EQ(logon::state(program).CurrentCanineID, handler.canine);
+        ASSERT_TRUE(program.session.OfficerLoggedOn);
+        EXPECT_EQ(program.session.CurrentCanineID, handler.canine);
 
         user.chooseMenu(main.MnuUpdateCase);
         user.typeInto(main.Combo1(15), "C-100");

@@ -9,7 +9,6 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
@@ -80,7 +79,7 @@ TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened
         Window w(view, main);
 
         logOnBakerWithRex();
-        ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
+        ASSERT_TRUE(program.session.OfficerLoggedOn);
 
         // The main tab.
         w.typeInto(main.Text1(0), "QT-1");

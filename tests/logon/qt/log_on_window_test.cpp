@@ -9,7 +9,6 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
@@ -80,8 +79,8 @@ TEST(LogOnInTheWindow, AHandlerLogsOnChoosesASecondTabAndLogsOff) {
 
         // The handler's case form: the frame gone, the tabs and the bar shown, the CAD number
         // box focused, "&Save" and "&Cancel" on the bar.
-        EXPECT_TRUE(logon::state(program).OfficerLoggedOn);
-        EXPECT_EQ(logon::state(program).CurrentCanineID, handler.canine);
+        EXPECT_TRUE(program.session.OfficerLoggedOn);
+        EXPECT_EQ(program.session.CurrentCanineID, handler.canine);
         EXPECT_FALSE(view.widget(main.Frame1)->isVisible());
         auto* tabs = static_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
         EXPECT_TRUE(tabs->isVisible());

@@ -2,19 +2,18 @@
 // events: the search form from the menu, the Vehicle tab chosen with the mouse, the make typed
 // into its combo, "Search &Now" from the menu; the search list shows the cases found (a picture
 // is saved), the second is opened by a double-click, and the hit/miss ratio is shown.
+#include "caseform/case_form_state.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "db/schema.h"
-#include "logon/log_on_state.h"
 #include "platform/dao/schema_def.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/qt_host.h"
 #include "platform/qtview/view.h"
 #include "search/hit_miss.h"
-#include "search/search_state.h"
 #include "tests/app/program_fixture.h"
 #include "tests/app/qt/real_window.h"
 #include "wiring/attach_parts.h"
@@ -80,10 +79,10 @@ TEST(SearchInTheWindow, AHandlerSearchesByMakeOpensTheSecondCaseAndReadsTheRatio
         ASSERT_NE(window, nullptr);
 
         logOnBakerWithRex();
-        ASSERT_TRUE(logon::state(program).OfficerLoggedOn);
+        ASSERT_TRUE(program.session.OfficerLoggedOn);
 
         chooseSearchMenu(view, *window, main, main.MnuClearSearch);
-        ASSERT_TRUE(search::state(program).SearchEntryMode);
+        ASSERT_TRUE(caseform::state(program).SearchEntryMode);
 
         auto* tabs = static_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, headerOf(tabs, 1));
@@ -117,7 +116,7 @@ TEST(SearchInTheWindow, AHandlerSearchesByMakeOpensTheSecondCaseAndReadsTheRatio
         EXPECT_TRUE(casestore::state(program).CaseLoaded);
         EXPECT_EQ(main.Text1(0).text(), "21-0042");
         EXPECT_FALSE(list->isVisible());
-        EXPECT_FALSE(search::state(program).SearchEntryMode);
+        EXPECT_FALSE(caseform::state(program).SearchEntryMode);
         EXPECT_TRUE(view.action(main.MnuFieldReport)->isEnabled());
         EXPECT_TRUE(save(window->grab(), "found_case_opened.png"));
 
