@@ -7,19 +7,27 @@
 #include "platform/dao/errors.h"
 #include "platform/dao/sqlite_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace dao {
 
 namespace {
+
+// Sampled numbers of a few rows move between two samples of the same table.
+constexpr std::int64_t kStatisticsSlack = 10;
 
 // Ends the connection's open transaction, if any, keeping nothing of it.
 void endTransaction(sqlite3* db) {
@@ -40,6 +48,65 @@ void makeCopyFile(const fs::path& destination, const fs::path& live) {
     if (err != 0)
         fail(kCannotOpen, "A copy of the database file " + live.string() +
                               " cannot be made: " + std::strerror(err) + ".");
+}
+
+// The query planner's statistics by table and index: the numbers each states, the rows of the
+// table first. Nothing when the file has none.
+using Statistics = std::map<std::pair<std::string, std::string>, std::vector<std::int64_t>>;
+
+std::optional<Statistics> statistics(sqlite3* db) {
+    PreparedStatement s(db, "SELECT tbl, coalesce(idx, ''), stat FROM sqlite_stat1");
+    if (!s.stmt)
+        return std::nullopt;
+    const auto text = [&s](int column) {
+        const auto* v = sqlite3_column_text(s.stmt, column);
+        return std::string(v ? reinterpret_cast<const char*>(v) : "");
+    };
+    Statistics found;
+    while (sqlite3_step(s.stmt) == SQLITE_ROW) {
+        std::vector<std::int64_t>& numbers = found[{text(0), text(1)}];
+        std::istringstream in(text(2));
+        for (std::int64_t n = 0; in >> n;)
+            numbers.push_back(n);
+    }
+    return found;
+}
+
+// Whether two sets of statistics would lead the planner apart: an index or table in one only,
+// or a number that more than doubled or halved (past a few rows, which sampling moves).
+bool farApart(const Statistics& a, const Statistics& b) {
+    if (a.size() != b.size())
+        return true;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i->first != j->first || i->second.size() != j->second.size())
+            return true;
+        for (std::size_t k = 0; k < i->second.size(); ++k)
+            if (std::max(i->second[k], j->second[k]) >
+                2 * std::min(i->second[k], j->second[k]) + kStatisticsSlack)
+                return true;
+    }
+    return false;
+}
+
+// Takes the query planner's statistics from a bounded sample of each index (a few milliseconds
+// on any file) and keeps them when the file had none or they differ far from those it has:
+// another commit, with its syncs, only when it changes what the planner does. Without them
+// SQLite takes an index on a value two cases in three share for as selective as one on a
+// case's own rows. They are no part of the data: when they cannot be taken (another user's
+// lock, say), the old ones stay.
+void refreshStatistics(sqlite3* db) {
+    if (sqlite3_exec(db, "PRAGMA analysis_limit = 1000; BEGIN IMMEDIATE", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        endTransaction(db);
+        return;
+    }
+    const std::optional<Statistics> before = statistics(db);
+    bool keep = sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (keep && before)
+        keep = farApart(*before, statistics(db).value_or(Statistics{}));
+    if (keep)
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    endTransaction(db);
 }
 
 } // namespace
@@ -116,11 +183,7 @@ void LiveDatabase::backupTo(const fs::path& destination) {
 void LiveDatabase::compact() {
     copied_ = false;
     execSql(db_, "VACUUM", path_);
-    // The query planner's statistics, from a bounded sample of each index: a few milliseconds
-    // on any file. Without them SQLite takes an index on a value two cases in three share for
-    // as selective as one on a case's own rows. They are no part of the data: when they cannot
-    // be taken (another user's lock, say), the old ones stay and the compaction stands.
-    sqlite3_exec(db_, "PRAGMA analysis_limit = 1000; ANALYZE", nullptr, nullptr, nullptr);
+    refreshStatistics(db_);
 }
 
 void LiveDatabase::restoreFrom(const fs::path& source) {
