@@ -8,6 +8,7 @@
 #include "platform/dao/errors.h"
 #include "platform/dao/live_database.h"
 #include "platform/dao/maintenance.h"
+#include "platform/dao/sqlite_file.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
@@ -42,18 +43,6 @@ bool isScratchName(std::string_view name) {
         if (runtime::startsWithNoCase(name, start))
             return true;
     return false;
-}
-
-// A scratch file and SQLite's companions of it, gone whatever happens; it never holds the only
-// copy of anything.
-void discard(const Path& scratch) {
-    std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        Path p = scratch;
-        p += suffix;
-        if (isPlainFile(p))
-            fs::remove(p, ec);
-    }
 }
 
 // A name for a new scratch file: `base` when nothing is under it, else a numbered variant.
@@ -190,7 +179,7 @@ std::string compactKeeping(Program& program, std::string_view keepName,
         db.reset();
         keep(live, scratch, keepAs, kept, steps);
     } catch (...) {
-        discard(scratch);
+        dao::removeWithCompanions(scratch);
         throw;
     }
     return {};
@@ -239,13 +228,13 @@ dao::RepairReport repairDatabaseFile(Program& program, const DatabaseFileSteps& 
         }
         runStep(live, good, live, [&] { steps.restore(*db, good); });
     } catch (...) {
-        discard(scratch);
+        dao::removeWithCompanions(scratch);
         if (!repaired.empty())
-            discard(repaired);
+            dao::removeWithCompanions(repaired);
         throw;
     }
-    discard(scratch);
-    discard(repaired);
+    dao::removeWithCompanions(scratch);
+    dao::removeWithCompanions(repaired);
     return report;
 }
 

@@ -2,10 +2,9 @@
 // rows each: a canine's cases as a dynaset and as a forward-only set walked row by row, a Seek
 // by CAD number, adding
 // 10,000 section rows with and without a transaction (and inside one that is rolled back, to
-// see AddNew's own cost beside plain prepared INSERTs), and compaction.
+// see AddNew's own cost beside plain prepared INSERTs).
 #include "bench/support/sqlite_checked.h"
 #include "platform/dao/database.h"
-#include "platform/dao/maintenance.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -259,27 +258,6 @@ void BM_Plain_InsertRolledBack(benchmark::State& state) {
     }
 }
 
-void BM_Dao_Compact(benchmark::State& state) {
-    fs::path dst = benchFile().parent_path() / "compacted.mdb";
-    for (auto _ : state) {
-        fs::remove(dst);
-        dao::compactDatabase(benchFile(), dst);
-    }
-    fs::remove(dst);
-}
-
-void BM_Plain_VacuumInto(benchmark::State& state) {
-    fs::path dst = benchFile().parent_path() / "vacuumed.mdb";
-    const PlainFile db = openPlain(false);
-    for (auto _ : state) {
-        fs::remove(dst);
-        benchsupport::exec(db.handle(), "VACUUM INTO '" + dst.string() + "'");
-        if (!fs::is_regular_file(dst))
-            throw std::runtime_error("VACUUM INTO wrote no file");
-    }
-    fs::remove(dst);
-}
-
 } // namespace
 
 BENCHMARK(BM_Dao_CanineDynasetWalk)->Unit(benchmark::kMillisecond);
@@ -293,7 +271,5 @@ BENCHMARK(BM_Dao_AddSections)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_AddSections)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_AddSections)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_AddSections)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dao_Compact)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plain_VacuumInto)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/quoted.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -75,13 +76,7 @@ std::string columnSql(const ColumnDef& c) {
 } // namespace
 
 std::string quoteName(std::string_view name) {
-    std::string q = "\"";
-    for (char ch : name) {
-        q += ch;
-        if (ch == '"')
-            q += '"';
-    }
-    return q + "\"";
+    return enclosed(name, '"');
 }
 
 int TableInfo::columnPosition(std::string_view columnName) const {

@@ -5,6 +5,7 @@
 #include "platform/dao/errors.h"
 #include "platform/dao/refusals.h"
 #include "platform/dao/sql_functions.h"
+#include "platform/dao/sqlite_file.h"
 #include "platform/dao/value_convert.h"
 #include "platform/runtime/text.h"
 
@@ -363,11 +364,8 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
     // A connection is used by one thread only, so SQLite's per-call locking is not needed.
     int flags = (mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                 SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr);
     try {
-        if (rc != SQLITE_OK)
-            failSqliteOnFile(c->db_, rc, path);
-        sqlite3_extended_result_codes(c->db_, 1);
+        c->db_ = openSqliteFile(path, flags, path);
         // A double-quoted name that matches no column must be an error, never a text value:
         // the translated SQL quotes every name that way.
         sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -451,11 +449,7 @@ Statement Connection::prepare(const std::string& sql, std::string_view context) 
 void Connection::exec(const std::string& sql) {
     if (!db_)
         fail(kObjectClosed, "The database is closed.");
-    char* err = nullptr;
-    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK)
-        failSqlite(db_, rc, sql);
+    execSql(db_, sql);
 }
 
 Connection::AutoNumbers& Connection::autoNumbers(const TableInfo& table) {

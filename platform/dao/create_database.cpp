@@ -5,13 +5,11 @@
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/dao/schema_def.h"
+#include "platform/dao/sqlite_file.h"
 #include "platform/dao/value_convert.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -54,56 +52,26 @@ void createDatabase(const fs::path& path, const SchemaDef& schema) {
     Catalogue cat = Catalogue::fromSchema(schema);
     fs::path scratch = path;
     scratch += ".creating-" + std::to_string(::getpid());
-    fs::remove(scratch, ec);
+    removeWithCompanions(scratch);
+    const std::string named = "The database file " + path.string();
     // The file holds passwords and personal data: it is its owner's alone, whatever the umask;
     // SQLite opens the file made here and gives its journal the same mode.
-    const int fd =
-        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const int err = fd < 0 ? errno : (::fchmod(fd, 0600) == 0 ? 0 : errno); // past the umask
-    if (fd >= 0)
-        ::close(fd);
-    if (err != 0) {
-        fs::remove(scratch, ec);
-        fail(kCannotOpen, "The database file " + path.string() +
-                              " cannot be written: " + std::strerror(err) + ".");
-    }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (const int err = makeNewFile(scratch, 0600); err != 0)
+        fail(kCannotOpen, named + " cannot be written: " + std::strerror(err) + ".");
     try {
-        if (rc != SQLITE_OK)
-            failSqliteOnFile(db, rc, scratch);
-        sqlite3_extended_result_codes(db, 1);
-        auto exec = [&](const std::string& sql) {
-            Statement s(db, sql);
-            s.run();
-        };
-        exec("BEGIN");
+        SqliteFile db(scratch, SQLITE_OPEN_READWRITE, scratch);
+        execSql(db.get(), "BEGIN");
         for (const auto& sql : cat.createStatements())
-            exec(sql);
-        cat.writeRows(db);
-        writeSeedRows(db, cat, schema);
-        exec("COMMIT");
-        if (int closed = sqlite3_close(db); closed != SQLITE_OK)
-            failSqliteOnFile(nullptr, closed, scratch);
-        db = nullptr;
-        // A hard link gives the file its name without ever replacing one that appeared meanwhile.
-        if (::link(scratch.c_str(), path.c_str()) != 0) {
-            int err = errno;
-            if (err == EEXIST)
-                fail(kDatabaseExists, "The database file " + path.string() + " already exists.");
-            fail(kCannotOpen, "The database file " + path.string() +
-                                  " cannot be written: " + std::strerror(err) + ".");
-        }
-        fs::remove(scratch, ec);
+            execSql(db.get(), sql);
+        cat.writeRows(db.get());
+        writeSeedRows(db.get(), cat, schema);
+        execSql(db.get(), "COMMIT");
+        db.close(scratch);
     } catch (...) {
-        if (db)
-            sqlite3_close_v2(db);
-        fs::remove(scratch, ec);
-        fs::path journal = scratch;
-        journal += "-journal";
-        fs::remove(journal, ec);
+        removeWithCompanions(scratch);
         throw;
     }
+    publish(scratch, path, named);
 }
 
 } // namespace dao

@@ -5,6 +5,7 @@
 #include "platform/dao/dialect.h"
 
 #include "platform/dao/dialect_errors.h"
+#include "platform/dao/quoted.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -164,17 +165,6 @@ private:
 constexpr std::array<std::string_view, 11> kKeywords = {
     "SELECT", "DELETE", "FROM", "WHERE", "AND", "OR", "NOT", "LIKE", "IN", "TRUE", "FALSE"};
 
-std::string quoted(std::string_view s, char quote) {
-    std::string out(1, quote);
-    for (char c : s) {
-        out += c;
-        if (c == quote)
-            out += quote;
-    }
-    out += quote;
-    return out;
-}
-
 // A Like pattern's * and ? become SQLite's % and _, and every other character, % and _
 // included, is escaped or kept so that it matches only itself.
 std::string likePattern(const Token& pattern) {
@@ -202,7 +192,7 @@ std::string likePattern(const Token& pattern) {
             out += c;
         }
     }
-    return quoted(out, '\'') + " ESCAPE '\\'";
+    return enclosed(out, '\'') + " ESCAPE '\\'";
 }
 
 // A bound value compared with Like matches only itself: SQLite escapes its %, _ and \ when the
@@ -302,7 +292,7 @@ private:
         if ((t.kind != Kind::Word && t.kind != Kind::Bracketed) || isKeyword(t))
             refuse(errorNumber, "expected a name", t.pos);
         ++at_;
-        return quoted(t.text, '"');
+        return enclosed(t.text, '"');
     }
 
     std::string qualifiedName(int errorNumber) {
@@ -314,7 +304,7 @@ private:
                 refuse(errorNumber, "expected a column name", t.pos);
             ++at_;
             out += '.';
-            out += quoted(t.text, '"');
+            out += enclosed(t.text, '"');
         }
         return out;
     }
@@ -377,7 +367,7 @@ private:
         case Kind::Text:
         case Kind::Date:
             ++at_;
-            return quoted(t.text, '\'');
+            return enclosed(t.text, '\'');
         case Kind::Number:
             ++at_;
             return t.text;

@@ -5,15 +5,20 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/sqlite_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sqlite3.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,31 +26,13 @@ namespace dao {
 
 namespace {
 
-void exec(sqlite3* db, const char* sql, const fs::path& named) {
-    if (int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        failSqliteOnFile(db, rc, named);
-}
+// Sampled numbers of a few rows move between two samples of the same table.
+constexpr std::int64_t kStatisticsSlack = 10;
 
 // Ends the connection's open transaction, if any, keeping nothing of it.
 void endTransaction(sqlite3* db) {
     if (sqlite3_get_autocommit(db) == 0)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-struct Handle {
-    sqlite3* db = nullptr;
-    ~Handle() {
-        if (db)
-            sqlite3_close_v2(db);
-    }
-};
-
-void removeCopy(const fs::path& p) {
-    std::error_code ec;
-    fs::remove(p, ec);
-    fs::path journal = p;
-    journal += "-journal";
-    fs::remove(journal, ec);
 }
 
 // Makes `destination` as a new empty file with the database file's permissions and, where
@@ -54,49 +41,72 @@ void makeCopyFile(const fs::path& destination, const fs::path& live) {
     struct stat st {};
     if (::stat(live.c_str(), &st) != 0)
         fail(kFileNotFound, "The database file " + live.string() + " does not exist.");
-    const int fd =
-        ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == EEXIST)
-            fail(kDatabaseExists, "A copy of the database file " + live.string() +
-                                      " cannot be made: its name is taken.");
+    const int err = makeNewFile(destination, (st.st_mode & 0777) | 0600, st.st_gid);
+    if (err == EEXIST)
+        fail(kDatabaseExists, "A copy of the database file " + live.string() +
+                                  " cannot be made: its name is taken.");
+    if (err != 0)
         fail(kCannotOpen, "A copy of the database file " + live.string() +
                               " cannot be made: " + std::strerror(err) + ".");
-    }
-    mode_t mode = (st.st_mode & 0777) | 0600;
-    // A copy readable by a group the database file's readers are not in would widen access.
-    if (st.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0)
-        mode &= ~static_cast<mode_t>(070);
-    const bool ok = ::fchmod(fd, mode) == 0;
-    ::close(fd);
-    if (!ok) {
-        removeCopy(destination);
-        fail(kCannotOpen,
-             "A copy of the database file " + live.string() + " cannot be given its permissions.");
-    }
 }
 
-std::int64_t pageCount(sqlite3* db, const fs::path& named) {
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(s);
-    const std::int64_t pages = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
-    sqlite3_finalize(s);
-    if (rc != SQLITE_ROW)
-        failSqliteOnFile(db, rc, named);
-    return pages;
+// The query planner's statistics by table and index: the numbers each states, the rows of the
+// table first. Nothing when the file has none.
+using Statistics = std::map<std::pair<std::string, std::string>, std::vector<std::int64_t>>;
+
+std::optional<Statistics> statistics(sqlite3* db) {
+    PreparedStatement s(db, "SELECT tbl, coalesce(idx, ''), stat FROM sqlite_stat1");
+    if (!s.stmt)
+        return std::nullopt;
+    const auto text = [&s](int column) {
+        const auto* v = sqlite3_column_text(s.stmt, column);
+        return std::string(v ? reinterpret_cast<const char*>(v) : "");
+    };
+    Statistics found;
+    while (sqlite3_step(s.stmt) == SQLITE_ROW) {
+        std::vector<std::int64_t>& numbers = found[{text(0), text(1)}];
+        std::istringstream in(text(2));
+        for (std::int64_t n = 0; in >> n;)
+            numbers.push_back(n);
+    }
+    return found;
 }
 
-void syncToDisk(const fs::path& p, const fs::path& live) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok)
-        fail(kDiskError,
-             "The copy of the database file " + live.string() + " could not be written to disk.");
+// Whether two sets of statistics would lead the planner apart: an index or table in one only,
+// or a number that more than doubled or halved (past a few rows, which sampling moves).
+bool farApart(const Statistics& a, const Statistics& b) {
+    if (a.size() != b.size())
+        return true;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i->first != j->first || i->second.size() != j->second.size())
+            return true;
+        for (std::size_t k = 0; k < i->second.size(); ++k)
+            if (std::max(i->second[k], j->second[k]) >
+                2 * std::min(i->second[k], j->second[k]) + kStatisticsSlack)
+                return true;
+    }
+    return false;
+}
+
+// Takes the query planner's statistics from a bounded sample of each index (a few milliseconds
+// on any file) and keeps them when the file had none or they differ far from those it has:
+// another commit, with its syncs, only when it changes what the planner does. Without them
+// SQLite takes an index on a value two cases in three share for as selective as one on a
+// case's own rows. They are no part of the data: when they cannot be taken (another user's
+// lock, say), the old ones stay.
+void refreshStatistics(sqlite3* db) {
+    if (sqlite3_exec(db, "PRAGMA analysis_limit = 1000; BEGIN IMMEDIATE", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        endTransaction(db);
+        return;
+    }
+    const std::optional<Statistics> before = statistics(db);
+    bool keep = sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (keep && before)
+        keep = farApart(*before, statistics(db).value_or(Statistics{}));
+    if (keep)
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    endTransaction(db);
 }
 
 } // namespace
@@ -110,18 +120,14 @@ LiveDatabase::LiveDatabase(const fs::path& path) : path_(path) {
         fail(kCannotOpen, path.string() + " is a folder, not a database file.");
     if (!fs::is_regular_file(st))
         fail(kCannotOpen, path.string() + " is not a database file.");
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_ = openSqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
     try {
-        if (rc != SQLITE_OK)
-            failSqliteOnFile(db_, rc, path);
-        sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kLockWaitMs);
         if (sqlite3_db_readonly(db_, "main") == 1)
             fail(kCannotOpen, "The database file " + path.string() + " cannot be changed.");
         // The first read finds a file that is no database, and rolls back what a writer that
         // died left unfinished.
-        exec(db_, "SELECT count(*) FROM sqlite_master", path_);
+        execSql(db_, "SELECT count(*) FROM sqlite_master", path_);
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -144,66 +150,55 @@ void LiveDatabase::backupTo(const fs::path& destination) {
     copied_ = false;
     makeCopyFile(destination, path_);
     try {
-        Handle out;
-        if (int rc = sqlite3_open_v2(
-                destination.c_str(), &out.db,
-                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr);
-            rc != SQLITE_OK)
-            failSqliteOnFile(out.db, rc, path_);
-        sqlite3_extended_result_codes(out.db, 1);
+        SqliteFile out(destination,
+                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, path_);
         // A scratch file until it is complete: no journal, one sync at the end.
-        exec(out.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", path_);
+        execSql(out.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", path_);
         // One read transaction spans the version noted and the pages copied.
-        exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master", path_);
+        execSql(db_, "BEGIN; SELECT count(*) FROM sqlite_master", path_);
         const unsigned version = dataVersion();
-        sqlite3_backup* backup = sqlite3_backup_init(out.db, "main", db_, "main");
+        sqlite3_backup* backup = sqlite3_backup_init(out.get(), "main", db_, "main");
         if (!backup)
-            failSqliteOnFile(out.db, sqlite3_errcode(out.db), path_);
+            failSqliteOnFile(out.get(), sqlite3_errcode(out.get()), path_);
         const int rc = sqlite3_backup_step(backup, -1);
         const int finished = sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE)
-            failSqliteOnFile(out.db, rc, path_);
+            failSqliteOnFile(out.get(), rc, path_);
         if (finished != SQLITE_OK)
-            failSqliteOnFile(out.db, finished, path_);
-        exec(db_, "COMMIT", path_);
-        if (int rc2 = sqlite3_close(out.db); rc2 != SQLITE_OK)
-            failSqliteOnFile(out.db, rc2, path_);
-        out.db = nullptr;
-        syncToDisk(destination, path_);
+            failSqliteOnFile(out.get(), finished, path_);
+        execSql(db_, "COMMIT", path_);
+        out.close(path_);
+        if (!syncFile(destination))
+            fail(kDiskError, "The copy of the database file " + path_.string() +
+                                 " could not be written to disk.");
         copiedVersion_ = version;
         copied_ = true;
     } catch (...) {
         endTransaction(db_);
-        removeCopy(destination);
+        removeWithCompanions(destination);
         throw;
     }
 }
 
 void LiveDatabase::compact() {
     copied_ = false;
-    exec(db_, "VACUUM", path_);
-    // The query planner's statistics, from a bounded sample of each index: a few milliseconds
-    // on any file. Without them SQLite takes an index on a value two cases in three share for
-    // as selective as one on a case's own rows. They are no part of the data: when they cannot
-    // be taken (another user's lock, say), the old ones stay and the compaction stands.
-    sqlite3_exec(db_, "PRAGMA analysis_limit = 1000; ANALYZE", nullptr, nullptr, nullptr);
+    execSql(db_, "VACUUM", path_);
+    refreshStatistics(db_);
 }
 
 void LiveDatabase::restoreFrom(const fs::path& source) {
     if (!copied_)
         fail(kLocked, "The database file " + path_.string() +
                           " was not copied first, so nothing is written over it.");
-    Handle in;
-    if (int rc = sqlite3_open_v2(source.c_str(), &in.db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-        rc != SQLITE_OK)
-        failSqliteOnFile(in.db, rc, path_);
-    sqlite3_extended_result_codes(in.db, 1);
-    if (pageCount(in.db, path_) <= 0) // it would be written over the file in the first step
+    const SqliteFile in(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                        path_);
+    const std::optional<std::int64_t> pages = firstInteger(in.get(), "PRAGMA page_count");
+    if (!pages)
+        failSqliteOnFile(in.get(), sqlite3_errcode(in.get()), path_);
+    if (*pages <= 0) // it would be written over the file in the first step
         fail(kDamagedFile,
              "The copy to be written over the database file " + path_.string() + " is empty.");
-    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", in.db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", in.get(), "main");
     if (!backup)
         failSqliteOnFile(db_, sqlite3_errcode(db_), path_);
     // A step of no pages takes the write lock on the file: from then on no other connection

@@ -34,8 +34,10 @@ public:
     // failure nothing of it is left. Failures name the database file.
     void backupTo(const std::filesystem::path& destination);
 
-    // Compacts the file in place (VACUUM), in one transaction of its own, then refreshes the
-    // statistics the query planner chooses its indexes by (ANALYZE), in another, where it can.
+    // Compacts the file in place (VACUUM), in one transaction of its own, then takes the
+    // statistics the query planner chooses its indexes by (ANALYZE), where it can, and writes
+    // them in another only when the file has none or its tables have moved far from what they
+    // say (SQLite runs VACUUM in no transaction but its own).
     void compact();
 
     // Writes the database `source` over the file's content, in one transaction. Refused with

@@ -1,6 +1,6 @@
-// Compaction into a new file, checking and repair of a closed database file. The program's
-// commands repair a scratch copy of the database file with repairDatabase; their work on the
-// database file itself, which stays in place, is in live_database.h.
+// Checking and repair of a closed database file. The program's commands repair a scratch copy
+// of the database file with repairDatabase; their work on the database file itself, which stays
+// in place, is in live_database.h.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,6 @@
 #include <vector>
 
 namespace dao {
-
-// Writes a compacted copy of `source` as `destination`, which must not exist (3204). Every
-// table, index, row and AutoNumber counter is kept.
-void compactDatabase(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // Checks a closed file without changing it: opened read-only, SQLite's integrity check, then the
 // catalogue and every table, column and index it names. Throws 3024 when the file is missing,

@@ -1,19 +1,23 @@
-// The dialect's text literal for a value: see quoted.h.
+// Texts and names written into SQL: see quoted.h.
 #include "platform/dao/quoted.h"
 
 namespace dao {
 
-std::string quoted(std::string_view value) {
+std::string enclosed(std::string_view text, char quote) {
     std::string out;
-    out.reserve(value.size() + 2);
-    out += '\'';
-    for (char c : value) {
+    out.reserve(text.size() + 2);
+    out += quote;
+    for (char c : text) {
         out += c;
-        if (c == '\'')
-            out += '\'';
+        if (c == quote)
+            out += quote;
     }
-    out += '\'';
+    out += quote;
     return out;
+}
+
+std::string quoted(std::string_view value) {
+    return enclosed(value, '\'');
 }
 
 } // namespace dao

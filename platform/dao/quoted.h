@@ -1,5 +1,6 @@
-// Writing a value into an SQL text of the program's dialect, for the few texts that must hold
-// a value themselves instead of binding it beside the text (Database::execute and
+// Writing a text or a name into SQL, the one way quotes are doubled: names in SQLite's SQL, and
+// values in an SQL text of the program's dialect, for the few texts that must hold a value
+// themselves instead of binding it beside the text (Database::execute and
 // Database::openRecordset take bound values, the way to prefer).
 #pragma once
 
@@ -7,6 +8,10 @@
 #include <string_view>
 
 namespace dao {
+
+// `text` between two `quote` characters, each `quote` in it doubled: how SQL writes a text (in
+// single quotes) or a name (in double quotes) that must read back as exactly `text`.
+std::string enclosed(std::string_view text, char quote);
 
 // `value` as a text of the dialect: in single quotes, each single quote in it doubled. The
 // translation reads it back as exactly `value`: double quotes, #, [, %, _ and * in it are

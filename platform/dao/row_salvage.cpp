@@ -6,6 +6,7 @@
 
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
+#include "platform/dao/sqlite_file.h"
 
 #include <fstream>
 #include <limits>
@@ -38,8 +39,8 @@ struct Interior {
 class PageReader {
 public:
     PageReader(sqlite3* db, const fs::path& file) : in_(file, std::ios::binary) {
-        pageSize_ = pragma(db, "PRAGMA page_size");
-        pageCount_ = pragma(db, "PRAGMA page_count");
+        pageSize_ = firstInteger(db, "PRAGMA page_size").value_or(0);
+        pageCount_ = firstInteger(db, "PRAGMA page_count").value_or(0);
     }
 
     // The interior page `number`, or nothing when it is a leaf or cannot be read as one.
@@ -74,15 +75,6 @@ public:
     }
 
 private:
-    static std::int64_t pragma(sqlite3* db, const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        std::int64_t value = 0;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            value = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-        return value;
-    }
     static std::uint32_t byteAt(const std::string& page, std::size_t at) {
         return static_cast<unsigned char>(page[at]);
     }
@@ -141,19 +133,6 @@ void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
     }
     leafRanges(pages, node->rightmost, {first, range.last}, depth + 1, out);
 }
-
-struct RawStmt {
-    sqlite3_stmt* stmt = nullptr;
-    RawStmt(sqlite3* db, const std::string& sql) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-        }
-    }
-    ~RawStmt() { sqlite3_finalize(stmt); }
-    RawStmt(const RawStmt&) = delete;
-    RawStmt& operator=(const RawStmt&) = delete;
-};
 
 class TableCopy {
 public:
@@ -224,8 +203,8 @@ private:
             copied.insert(key);
     }
 
-    RawStmt read_;
-    RawStmt firstKey_;
+    PreparedStatement read_;
+    PreparedStatement firstKey_;
     sqlite3* to_;
     std::optional<Statement> write_;
 };
@@ -233,7 +212,8 @@ private:
 // Adds the row keys an index holds to `keys`; true when the whole index was read.
 bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index,
                  std::unordered_set<std::int64_t>& keys) {
-    RawStmt s(db, "SELECT rowid FROM " + quoteName(table) + " INDEXED BY " + quoteName(index));
+    PreparedStatement s(db, "SELECT rowid FROM " + quoteName(table) + " INDEXED BY " +
+                                quoteName(index));
     if (!s.stmt)
         return false;
     int rc;

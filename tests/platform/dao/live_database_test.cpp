@@ -165,6 +165,46 @@ TEST_F(LiveDatabaseTest, CompactionInPlaceKeepsTheFileItsRowsAndOtherConnections
     EXPECT_GT(Raw(file).count("sqlite_stat1 WHERE tbl = 'tblCase' AND stat LIKE '200 %'"), 0);
 }
 
+// The statistics are written only when there are none or the tables have moved far from what
+// they say: a compaction of a file whose statistics still hold is one commit, the compaction's
+// own, as SQLite's change counter in the file's header shows.
+TEST_F(LiveDatabaseTest, CompactionRewritesTheStatisticsOnlyWhenTheyNoLongerHold) {
+    const auto commits = [this] { // the file change counter, bytes 24 to 27 of the header
+        const std::string header = bytesOf(file).substr(24, 4);
+        long n = 0;
+        for (const char c : header)
+            n = n << 8 | static_cast<unsigned char>(c);
+        return n;
+    };
+    const auto caseRows = [this] {
+        return Raw(file).count("sqlite_stat1 WHERE tbl = 'tblCase' AND idx IS NOT NULL AND "
+                               "stat NOT LIKE (SELECT count(*) FROM tblCase) || ' %'");
+    };
+    dao::LiveDatabase(file).compact(); // none yet: taken
+    ASSERT_GT(Raw(file).count("sqlite_stat1 WHERE tbl = 'tblCase'"), 0);
+    const struct {
+        const char* change;
+        long commits;
+    } cases[] = {
+        {"", 1},                                               // unchanged
+        {"DELETE FROM tblCase WHERE [Record ID] % 40 = 0", 1}, // 195 of 200
+        {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+         "INSERT INTO tblCase ([CAD Number]) SELECT 'M-' || i FROM n",
+         2},                                               // 695
+        {"DELETE FROM tblCase WHERE [Record ID] > 50", 2}, // 49
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(Raw(file).run(c.change), SQLITE_OK);
+        const long before = commits();
+        dao::LiveDatabase(file).compact();
+        EXPECT_EQ(commits() - before, c.commits);
+        if (c.commits == 2) { // taken again: the case table's indexes count its rows as they are
+            EXPECT_EQ(caseRows(), 0);
+        }
+    }
+}
+
 // Another connection's transaction: the compaction waits briefly, then gives up with nothing
 // changed; a copy still reads what was last committed.
 TEST_F(LiveDatabaseTest, AnotherConnectionsLockIsWaitedForBrieflyThenRefused) {

@@ -1,6 +1,5 @@
-// Compaction, checking and repair of closed files: rows, indexes and AutoNumber counters
-// survive, an existing destination is refused, damage is rebuilt or reported, never hidden, and
-// a check leaves the file as it was.
+// Checking and repair of closed files: rows, indexes and AutoNumber counters survive, damage is
+// rebuilt or reported, never hidden, and a check leaves the file as it was.
 #include "dao_fixture.h"
 #include "platform/dao/maintenance.h"
 #include "tests/platform/dao/damaged_pages.h"
@@ -41,29 +40,6 @@ void scribble(const fs::path& file, std::streamoff at, std::size_t n) {
 }
 
 } // namespace
-
-TEST_F(DaoTest, CompactionKeepsRowsAndAutoNumberCounters) {
-    for (int i = 1; i <= 50; ++i)
-        addCase("K-" + std::to_string(i), i % 3);
-    int last = addCase("K-last", 9);
-    dao::Recordset rs = db.openRecordset("tblCase", dao::dbOpenTable);
-    rs.moveLast();
-    rs.deleteRecord();
-    db.close();
-
-    fs::path dst = folder.path / "compacted.mdb";
-    dao::compactDatabase(file, dst);
-    EXPECT_EQ(errorOf([&] { dao::compactDatabase(file, dst); }), dao::kDatabaseExists);
-    EXPECT_EQ(
-        errorOf([&] { dao::compactDatabase(folder.path / "none.mdb", folder.path / "x.mdb"); }),
-        dao::kFileNotFound);
-
-    db = dao::Workspace().openDatabase(dst);
-    EXPECT_EQ(db.openRecordset("tblCase", dao::dbOpenTable).recordCount(), 50);
-    EXPECT_GT(addCase("K-new", 1), last);
-    EXPECT_EQ(errorOf([&] { addCase("k-7", 1); }), dao::kDuplicateKey); // index kept
-    EXPECT_EQ(db.schema().size(), testSchema().size());
-}
 
 TEST_F(DaoTest, RepairLeavesASoundFileAloneAndRebuildsADamagedIndex) {
     for (int i = 1; i <= 300; ++i)
