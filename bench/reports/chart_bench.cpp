@@ -8,9 +8,9 @@
 //   beside that of a child process running the floor's SELECT alone; goal: under 80 MB.
 // The generated files are the ones beside TRELMOR_BENCH_FILE when bench/run made them, else
 // made here.
-#include "bench/reports/plain_sqlite.h"
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
+#include "bench/support/sqlite_checked.h"
 #include "reportapp/report_content.h"
 #include "reportapp/report_pages.h"
 
@@ -91,7 +91,7 @@ const fs::path& handedFile(int cases) {
     const fs::path& source = benchsupport::generatedFile(cases);
     const fs::path file = scratch() / ("handed-" + std::to_string(cases) + ".mdb");
     fs::copy_file(source, file, fs::copy_options::overwrite_existing);
-    reportbench::PlainFile db(file, false);
+    benchsupport::PlainFile db(file, true);
     benchsupport::exec(db.handle(),
                        std::string("BEGIN; DELETE FROM \"tblPrintReport\"; DELETE FROM "
                                    "\"tblSearchDates\"; INSERT INTO \"tblPrintReport\" SELECT "
@@ -103,8 +103,8 @@ const fs::path& handedFile(int cases) {
 
 // The floor: the grouped SELECT stepped to its end; the sum of its second column.
 double groupedSelect(const fs::path& file, const Chart& chart, long long& groups) {
-    reportbench::PlainFile db(file, true);
-    reportbench::PlainStatement st(db, chart.groupedSelect);
+    benchsupport::PlainFile db(file, false);
+    benchsupport::PlainStatement st(db.handle(), chart.groupedSelect);
     st.bindText(1, kFloorStart);
     st.bindText(2, kFloorEnd);
     double sum = 0;

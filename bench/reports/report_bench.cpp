@@ -3,9 +3,9 @@
 // into the report's content, then drawing the pages into the PDF) beside the floor of the same
 // reads done by plain SQLite statements, timed in turn in every iteration. Goals: under 1 s and
 // 5 s.
-#include "bench/reports/plain_sqlite.h"
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
+#include "bench/support/sqlite_checked.h"
 #include "db/schema.h"
 #include "platform/dao/database.h"
 #include "reportapp/report_content.h"
@@ -37,7 +37,7 @@ using benchsupport::exec;
 // Reference rows, the field case with 10 rows in every section, and `cases` cases of March 2010
 // with an activity, an agency and a location each; the hand-off tables set for `macro`.
 void fill(const fs::path& file, int cases) {
-    const reportbench::PlainFile plain(file, false);
+    const benchsupport::PlainFile plain(file, true);
     sqlite3* db = plain.handle();
     exec(db, "BEGIN");
     const char* oneColumn[] = {"TblState",       "TblColors",
@@ -112,7 +112,7 @@ void fill(const fs::path& file, int cases) {
 }
 
 void handOff(const fs::path& file, bool field) {
-    const reportbench::PlainFile plain(file, false);
+    const benchsupport::PlainFile plain(file, true);
     sqlite3* db = plain.handle();
     exec(db, "BEGIN; DELETE FROM tblPrintReport; DELETE FROM tblSearchDates;");
     if (field)
@@ -126,11 +126,11 @@ void handOff(const fs::path& file, bool field) {
 
 // The floor: the same rows read by plain statements, every value touched; the rows read.
 long long floorRead(const fs::path& file, const std::vector<std::string>& queries) {
-    const reportbench::PlainFile db(file, true);
+    const benchsupport::PlainFile db(file, false);
     long long rows = 0;
     std::size_t bytes = 0;
     for (const std::string& q : queries) {
-        reportbench::PlainStatement st(db, q);
+        benchsupport::PlainStatement st(db.handle(), q);
         while (st.step()) {
             ++rows;
             for (int i = 0; i < st.columns(); ++i)

@@ -105,6 +105,24 @@ std::int64_t PlainStatement::integer(int col) const {
     return sqlite3_column_int64(stmt_, col);
 }
 
+int PlainStatement::columns() const {
+    return sqlite3_column_count(stmt_);
+}
+
+double PlainStatement::real(int col) const {
+    return sqlite3_column_double(stmt_, col);
+}
+
+std::size_t PlainStatement::bytes(int col) const {
+    return static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col));
+}
+
+void PlainStatement::finalize() {
+    const int rc = sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    check(db_, rc, "finalize");
+}
+
 long fillSortedOnce(PlainStatement& rows, int textColumn) {
     struct Entry {
         std::string key;

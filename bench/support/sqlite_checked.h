@@ -3,6 +3,7 @@
 // times work that did not happen. A floor counts what it produced with these as well.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -53,9 +54,16 @@ public:
     // Steps a statement that returns no rows (an INSERT, say) and resets it for its next values.
     void run();
     void reset();
-    // Column `col` of the current row as text (empty for Null) and as a number.
+    // The current row: how many columns, column `col` as text (empty for Null), as a number,
+    // and how many bytes its value takes.
+    int columns() const;
     std::string_view text(int col) const;
     std::int64_t integer(int col) const;
+    double real(int col) const;
+    std::size_t bytes(int col) const;
+    // Finalises the statement, checked (the destructor finalises unchecked when this was not
+    // called).
+    void finalize();
     sqlite3_stmt* handle() const { return stmt_; }
 
 private:
