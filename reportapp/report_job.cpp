@@ -1,6 +1,7 @@
 // One run of the report program: see report_job.h.
 #include "reportapp/report_job.h"
 
+#include "platform/qtview/page_sizes.h"
 #include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
 #include "reportapp/pdf_file.h"
@@ -19,15 +20,6 @@ namespace reportapp {
 namespace {
 
 constexpr const char* kProgramName = "trelmor-reports";
-
-QPageSize pageSizeNamed(const std::string& key) {
-    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
-        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId) == QString::fromStdString(key))
-            return QPageSize(sizeId);
-    }
-    return QPageSize();
-}
 
 void complain(const std::string& message, const std::string& detail = {}) {
     std::cerr << kProgramName << ": " << message << (detail.empty() ? "" : " [" + detail + "]")
@@ -65,7 +57,7 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
         if (option == "--printer") {
             o.printer = value;
         } else if (option == "--paper") {
-            if (!pageSizeNamed(value).isValid()) {
+            if (!qtview::pageSizeNamed(value).isValid()) {
                 error = "unknown paper \"" + value + "\"";
                 return std::nullopt;
             }
@@ -96,7 +88,7 @@ void setUpPrinter(QPrinter& printer, const Options& options) {
         if (!info.isNull())
             printer.setPrinterName(info.printerName());
     }
-    if (const QPageSize size = pageSizeNamed(options.paper); size.isValid())
+    if (const QPageSize size = qtview::pageSizeNamed(options.paper); size.isValid())
         printer.setPageSize(size);
     printer.setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(options.macroName));

@@ -6,6 +6,7 @@
 #include "platform/controls/form.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/message_box.h"
+#include "platform/qtview/page_sizes.h"
 #include "platform/qtview/text_mapping.h"
 #include "platform/qtview/view.h"
 
@@ -267,20 +268,6 @@ float QtHost::textWidth(const controls::Font& font, std::string_view text) {
     const QFontMetricsF metrics(toQFont(font));
     return static_cast<float>(metrics.horizontalAdvance(qt(text))) * kTwipsPerPixel;
 }
-
-namespace {
-
-// The page size the platform names `key` ("A4", "Letter"); an invalid size for an unknown name.
-QPageSize pageSizeNamed(const std::string& key) {
-    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
-        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId) == QString::fromStdString(key))
-            return QPageSize(sizeId);
-    }
-    return QPageSize();
-}
-
-} // namespace
 
 bool QtHost::showPrinterDialog(controls::CommonDialog& dialog) {
     // The dialog starts from the setup chosen last.

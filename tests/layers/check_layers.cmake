@@ -25,8 +25,9 @@ set(TRELMOR_LAYERS
     helpviewer 9
     reportapp 9
     tools 9)
-# The program's code knows nothing of Qt: only the program's entry may use the Qt view.
-set(TRELMOR_QTVIEW_USERS app/main)
+# The program's code knows nothing of Qt: only the program's entry may use the Qt view, and the
+# report program, a Qt program of its own, which shares its paper sizes by name.
+set(TRELMOR_QTVIEW_USERS app/main reportapp)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
