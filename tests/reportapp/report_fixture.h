@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -223,14 +222,26 @@ inline std::string pdfText(const std::filesystem::path& pdf) {
 inline std::vector<std::string> figuresAfter(const std::string& text, const std::string& label) {
     std::vector<std::string> figures;
     std::istringstream lines(text);
-    const std::regex after(" {2,}([0-9][0-9.]*)( {2,}|$)");
+    const auto spacesAt = [](const std::string& s, std::size_t at) {
+        std::size_t n = 0;
+        while (at + n < s.size() && s[at + n] == ' ')
+            ++n;
+        return n;
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::string line; std::getline(lines, line);) {
         for (std::size_t at = line.find(label); at != std::string::npos;
              at = line.find(label, at + 1)) {
-            std::smatch m;
-            const std::string rest = line.substr(at + label.size());
-            if (std::regex_search(rest, m, after, std::regex_constants::match_continuous))
-                figures.push_back(m[1]);
+            // Two or more blanks, a figure, then two or more blanks or the line's end.
+            const std::size_t gap = at + label.size();
+            const std::size_t start = gap + spacesAt(line, gap);
+            if (start - gap < 2 || start >= line.size() || !isDigit(line[start]))
+                continue;
+            std::size_t end = start;
+            while (end < line.size() && (isDigit(line[end]) || line[end] == '.'))
+                ++end;
+            if (end == line.size() || spacesAt(line, end) >= 2)
+                figures.push_back(line.substr(start, end - start));
         }
     }
     return figures;
@@ -252,18 +263,25 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
     if (std::system(command.c_str()) != 0)
         return words;
     std::ifstream in(out);
-    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
-                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">(.*)</word>)re");
+    // The value of the attribute `name` on a line of pdftotext's output, as a number.
+    const auto attribute = [](const std::string& line, const std::string& name) {
+        const std::string key = " " + name + "=\"";
+        const std::size_t at = line.find(key);
+        return at == std::string::npos ? 0.0 : std::stod(line.substr(at + key.size()));
+    };
     double width = 0, height = 0;
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, page)) {
-            width = std::stod(m[1]);
-            height = std::stod(m[2]);
-        } else if (std::regex_search(line, m, word)) {
-            words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
-                             std::stod(m[4]), width, height});
+        if (line.find("<page width=\"") != std::string::npos) {
+            width = attribute(line, "width");
+            height = attribute(line, "height");
+        } else if (const std::size_t open = line.find("<word xMin=\""); open != std::string::npos) {
+            const std::size_t textAt = line.find('>', open) + 1;
+            const std::size_t textEnd = line.rfind("</word>");
+            if (textAt == 0 || textEnd == std::string::npos || textEnd < textAt)
+                continue;
+            words.push_back({line.substr(textAt, textEnd - textAt), attribute(line, "xMin"),
+                             attribute(line, "yMin"), attribute(line, "xMax"),
+                             attribute(line, "yMax"), width, height});
         }
     }
     return words;
