@@ -91,20 +91,20 @@ bool takesLength(const CaseColumn& c) {
                kDesignedLengths.end();
 }
 
-void bindLength(Procedure& p, FrmMain& main, const CaseColumn& c) {
+void bindLength(core::Procedure& p, core::FrmMain& main, const CaseColumn& c) {
     if (!takesLength(c))
         return;
     const dao::Recordset& table = main.program().startUp.LookupRs;
     p.step([&] { main.Text1(c.field.index).setMaxLength(table.fields(c.position).size()); });
 }
 
-void bindLengths(Procedure& p, FrmMain& main, std::span<const CaseColumn> columns) {
+void bindLengths(core::Procedure& p, core::FrmMain& main, std::span<const CaseColumn> columns) {
     for (const CaseColumn& c : columns)
         bindLength(p, main, c);
 }
 
 // The caption of the column's label or check box; a wide check box is widened first.
-void bindCaption(Procedure& p, FrmMain& main, const CaseColumn& c) {
+void bindCaption(core::Procedure& p, core::FrmMain& main, const CaseColumn& c) {
     const dao::Recordset& table = main.program().startUp.LookupRs;
     const int index = c.field.index;
     const int column = c.position;
@@ -136,13 +136,14 @@ void bindCaption(Procedure& p, FrmMain& main, const CaseColumn& c) {
 }
 
 // The captions of the columns the table has; a column beyond its last is passed over.
-void bindCaptions(Procedure& p, FrmMain& main, std::span<const CaseColumn> columns, int last) {
+void bindCaptions(core::Procedure& p, core::FrmMain& main, std::span<const CaseColumn> columns,
+                  int last) {
     for (const CaseColumn& c : columns)
         if (c.position <= last)
             bindCaption(p, main, c);
 }
 
-void bindTable(Procedure& p, FrmMain& main, const TableBinding& t, int last) {
+void bindTable(core::Procedure& p, core::FrmMain& main, const TableBinding& t, int last) {
     const std::span<const CaseColumn> columns = caseform::sectionDef(t.section).columns;
     switch (t.order) {
     case Order::ColumnByColumn:
@@ -178,8 +179,8 @@ bool neverShown(int combo) {
 
 } // namespace
 
-void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
-    StartUpState& s = main.program().startUp;
+void bindCaptionsAndLengths(core::Procedure& p, core::FrmMain& main) {
+    core::StartUpState& s = main.program().startUp;
     for (const TableBinding& t : kTableBindings) {
         const std::string_view name = caseform::sectionDef(t.section).openName;
         p.step([&] { s.LookupRs = s.Db.openRecordset(name, dao::dbOpenTable); });
@@ -189,8 +190,8 @@ void bindCaptionsAndLengths(Procedure& p, FrmMain& main) {
     }
 }
 
-void layLookupCombos(Procedure& p, FrmMain& main) {
-    for (int combo = 1; combo < caseform::kCombo1Count; ++combo) {
+void layLookupCombos(core::Procedure& p, core::FrmMain& main) {
+    for (int combo = 1; combo < core::kCombo1Count; ++combo) {
         const caseform::ColumnAt at = caseform::columnOfCombo1(combo);
         if (!at || neverShown(combo))
             continue;
@@ -201,7 +202,7 @@ void layLookupCombos(Procedure& p, FrmMain& main) {
         main.Combo1(combo).setCaptionedBy(&main.Label1(box));
     }
     // The case picker's list covers no box, but is brought forward and shown too.
-    for (int i = 1; i < caseform::kCombo1Count; ++i) {
+    for (int i = 1; i < core::kCombo1Count; ++i) {
         if (neverShown(i)) {
             p.step([&] { main.Combo1(i).setVisible(false); });
             continue;

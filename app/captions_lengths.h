@@ -5,17 +5,19 @@
 // start-up's procedure, so a failure is reported under its routine name.
 #pragma once
 
-namespace app {
-
+namespace core {
 class FrmMain;
 class Procedure;
+} // namespace core
+
+namespace app {
 
 // Captions, text lengths and check-box captions (with the widths of four check boxes) from the
 // structure of nine section tables; no row is read.
-void bindCaptionsAndLengths(Procedure& p, FrmMain& main);
+void bindCaptionsAndLengths(core::Procedure& p, core::FrmMain& main);
 
 // Each lookup combo takes its ID box's Top, Width and Left, then comes to the front and is
 // shown; the unit-of-measure combo is hidden.
-void layLookupCombos(Procedure& p, FrmMain& main);
+void layLookupCombos(core::Procedure& p, core::FrmMain& main);
 
 } // namespace app

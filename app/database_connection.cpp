@@ -7,9 +7,9 @@
 
 namespace app {
 
-void DbInit(Program& program, dao::Database& db, dao::Recordset& rs) {
+void DbInit(core::Program& program, dao::Database& db, dao::Recordset& rs) {
     (void)rs; // taken and given back as callers pass it; DbInit never touches it
-    Procedure p(program, "Module1-DbInit", Tail::Short);
+    core::Procedure p(program, "Module1-DbInit", core::Tail::Short);
     p.step([&] { program.startUp.Ws = dao::Workspace{}; });
     p.step([&] { db = program.startUp.Ws.openDatabase(program.path(db::kDatabaseFileName)); });
 }

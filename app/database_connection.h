@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
-
+namespace core {
 class Program;
+} // namespace core
+
+namespace app {
 
 // Ws := a new workspace; `db` := the database file of the program folder opened in it, shared
 // and read-write. `rs` is handed back untouched. A file that cannot be opened is critical: the
 // message names "Module1-DbInit" and the program ends.
-void DbInit(Program& program, dao::Database& db, dao::Recordset& rs);
+void DbInit(core::Program& program, dao::Database& db, dao::Recordset& rs);
 
 // The engine's name of a column type code ("dbText" for 10); "" for any code it has no name for.
 // The position is not used.

@@ -144,7 +144,7 @@ void requireWritable(const Path& folder) {
 
 } // namespace
 
-bool databaseFileIsThere(const Program& program) {
+bool databaseFileIsThere(const core::Program& program) {
     std::error_code ec;
     return fs::is_regular_file(program.path(db::kDatabaseFileName), ec);
 }
@@ -159,7 +159,7 @@ void removeLeftoverScratchFiles(const Path& folder) {
         fs::remove(p, ec);
 }
 
-std::string compactKeeping(Program& program, std::string_view keepName,
+std::string compactKeeping(core::Program& program, std::string_view keepName,
                            const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
@@ -185,7 +185,7 @@ std::string compactKeeping(Program& program, std::string_view keepName,
     return {};
 }
 
-void backUpDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
+void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const KeptEntries kept = keptEntries(program.folder(), db::kBackupFileName);
     if (kept.blocked)
         throw runtime::Error(runtime::kPathFileAccess,
@@ -195,7 +195,7 @@ void backUpDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
     compactKeeping(program, db::kBackupFileName, steps);
 }
 
-dao::RepairReport repairDatabaseFile(Program& program, const DatabaseFileSteps& steps) {
+dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());

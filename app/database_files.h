@@ -21,9 +21,11 @@ namespace dao {
 class LiveDatabase;
 }
 
-namespace app {
-
+namespace core {
 class Program;
+} // namespace core
+
+namespace app {
 
 // The engine and file-system operations the steps use, in the order they run; tests replace
 // single ones to make a chosen step fail. The defaults are the real ones.
@@ -47,7 +49,7 @@ inline constexpr const char* kRepairScratchName = "TRELREPAIR.tmp";
 inline constexpr const char* kAsideName = "TRELASIDE.tmp";
 
 // Whether the database file is there as a file (a link to one counts; a folder does not).
-bool databaseFileIsThere(const Program& program);
+bool databaseFileIsThere(const core::Program& program);
 
 // Removes the scratch files a run that died left in the folder. Only plain files go; a folder,
 // link or special file under such a name is left alone. Never fails.
@@ -62,18 +64,18 @@ void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 // folder"), else it is empty. Throws runtime::Error: 75 when another connection keeps the file
 // locked, 70 when the folder is read-only, the engine's or the file system's number otherwise;
 // a message names the database file or the kept file, never a scratch file.
-std::string compactKeeping(Program& program, std::string_view keepName,
+std::string compactKeeping(core::Program& program, std::string_view keepName,
                            const DatabaseFileSteps& steps);
 
 // The backup: as compactKeeping into the backup file, but when no copy can be kept there it
 // fails (75, naming the backup file and what stands under its name) before anything is done.
-void backUpDatabaseFile(Program& program, const DatabaseFileSteps& steps);
+void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
 // Repairs the closed database file. When it is damaged, the copy of it as it was is kept as the
 // damaged file before anything is written back (75 when that name is taken by no plain file);
 // the repaired copy is written back only once it checks sound and holds every table of the
 // program, and only when no other connection changed the file meanwhile (75 otherwise). Returns
 // what the repair found. Throws as compactKeeping.
-dao::RepairReport repairDatabaseFile(Program& program, const DatabaseFileSteps& steps);
+dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
 } // namespace app

@@ -13,13 +13,14 @@ namespace app {
 
 namespace {
 
-[[noreturn]] void runExit(Program& program, bool withFileSteps, const DatabaseFileSteps& steps) {
-    StartUpState& s = program.startUp;
+[[noreturn]] void runExit(core::Program& program, bool withFileSteps,
+                          const DatabaseFileSteps& steps) {
+    core::StartUpState& s = program.startUp;
     if (s.ExitRunning)
-        throw ProgramEnd{}; // already on its way out: ending again must not close files again
+        throw core::ProgramEnd{}; // already on its way out: ending again must not close files again
     s.ExitRunning = true;
     try {
-        Procedure p(program, "MnuExit_Click", Tail::Standard);
+        core::Procedure p(program, "MnuExit_Click", core::Tail::Standard);
         // A file in use by another connection (or any path or file access failure) skips to
         // the release of the windows, without a message; no row of the file is lost.
         p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
@@ -34,7 +35,7 @@ namespace {
             s.Db = dao::Database{};
             s.Ws = dao::Workspace{};
         });
-    } catch (const ProgramEnd&) {
+    } catch (const core::ProgramEnd&) {
         // An "END" answer inside the sequence: end as after a file in use, with the database
         // closed all the same.
         s.Db.close();
@@ -44,18 +45,18 @@ namespace {
 
 } // namespace
 
-void MnuExit_Click(Program& program, const DatabaseFileSteps& steps) {
+void MnuExit_Click(core::Program& program, const DatabaseFileSteps& steps) {
     runExit(program, true, steps);
 }
 
-void endRefusedCopy(Program& program) {
+void endRefusedCopy(core::Program& program) {
     runExit(program, false, DatabaseFileSteps{});
 }
 
-void releaseWindowsAndEnd(Program& program) {
+void releaseWindowsAndEnd(core::Program& program) {
     program.setMainWindow(nullptr);
     program.releaseWindows();
-    throw ProgramEnd{};
+    throw core::ProgramEnd{};
 }
 
 } // namespace app

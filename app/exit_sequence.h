@@ -7,20 +7,22 @@
 
 #include "app/database_files.h"
 
+namespace core {
+class Program;
+} // namespace core
+
 namespace app {
 
-class Program;
-
 // The File menu's "E&xit", also run by closing the main window. Never returns.
-[[noreturn]] void MnuExit_Click(Program& program,
+[[noreturn]] void MnuExit_Click(core::Program& program,
                                 const DatabaseFileSteps& steps = DatabaseFileSteps{});
 
 // The end of a copy refused at start because another copy runs: its record sets, connection
 // and windows are released as in the exit sequence, but the database files, which the running
 // copy holds, are not touched. Never returns.
-[[noreturn]] void endRefusedCopy(Program& program);
+[[noreturn]] void endRefusedCopy(core::Program& program);
 
 // The last steps of every end: the program's windows are released, then the program ends.
-[[noreturn]] void releaseWindowsAndEnd(Program& program);
+[[noreturn]] void releaseWindowsAndEnd(core::Program& program);
 
 } // namespace app

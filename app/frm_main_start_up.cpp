@@ -20,20 +20,20 @@
 
 namespace app {
 
-void FrmMain_Load(FrmMain& main) {
-    Program& program = main.program();
+void FrmMain_Load(core::FrmMain& main) {
+    core::Program& program = main.program();
     // What a run that died left behind goes before the database is opened; a copy refused
     // because another one runs leaves the folder alone, as the files may be the other's.
     if (!program.previousInstance())
         removeLeftoverScratchFiles(program.folder());
-    Procedure p(program, "FrmMain_Load", Tail::Standard);
+    core::Procedure p(program, "FrmMain_Load", core::Tail::Standard);
     p.step([&] {
         casestore::state(program).CaseNumberToOpen = runtime::fixedText("", db::kCadNumberSize);
     });
     p.step([&] { main.setCaption(kProductTitle); });
     // The first reference creates and loads the splash (its Form_Load runs here).
     p.step([&] {
-        FrmSplash& splash = program.frmSplash();
+        core::FrmSplash& splash = program.frmSplash();
         splash.load();
         splash.zOrder(0);
     });
@@ -42,9 +42,9 @@ void FrmMain_Load(FrmMain& main) {
     p.step([&] { main.screen().doEvents(); });
 }
 
-void FrmMain_Form_Activate(FrmMain& main) {
-    Program& program = main.program();
-    Procedure p(program, "FrmMain_Form_Activate", Tail::RequiredField);
+void FrmMain_Form_Activate(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "FrmMain_Form_Activate", core::Tail::RequiredField);
     p.withoutNotIndexedTest();
     if (program.previousInstance()) {
         p.step([&] {
@@ -60,7 +60,7 @@ void FrmMain_Form_Activate(FrmMain& main) {
     }
 }
 
-void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode) {
+void FrmMain_Form_QueryUnload(core::FrmMain& main, int& cancel, int unloadMode) {
     (void)cancel;
     (void)unloadMode;
     // A copy refused at start ends without touching the files the running copy holds, even
@@ -71,14 +71,14 @@ void FrmMain_Form_QueryUnload(FrmMain& main, int& cancel, int unloadMode) {
     MnuExit_Click(main.program());
 }
 
-void FrmSplash_Form_Activate(FrmSplash& splash) {
+void FrmSplash_Form_Activate(core::FrmSplash& splash) {
     waitAboutOneSecond(splash.screen());
     Start_Up(splash.program(), splash.program().frmMain());
     splash.Command1_Click();
 }
 
-void attachStartUpHandlers(FrmMain& main) {
-    Program& program = main.program();
+void attachStartUpHandlers(core::FrmMain& main) {
+    core::Program& program = main.program();
     main.on().load = [&main] { FrmMain_Load(main); };
     main.on().activate = [&main] { FrmMain_Form_Activate(main); };
     main.on().queryUnload = [&main](int& cancel, int mode) {
@@ -88,7 +88,7 @@ void attachStartUpHandlers(FrmMain& main) {
     main.MnuBackup.on().click = [&program](int) { MnuBackup_Click(program); };
     main.MnuCompact.on().click = [&program](int) { MnuCompact_Click(program); };
     main.MnuRepair.on().click = [&program](int) { MnuRepair_Click(program); };
-    main.MnuAbout.on().click = [&program](int) { MnuAbout_Click(program); };
+    main.MnuAbout.on().click = [&program](int) { core::MnuAbout_Click(program); };
     // The help command has no error handler, and nothing above a menu's Click has one: a viewer
     // that cannot be started changes nothing and shows nothing.
     main.MnuHelp.on().click = [&program](int) {
@@ -103,10 +103,10 @@ void attachStartUpHandlers(FrmMain& main) {
 
 namespace app {
 
-void attach(Program& program) {
+void attach(core::Program& program) {
     logon::state(program).RunExitSequence = [&program] { MnuExit_Click(program); };
-    program.wiring().frmMain.push_back([](FrmMain& main) { attachStartUpHandlers(main); });
-    program.wiring().frmSplash.push_back([](FrmSplash& splash) {
+    program.wiring().frmMain.push_back([](core::FrmMain& main) { attachStartUpHandlers(main); });
+    program.wiring().frmSplash.push_back([](core::FrmSplash& splash) {
         splash.on().activate = [&splash] { FrmSplash_Form_Activate(splash); };
     });
 }

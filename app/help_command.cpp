@@ -7,7 +7,7 @@
 
 namespace app {
 
-void MnuHelp_Click(Program& program) {
+void MnuHelp_Click(core::Program& program) {
     runtime::process::start(program.path(kHelpViewer));
 }
 

@@ -135,7 +135,8 @@ std::optional<ReadRows> readWhole(dao::Database& db, std::string_view table) {
     }
 }
 
-template <class Rows, class Box> void fill(Procedure& p, Rows& rs, Box& box, DisplayColumns shown) {
+template <class Rows, class Box>
+void fill(core::Procedure& p, Rows& rs, Box& box, DisplayColumns shown) {
     p.step([&] { box.clear(); });
     controls::EntryFill entries(box);
     // The last row first, so that the count is complete.
@@ -183,7 +184,7 @@ constexpr LookupFill logOnOfficers() {
     return {Target::Combo2, -1, "TblOfficer", FilledBy::StartUp, {db::kOfficerNameColumn}};
 }
 constexpr LookupFill logOnCanines() {
-    return {Target::Combo1, caseform::kCanineList, "TblCanine", FilledBy::PopulateCombo, {}};
+    return {Target::Combo1, core::kCanineList, "TblCanine", FilledBy::PopulateCombo, {}};
 }
 
 // A table that feeds several controls is opened once for each. Combo1(11) stays empty, and
@@ -221,7 +222,7 @@ constexpr auto kLookupFills = std::to_array<LookupFill>({
 });
 
 template <class Rows>
-void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f, Rows& lookup) {
+void fillInPlace(core::Procedure& p, core::FrmMain& main, const LookupFill& f, Rows& lookup) {
     switch (f.target) {
     case Target::List1: {
         controls::ListBox* list =
@@ -243,16 +244,16 @@ void fillInPlace(Procedure& p, FrmMain& main, const LookupFill& f, Rows& lookup)
     }
 }
 
-template <class Rows> void populate(FrmMain& main, int index, Rows& rows) {
-    Procedure p(main.program(), "Populate", Tail::Standard);
+template <class Rows> void populate(core::FrmMain& main, int index, Rows& rows) {
+    core::Procedure p(main.program(), "Populate", core::Tail::Standard);
     controls::ListBox* list =
         p.value<controls::ListBox*>([&] { return &main.List1(index); }, nullptr);
     if (list != nullptr)
         fill(p, rows, *list, DisplayColumns{1});
 }
 
-template <class Rows> void populateCombo(FrmMain& main, int index, Rows& rows) {
-    Procedure p(main.program(), "PopulateCombo", Tail::RequiredField);
+template <class Rows> void populateCombo(core::FrmMain& main, int index, Rows& rows) {
+    core::Procedure p(main.program(), "PopulateCombo", core::Tail::RequiredField);
     controls::ComboBox* combo =
         p.value<controls::ComboBox*>([&] { return &main.Combo1(index); }, nullptr);
     const DisplayColumns shown{index == kOfficerCombo ? db::kOfficerNameColumn : 1};
@@ -260,7 +261,8 @@ template <class Rows> void populateCombo(FrmMain& main, int index, Rows& rows) {
         fill(p, rows, *combo, shown);
 }
 
-template <class Rows> void fillOne(Procedure& p, FrmMain& main, const LookupFill& f, Rows& rows) {
+template <class Rows>
+void fillOne(core::Procedure& p, core::FrmMain& main, const LookupFill& f, Rows& rows) {
     switch (f.by) {
     case FilledBy::Populate:
         p.step([&] { populate(main, f.index, rows); });
@@ -276,30 +278,30 @@ template <class Rows> void fillOne(Procedure& p, FrmMain& main, const LookupFill
 
 } // namespace
 
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ListBox& list,
+void fillFromLookup(core::Procedure& p, dao::Recordset& rs, controls::ListBox& list,
                     DisplayColumns shown) {
     TableRows rows(rs, nullptr);
     fill(p, rows, list, shown);
 }
 
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
+void fillFromLookup(core::Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
                     DisplayColumns shown) {
     TableRows rows(rs, nullptr);
     fill(p, rows, combo, shown);
 }
 
-void Populate(FrmMain& main, int index) {
+void Populate(core::FrmMain& main, int index) {
     TableRows rows(main.program().startUp.LookupRs, nullptr);
     populate(main, index, rows);
 }
 
-void PopulateCombo(FrmMain& main, int index) {
+void PopulateCombo(core::FrmMain& main, int index) {
     TableRows rows(main.program().startUp.LookupRs, nullptr);
     populateCombo(main, index, rows);
 }
 
-void fillLookupLists(Procedure& p, FrmMain& main) {
-    StartUpState& s = main.program().startUp;
+void fillLookupLists(core::Procedure& p, core::FrmMain& main) {
+    core::StartUpState& s = main.program().startUp;
     // Each table is read once and every fill of it replays its rows. A table that cannot be read
     // whole is opened into LookupRs for its fill, and its failures go through the convention;
     // that fill keeps the rows it walks past.

@@ -8,10 +8,12 @@
 #include "platform/controls/list_box.h"
 #include "platform/dao/recordset.h"
 
-namespace app {
-
+namespace core {
 class FrmMain;
 class Procedure;
+} // namespace core
+
+namespace app {
 
 // What an entry shows of a row: one column, or two joined by a tab character.
 struct DisplayColumns {
@@ -24,20 +26,20 @@ struct DisplayColumns {
 // rides over); one entry is added per row with the row's ID (column 0) as the item data of the
 // entry just added, wherever a sorted control placed it; `rs` is closed. An empty (Null) value
 // shows as empty text, and every row is added however many the table has.
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ListBox& list,
+void fillFromLookup(core::Procedure& p, dao::Recordset& rs, controls::ListBox& list,
                     DisplayColumns shown);
-void fillFromLookup(Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
+void fillFromLookup(core::Procedure& p, dao::Recordset& rs, controls::ComboBox& combo,
                     DisplayColumns shown);
 
 // List1(index) from LookupRs: text column 1, item data column 0; LookupRs closed.
-void Populate(FrmMain& main, int index);
+void Populate(core::FrmMain& main, int index);
 // Combo1(index) from LookupRs: text column 4 for the arresting officer's combo (7, filled from
 // TblOfficer), column 1 for every other one; item data column 0; LookupRs closed.
-void PopulateCombo(FrmMain& main, int index);
+void PopulateCombo(core::FrmMain& main, int index);
 
 // Start-up's lookup fills, as steps of its procedure: every list of the case form, the log-on
 // frame's officer and canine combos and every lookup combo, each from its reference table
 // opened afresh into LookupRs, in their fixed order.
-void fillLookupLists(Procedure& p, FrmMain& main);
+void fillLookupLists(core::Procedure& p, core::FrmMain& main);
 
 } // namespace app

@@ -18,7 +18,7 @@ struct Report {
     int icon = controls::vbInformation;
 };
 
-void reportAndReopen(Procedure& p, Program& program, const Report& report) {
+void reportAndReopen(core::Procedure& p, core::Program& program, const Report& report) {
     // The message shows while the database is still closed; it is reopened after OK.
     p.step([&] { program.screen().msgBox(report.text, report.icon, report.title); });
     p.step([&] { DbInit(program, program.startUp.Db, program.startUp.Rs); });
@@ -31,7 +31,7 @@ std::string rowsText(const dao::RowsLost& lost) {
     return lost.rows > 0 ? "at least " + rows : "an unknown number of rows";
 }
 
-Report repairReport(const Program& program, const dao::RepairReport& repair) {
+Report repairReport(const core::Program& program, const dao::RepairReport& repair) {
     if (repair.lost.empty())
         return {"Database was successfully REPAIRED.", "REPAIR SUCCESSFUL"};
     std::string text = "The database was repaired, but rows that could not be read were lost:\n";
@@ -44,8 +44,8 @@ Report repairReport(const Program& program, const dao::RepairReport& repair) {
 
 } // namespace
 
-void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps) {
-    Procedure p(program, "MnuBackup", Tail::Standard);
+void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps) {
+    core::Procedure p(program, "MnuBackup", core::Tail::Standard);
     p.step([&] { program.startUp.Db.close(); });
     p.step([&] { backUpDatabaseFile(program, steps); });
     reportAndReopen(
@@ -53,8 +53,8 @@ void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps) {
         {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
 }
 
-void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
-    Procedure p(program, "MnuCompact", Tail::Standard);
+void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps) {
+    core::Procedure p(program, "MnuCompact", core::Tail::Standard);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         std::string notKept;
@@ -71,8 +71,8 @@ void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps) {
     }
 }
 
-void MnuRepair_Click(Program& program, const DatabaseFileSteps& steps) {
-    Procedure p(program, "MnuRepair", Tail::Standard);
+void MnuRepair_Click(core::Program& program, const DatabaseFileSteps& steps) {
+    core::Procedure p(program, "MnuRepair", core::Tail::Standard);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         dao::RepairReport repair;

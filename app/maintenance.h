@@ -9,22 +9,24 @@
 
 #include "app/database_files.h"
 
-namespace app {
-
+namespace core {
 class Program;
+} // namespace core
+
+namespace app {
 
 // Afterwards the backup file holds the database as it was and the database file is compacted.
 // Without a database file it fails (3024); when something other than a plain file stands under
 // the backup file's name (a folder, a link) it fails (75) before anything is done.
-void MnuBackup_Click(Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
+void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
 // As the backup, through the temporary file; when something other than a plain file stands
 // under the temporary file's name, the file is compacted without a copy and the message says
 // so. Does nothing and says nothing when no database file is there (a folder under its name is
 // none).
-void MnuCompact_Click(Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
+void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
 // Reports success only when the repaired file checks sound and no row was lost; otherwise the
 // message names the tables that lost rows, how many, and where the damaged file was kept. Does
 // nothing and says nothing when no database file is there.
-void MnuRepair_Click(Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
+void MnuRepair_Click(core::Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
 
 } // namespace app

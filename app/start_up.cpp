@@ -20,10 +20,10 @@ namespace app {
 namespace {
 
 // Menus that wait for a log-on, a case or a search entry.
-constexpr auto kMenusDisabledAtStart = std::to_array<controls::Menu FrmMain::*>({
-    &FrmMain::MnuUpdateCase,
-    &FrmMain::MnuSearch,
-    &FrmMain::MnuSearchNow,
+constexpr auto kMenusDisabledAtStart = std::to_array<controls::Menu core::FrmMain::*>({
+    &core::FrmMain::MnuUpdateCase,
+    &core::FrmMain::MnuSearch,
+    &core::FrmMain::MnuSearchNow,
 });
 
 constexpr const char* kTabFontName = "Ms Sans Serif";
@@ -34,12 +34,12 @@ constexpr float kLogOnFrameRaise = 720.0f;
 
 constexpr int kLogOnInputs = 3;
 
-controls::Control& logOnInput(FrmMain& main, int place) {
+controls::Control& logOnInput(core::FrmMain& main, int place) {
     switch (place) {
     case 0:
         return main.Combo2;
     case 1:
-        return main.Combo1(caseform::kCanineList);
+        return main.Combo1(core::kCanineList);
     default:
         return main.TxtPassword;
     }
@@ -48,8 +48,8 @@ controls::Control& logOnInput(FrmMain& main, int place) {
 // Required fields are marked yellow, for each index the box before the combo. A lookup field is
 // required through both its ID box and the combo laid over it; the two required lists are
 // yellow from design.
-void markRequiredFields(Procedure& p, FrmMain& main) {
-    for (int i = 0; i < caseform::kText1Count; ++i) {
+void markRequiredFields(core::Procedure& p, core::FrmMain& main) {
+    for (int i = 0; i < core::kText1Count; ++i) {
         const caseform::ColumnAt box = caseform::columnOfText1(i);
         if (box && box.column->required())
             p.step([&] { main.Text1(i).setBackColor(controls::kYellow); });
@@ -59,7 +59,7 @@ void markRequiredFields(Procedure& p, FrmMain& main) {
     }
 }
 
-void placeLogOnFrame(Procedure& p, FrmMain& main) {
+void placeLogOnFrame(core::Procedure& p, core::FrmMain& main) {
     p.step([&] { main.zOrder(0); });
     p.step([&] { main.Frame1.zOrder(0); });
     p.step([&] { main.Frame1.setLeft((main.width() - main.Frame1.width()) / 2.0f); });
@@ -75,16 +75,16 @@ void placeLogOnFrame(Procedure& p, FrmMain& main) {
 
 } // namespace
 
-void Start_Up(Program& program, FrmMain& main) {
-    Procedure p(program, "Start_Up", Tail::Standard);
-    StartUpState& s = program.startUp;
+void Start_Up(core::Program& program, core::FrmMain& main) {
+    core::Procedure p(program, "Start_Up", core::Tail::Standard);
+    core::StartUpState& s = program.startUp;
     // Until its end the file is not known to be whole: an end of the program on the way (a
     // table, column or page it cannot read) leaves it to the exit uncompacted and uncopied.
     s.StartUpUnfinished = true;
 
     p.step([&] { DbInit(program, s.Db, s.Rs); });
     p.step([&] { caseform::state(program).ComboGuardArmed = true; });
-    for (controls::Menu FrmMain::*menu : kMenusDisabledAtStart)
+    for (controls::Menu core::FrmMain::*menu : kMenusDisabledAtStart)
         p.step([&] { (main.*menu).setEnabled(false); });
     p.step([&] { caseform::state(program).SearchEntryMode = false; });
     p.step([&] { caseform::state(program).SearchPending = false; });
@@ -95,8 +95,8 @@ void Start_Up(Program& program, FrmMain& main) {
     markRequiredFields(p, main);
     p.step([&] { caseform::Set_Tab_Stops(main); });
     p.step([&] { main.Text2.setVisible(false); });
-    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(false); });
-    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(core::kSearchListButton).setVisible(false); });
     placeLogOnFrame(p, main);
 
     fillLookupLists(p, main);

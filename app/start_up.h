@@ -4,11 +4,13 @@
 // sets the first tab order.
 #pragma once
 
-namespace app {
-
+namespace core {
 class Program;
 class FrmMain;
+} // namespace core
 
-void Start_Up(Program& program, FrmMain& main);
+namespace app {
+
+void Start_Up(core::Program& program, core::FrmMain& main);
 
 } // namespace app

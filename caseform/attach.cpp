@@ -19,8 +19,8 @@
 
 namespace caseform {
 
-void attach(app::Program& program) {
-    program.wiring().frmMain.push_back([](app::FrmMain& main) {
+void attach(core::Program& program) {
+    program.wiring().frmMain.push_back([](core::FrmMain& main) {
         main.SSTab1.on().tabClick = [&main](int, int previousTab) {
             SSTab1_Click(main, previousTab);
         };

@@ -3,12 +3,12 @@
 // it.
 #pragma once
 
-namespace app {
+namespace core {
 class Program;
 }
 
 namespace caseform {
 
-void attach(app::Program& program);
+void attach(core::Program& program);
 
 } // namespace caseform

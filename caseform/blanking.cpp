@@ -61,18 +61,18 @@ Blanked blankedOnTab(std::string_view caption, bool keepSuspectIdentity) {
     return b;
 }
 
-void untickAll(app::Procedure& p, controls::ListBox& list) {
+void untickAll(core::Procedure& p, controls::ListBox& list) {
     const int n = p.value([&] { return list.listCount(); }, 0);
     for (int i = 0; i < n; ++i)
         p.step([&] { list.setSelected(i, false); });
 }
 
-void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
+void blankWholeForm(core::Procedure& p, core::FrmMain& main) {
     p.step([&] { casestore::state(main.program()).CaseLoaded = false; });
-    for (int i = 0; i < kText1Count; ++i) {
-        if (i < kCheck1Count)
+    for (int i = 0; i < core::kText1Count; ++i) {
+        if (i < core::kCheck1Count)
             p.step([&] { main.Check1(i).setValue(controls::vbUnchecked); });
-        if (i < kList1Count) {
+        if (i < core::kList1Count) {
             controls::ListBox* list =
                 p.value<controls::ListBox*>([&] { return &main.List1(i); }, nullptr);
             if (list != nullptr) {
@@ -80,15 +80,15 @@ void blankWholeForm(app::Procedure& p, app::FrmMain& main) {
                 p.step([&] { list->setListIndex(0); });
             }
         }
-        if (i < kCombo1Count)
+        if (i < core::kCombo1Count)
             p.step([&] { main.Combo1(i).setText(""); });
         p.step([&] { main.Text1(i).setText(""); });
     }
     p.step([&] { main.Text2.setText(""); });
 }
 
-void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption) {
-    app::Program& program = main.program();
+void blankTab(core::Procedure& p, core::FrmMain& main, const std::string& caption) {
+    core::Program& program = main.program();
     const bool keepIdentity =
         caption == kSuspectTab.caption && state(program).SuspectRepeatAnswer == kAnswerYes;
     if (caption == kSuspectTab.caption && !keepIdentity &&
@@ -111,8 +111,8 @@ void blankTab(app::Procedure& p, app::FrmMain& main, const std::string& caption)
 
 // "&Tables" cannot be chosen with a case loaded or by a viewer; otherwise it can, unless a
 // record is being added or search criteria are taken, when it stays as it was.
-void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
-    app::Program& program = main.program();
+void applyTablesRule(core::Procedure& p, core::FrmMain& main) {
+    core::Program& program = main.program();
     if (p.test([&] { return casestore::state(program).CaseLoaded; })) {
         p.step([&] { main.MnuTables.setEnabled(false); });
         return;
@@ -129,8 +129,8 @@ void applyTablesRule(app::Procedure& p, app::FrmMain& main) {
 
 } // namespace
 
-void Reset_Form(app::FrmMain& main) {
-    app::Procedure p(main.program(), "Reset_Form", app::Tail::Standard);
+void Reset_Form(core::FrmMain& main) {
+    core::Procedure p(main.program(), "Reset_Form", core::Tail::Standard);
     Hide_Calendar(p, main);
     const std::string tab =
         p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());

@@ -5,12 +5,12 @@
 // first input and decides whether "&Tables" can be chosen.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace caseform {
 
-void Reset_Form(app::FrmMain& main);
+void Reset_Form(core::FrmMain& main);
 
 } // namespace caseform

@@ -77,8 +77,8 @@ constexpr BoxClass classOfKind(const CaseColumn& c) {
     }
 }
 
-constexpr std::array<BoxClass, kText1Count> boxClasses() {
-    std::array<BoxClass, kText1Count> r{};
+constexpr std::array<BoxClass, core::kText1Count> boxClasses() {
+    std::array<BoxClass, core::kText1Count> r{};
     r.fill(BoxClass::Free);
     for (const SectionDef& s : kSections)
         for (const CaseColumn& c : s.columns)
@@ -89,12 +89,12 @@ constexpr std::array<BoxClass, kText1Count> boxClasses() {
     return r;
 }
 
-constexpr std::array<BoxClass, kText1Count> kBoxClasses = boxClasses();
+constexpr std::array<BoxClass, core::kText1Count> kBoxClasses = boxClasses();
 
 } // namespace
 
 BoxClass boxClassOf(int index) {
-    if (index < 0 || index >= kText1Count)
+    if (index < 0 || index >= core::kText1Count)
         return BoxClass::Free;
     return kBoxClasses[index];
 }

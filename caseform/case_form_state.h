@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace core {
 class Procedure;
 }
 
@@ -45,7 +45,7 @@ struct CaseFormState {
     // The tab stops a long-text box took away when it got the focus, each with the value it
     // had, given back exactly when the box is left (or, when the box lost the focus without
     // being left, at the next tab change).
-    std::vector<std::pair<Ref, bool>> TabStopsTaken;
+    std::vector<std::pair<core::Ref, bool>> TabStopsTaken;
     // The Text1 box that the calendar's picked date goes into: the date box double-clicked last.
     // It keeps its value after the calendar closes; blanking the whole form forgets it.
     int CalendarTargetField = kNoCalendarTarget;
@@ -58,22 +58,22 @@ struct CaseFormState {
     std::string ReportEndDate;
     // Filled by the log-on part: the log-off ("&Choose Canine"), which the record bar's
     // "&Cancel"/"&Close" runs for a viewer.
-    std::function<void(app::FrmMain& main)> LogOff;
+    std::function<void(core::FrmMain& main)> LogOff;
     // Filled by the log-on part: fills the case picker with the current canine's cases and
     // shows it again, when the case loader finds no case under the number asked for.
-    std::function<void(app::FrmMain& main)> ShowCasePicker;
+    std::function<void(core::FrmMain& main)> ShowCasePicker;
     // Filled by the search part: ends search entry (both flags cleared, the search menus as
     // after a Cancel, the search list hidden) when a new case is started on the main tab.
-    std::function<void(app::FrmMain& main)> EndSearchEntry;
+    std::function<void(core::FrmMain& main)> EndSearchEntry;
     // Filled by the reports part: whether a report run is pending; a double-click that would
     // take a report date is then ignored.
     std::function<bool()> ReportRunPending;
     // Filled by the reports part: the end-date step of the calendar's double-click, as steps of
     // the caller's procedure, once the end date is taken and the calendar hidden.
-    std::function<void(app::Procedure& p, app::FrmMain& main)> RunDateRange;
+    std::function<void(core::Procedure& p, core::FrmMain& main)> RunDateRange;
 };
 
-inline CaseFormState& state(app::Program& program) {
+inline CaseFormState& state(core::Program& program) {
     return program.state<CaseFormState>();
 }
 

@@ -14,17 +14,17 @@ namespace caseform {
 
 // The input a column of the case is entered in: its box, check box or list, or the lookup combo
 // laid over its ID box.
-consteval Ref input(Section s, std::string_view column) {
+consteval core::Ref input(Section s, std::string_view column) {
     const Field f = caseform::column(s, column).field;
     if (f.combo >= 0)
-        return refs::C(f.combo);
+        return core::refs::C(f.combo);
     switch (f.array) {
     case Array::Text1:
-        return refs::T(f.index);
+        return core::refs::T(f.index);
     case Array::Check1:
-        return refs::X(f.index);
+        return core::refs::X(f.index);
     case Array::List1:
-        return refs::LB(f.index);
+        return core::refs::LB(f.index);
     case Array::None:
         break;
     }
@@ -36,8 +36,8 @@ inline constexpr int kStatuteCodeCombo = input(Section::SuspectInfo, "Statute Co
 inline constexpr int kViolationCombo = input(Section::SuspectInfo, "Violation").index;
 
 // The check-box list a list-shaped section comes from.
-consteval Ref listOf(Section s) {
-    return refs::LB(sectionDef(s).list());
+consteval core::Ref listOf(Section s) {
+    return core::refs::LB(sectionDef(s).list());
 }
 
 // What a tab of the case form holds, which decides how the record command bar, the blanking and

@@ -19,7 +19,7 @@ namespace {
 
 const std::string kBlankCase = runtime::fixedText("", db::kCadNumberSize);
 
-void cancel(app::Program& program, app::FrmMain& main) {
+void cancel(core::Program& program, core::FrmMain& main) {
     const bool handler = program.session.OfficerLoggedOn;
     main.MnuChooseCanine.setEnabled(true);
     main.MnuUpdateCase.setEnabled(true);
@@ -27,13 +27,13 @@ void cancel(app::Program& program, app::FrmMain& main) {
     main.MnuTables.setEnabled(handler);
     main.MnuSecurity.setEnabled(handler);
     main.SSTab1.setVisible(true);
-    main.CmdRecords(kAddSaveButton).setEnabled(handler);
+    main.CmdRecords(core::kAddSaveButton).setEnabled(handler);
     casestore::state(program).CaseNumberToOpen = kBlankCase;
     main.Text1(0).setFocus();
 }
 
 // No case has the CAD number: the user is told, and the picker is shown again.
-void noSuchCase(app::Program& program, app::FrmMain& main, const std::string& cad) {
+void noSuchCase(core::Program& program, core::FrmMain& main, const std::string& cad) {
     casestore::CaseStoreState& store = casestore::state(program);
     store.CaseLoaded = false;
     main.screen().msgBox(std::string(kNoRecordsText) + runtime::fixedText(cad, db::kCadNumberSize) +
@@ -50,7 +50,7 @@ void noSuchCase(app::Program& program, app::FrmMain& main, const std::string& ca
 }
 
 // The case opened, shown: its own row on the main tab, then each section in the order opened.
-void showCase(app::Program& program, app::FrmMain& main) {
+void showCase(core::Program& program, core::FrmMain& main) {
     casestore::CaseStoreState& store = casestore::state(program);
     const dao::Recordset& general = store.rs(Section::GeneralInfo);
     Show_Section_Row(main, sectionDef(Section::GeneralInfo),
@@ -73,9 +73,9 @@ void showCase(app::Program& program, app::FrmMain& main) {
     }
 }
 
-bool load(app::Program& program, app::FrmMain& main) {
+bool load(core::Program& program, core::FrmMain& main) {
     casestore::CaseStoreState& store = casestore::state(program);
-    app::Procedure p(program, "Command2_Click", app::Tail::RequiredField);
+    core::Procedure p(program, "Command2_Click", core::Tail::RequiredField);
     bool done = false;
     p.step([&] {
         store.CaseRecordsetsOpen = true;
@@ -83,8 +83,8 @@ bool load(app::Program& program, app::FrmMain& main) {
         std::string cad = runtime::trim(store.CaseNumberToOpen);
         if (cad.empty())
             cad = runtime::trim(
-                runtime::fixedText(main.Combo1(kCaseList).text(), db::kCadNumberSize));
-        main.Combo1(kCaseList).setText("");
+                runtime::fixedText(main.Combo1(core::kCaseList).text(), db::kCadNumberSize));
+        main.Combo1(core::kCaseList).setText("");
         main.FraCaseNo.setVisible(false);
         main.SSTab1.setTab(0);
         Reset_Form(main);
@@ -98,7 +98,7 @@ bool load(app::Program& program, app::FrmMain& main) {
         }
         casestore::Open_Case_Sections(program);
         showCase(program, main);
-        main.CmdRecords(kAddSaveButton).setEnabled(false);
+        main.CmdRecords(core::kAddSaveButton).setEnabled(false);
         store.CaseNumberToOpen = kBlankCase;
         done = true;
     });
@@ -112,7 +112,7 @@ bool load(app::Program& program, app::FrmMain& main) {
 
 } // namespace
 
-bool Command2_Click(app::Program& program, app::FrmMain& main, int index) {
+bool Command2_Click(core::Program& program, core::FrmMain& main, int index) {
     main.FraCaseNo.setVisible(false);
     if (index != 0) {
         cancel(program, main);
@@ -120,7 +120,8 @@ bool Command2_Click(app::Program& program, app::FrmMain& main, int index) {
     }
     casestore::CaseStoreState& store = casestore::state(program);
     main.MnuUpdateCase.setEnabled(false);
-    if (main.Combo1(kCaseList).text().empty() && runtime::trim(store.CaseNumberToOpen).empty()) {
+    if (main.Combo1(core::kCaseList).text().empty() &&
+        runtime::trim(store.CaseNumberToOpen).empty()) {
         const bool handler = program.session.OfficerLoggedOn;
         main.screen().msgBox(kNoCaseText, controls::vbCritical, kNoCaseTitle);
         main.MnuFieldReport.setEnabled(false);

@@ -5,10 +5,10 @@
 // the case's flags and blanks the form, so two cases are never shown mixed.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Program;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
@@ -19,6 +19,6 @@ inline constexpr const char* kNoRecordsTail = " . Please try another case number
 inline constexpr const char* kNoRecordsTitle = "NO MATCHING RECORDS";
 
 // Index 0: OK, the loader; any other: Cancel. Returns whether a case was loaded.
-bool Command2_Click(app::Program& program, app::FrmMain& main, int index);
+bool Command2_Click(core::Program& program, core::FrmMain& main, int index);
 
 } // namespace caseform

@@ -15,7 +15,7 @@ namespace caseform {
 namespace {
 
 struct CheckPair {
-    Ref first, second;
+    core::Ref first, second;
 };
 
 constexpr auto kPairs = std::to_array<CheckPair>({
@@ -33,15 +33,15 @@ constexpr auto kPairs = std::to_array<CheckPair>({
 
 // Ticking "not arrested" sets the arrest's fields, in this order, before its partner is
 // unticked.
-constexpr Ref kNotArrested = input(Section::SuspectInfo, "Arrested / No");
-constexpr auto kNotApplicableCombos = std::to_array<Ref>({
+constexpr core::Ref kNotArrested = input(Section::SuspectInfo, "Arrested / No");
+constexpr auto kNotApplicableCombos = std::to_array<core::Ref>({
     input(Section::SuspectInfo, "Arresting Officer"),
     input(Section::SuspectInfo, "Statute Code"),
 });
-constexpr Ref kCitationNumber = input(Section::SuspectInfo, "Citation Number");
+constexpr core::Ref kCitationNumber = input(Section::SuspectInfo, "Citation Number");
 
 // Selects every entry that reads "N / A" exactly; with several, the last stays selected.
-void chooseNotApplicable(app::Procedure& p, controls::ComboBox& combo) {
+void chooseNotApplicable(core::Procedure& p, controls::ComboBox& combo) {
     const int n = p.value([&] { return combo.listCount(); }, 0);
     for (int j = 0; j < n; ++j)
         p.step([&] {
@@ -51,7 +51,7 @@ void chooseNotApplicable(app::Procedure& p, controls::ComboBox& combo) {
 }
 
 // Enter moves on as Tab does, and has no other effect.
-void enterMovesOn(app::FrmMain& main, int& KeyAscii) {
+void enterMovesOn(core::FrmMain& main, int& KeyAscii) {
     if (KeyAscii != controls::kAsciiEnter)
         return;
     main.screen().sendKeys("{Tab}", true);
@@ -70,12 +70,12 @@ int partnerOf(int index) {
     return -1;
 }
 
-void Check1_Click(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "Check1_Click", app::Tail::Standard);
+void Check1_Click(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "Check1_Click", core::Tail::Standard);
     if (!p.test([&] { return main.Check1(Index).value() == controls::vbChecked; }))
         return;
     if (Index == kNotArrested.index) {
-        for (const Ref& combo : kNotApplicableCombos)
+        for (const core::Ref& combo : kNotApplicableCombos)
             chooseNotApplicable(p, main.Combo1(combo.index));
         p.step([&] { main.Text1(kCitationNumber.index).setText(""); });
     }
@@ -84,11 +84,11 @@ void Check1_Click(app::FrmMain& main, int Index) {
         p.step([&] { main.Check1(partner).setValue(controls::vbUnchecked); });
 }
 
-void Check1_KeyPress(app::FrmMain& main, int, int& KeyAscii) {
+void Check1_KeyPress(core::FrmMain& main, int, int& KeyAscii) {
     enterMovesOn(main, KeyAscii);
 }
 
-void List1_KeyPress(app::FrmMain& main, int, int& KeyAscii) {
+void List1_KeyPress(core::FrmMain& main, int, int& KeyAscii) {
     enterMovesOn(main, KeyAscii);
 }
 

@@ -5,7 +5,7 @@
 // of the lists List1 0..8 moves on to the next field as Tab does.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -17,8 +17,8 @@ inline constexpr const char* kNotApplicable = "N / A";
 // The other box of Check1(index)'s pair; -1 for a box in no pair.
 int partnerOf(int index);
 
-void Check1_Click(app::FrmMain& main, int Index);
-void Check1_KeyPress(app::FrmMain& main, int Index, int& KeyAscii);
-void List1_KeyPress(app::FrmMain& main, int Index, int& KeyAscii);
+void Check1_Click(core::FrmMain& main, int Index);
+void Check1_KeyPress(core::FrmMain& main, int Index, int& KeyAscii);
+void List1_KeyPress(core::FrmMain& main, int Index, int& KeyAscii);
 
 } // namespace caseform

@@ -8,7 +8,7 @@
 
 namespace caseform {
 
-dao::Value storedValue(const app::FrmMain& main, const CaseColumn& column) {
+dao::Value storedValue(const core::FrmMain& main, const CaseColumn& column) {
     switch (column.field.array) {
     case Array::Check1:
         return std::int32_t{main.Check1(column.field.index).value() != 0 ? 1 : 0};

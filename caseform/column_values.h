@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -17,7 +17,7 @@ namespace caseform {
 // The value the column's control holds, as the column stores it: a box's text (trimmed where the
 // column says so), the number a numeric or ID box's text reads as, a check box's 0 or 1; Null
 // for a column shown in no box or check box.
-dao::Value storedValue(const app::FrmMain& main, const CaseColumn& column);
+dao::Value storedValue(const core::FrmMain& main, const CaseColumn& column);
 
 // A stored value as its box shows it: empty for Null, money as "#####.00" unless the column is
 // shown unformatted, numbers in plain decimal form.

@@ -21,45 +21,45 @@ namespace caseform {
 namespace {
 
 // The menus that would leave an entry, switched off while a row is being added.
-constexpr auto kMenusOffWhileAdding = std::to_array<controls::Menu app::FrmMain::*>({
-    &app::FrmMain::MnuSearch,
-    &app::FrmMain::MnuSecurity,
-    &app::FrmMain::MnuChooseCanine,
-    &app::FrmMain::MnuUpdateCase,
+constexpr auto kMenusOffWhileAdding = std::to_array<controls::Menu core::FrmMain::*>({
+    &core::FrmMain::MnuSearch,
+    &core::FrmMain::MnuSecurity,
+    &core::FrmMain::MnuChooseCanine,
+    &core::FrmMain::MnuUpdateCase,
 });
 
-void setButtons(app::Procedure& p, app::FrmMain& main, int first, int last, bool enabled) {
+void setButtons(core::Procedure& p, core::FrmMain& main, int first, int last, bool enabled) {
     for (int i = first; i <= last; ++i)
         p.step([&] { main.CmdRecords(i).setEnabled(enabled); });
 }
 
 // The main tab: with a case, its row can be updated, deleted and closed; without one the tab is
 // always in add mode, blanked.
-void mainTab(app::Procedure& p, app::FrmMain& main) {
+void mainTab(core::Procedure& p, core::FrmMain& main) {
     if (p.test([&] { return casestore::state(main.program()).CaseLoaded; })) {
         p.step([&] { main.CmdRecords(0).setEnabled(false); });
         p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
         setButtons(p, main, 1, 2, true);
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCloseCaption); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCloseCaption); });
         return;
     }
     p.step([&] { main.CmdRecords(0).setEnabled(true); });
     p.step([&] { Reset_Form(main); });
     if (p.test([&] { return main.CmdRecords(0).caption() == kAddCaption; })) {
         p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCancelCaption); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCancelCaption); });
     }
 }
 
 // A row section: what its rows allow. Returns whether the section has rows.
-bool rowSection(app::Procedure& p, app::FrmMain& main, const dao::Recordset& rs) {
+bool rowSection(core::Procedure& p, core::FrmMain& main, const dao::Recordset& rs) {
     const long rows = p.value([&] { return rowsOf(rs).rows; }, 0L);
     if (rows > 0) {
         setButtons(p, main, 0, 2, true);
         if (rows > 1)
-            setButtons(p, main, 3, kLastButton, true);
+            setButtons(p, main, 3, core::kLastButton, true);
         return true;
     }
     p.step([&] { main.CmdRecords(0).setEnabled(true); });
@@ -67,10 +67,10 @@ bool rowSection(app::Procedure& p, app::FrmMain& main, const dao::Recordset& rs)
 }
 
 // Add mode on a row-section tab: ended by a save, begun by "&Add".
-void addMode(app::Procedure& p, app::FrmMain& main, bool hadRows) {
+void addMode(core::Procedure& p, core::FrmMain& main, bool hadRows) {
     if (p.test([&] { return main.CmdRecords(0).caption() == kSaveCaption; })) {
         p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCloseCaption); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCloseCaption); });
         setButtons(p, main, 1, 2, hadRows);
         return;
     }
@@ -81,16 +81,16 @@ void addMode(app::Procedure& p, app::FrmMain& main, bool hadRows) {
     for (int t = 0; t < tabs; ++t)
         if (t != current)
             p.step([&] { main.SSTab1.setTabEnabled(t, false); });
-    for (controls::Menu app::FrmMain::*menu : kMenusOffWhileAdding)
+    for (controls::Menu core::FrmMain::*menu : kMenusOffWhileAdding)
         p.step([&] { (main.*menu).setEnabled(false); });
     if (p.test([&] { return main.CmdRecords(0).enabled(); }))
         p.step([&] { main.CmdRecords(0).setFocus(); });
     else
         p.step([&] { main.CmdRecords(1).setFocus(); });
     p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
-    p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
-    p.step([&] { main.CmdRecords(kCancelCloseButton).setCaption(kCancelCaption); });
-    setButtons(p, main, 1, kLastButton, false);
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCancelCaption); });
+    setButtons(p, main, 1, core::kLastButton, false);
     p.step([&] { Reset_Form(main); });
 }
 
@@ -102,10 +102,10 @@ RowCount rowsOf(const dao::Recordset& rs) {
     return {rs.recordCount(), rs.absolutePosition()};
 }
 
-void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& SectionRs,
+void Initalize_Command_Buttoms(core::FrmMain& main, const dao::Recordset& SectionRs,
                                int ButtonIndex) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "Initalize_Command_Buttoms", app::Tail::Standard);
+    core::Program& program = main.program();
+    core::Procedure p(program, "Initalize_Command_Buttoms", core::Tail::Standard);
 
     if (ButtonIndex == kAfterUpdate)
         p.step([&] { main.MnuFieldReport.setEnabled(true); });
@@ -113,7 +113,7 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
         p.step([&] { main.Text2.setText(counterText(SectionRs)); });
         return;
     }
-    for (int i = 0; i <= kLastButton; ++i) {
+    for (int i = 0; i <= core::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
@@ -145,9 +145,9 @@ void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& Section
 
     if (p.test([&] { return !program.session.OfficerLoggedOn; })) {
         setButtons(p, main, 0, 2, false);
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setVisible(true); });
-        p.step([&] { main.CmdRecords(kSearchListButton).setVisible(true); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setVisible(true); });
+        p.step([&] { main.CmdRecords(core::kSearchListButton).setVisible(true); });
         p.step([&] { main.MnuUpdateCase.setCaption(kViewCaseCaption); });
     }
     if (p.test([&] { return casestore::state(program).CaseLoaded; }))

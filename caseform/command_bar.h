@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -42,7 +42,7 @@ RowCount rowsOf(const dao::Recordset& rs);
 
 // SectionRs is read only for its row count and current place; ButtonIndex 2, 3 and any other
 // value act alike.
-void Initalize_Command_Buttoms(app::FrmMain& main, const dao::Recordset& SectionRs,
+void Initalize_Command_Buttoms(core::FrmMain& main, const dao::Recordset& SectionRs,
                                int ButtonIndex);
 
 } // namespace caseform

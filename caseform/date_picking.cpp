@@ -16,7 +16,7 @@ namespace {
 
 // The calendar laid over the tab control and the strip below it, on today, in front; each
 // assignment run by `step`.
-template <class Step> void showCalendarOnToday(Step&& step, app::FrmMain& main) {
+template <class Step> void showCalendarOnToday(Step&& step, core::FrmMain& main) {
     controls::Calendar& calendar = main.Calendar1;
     step([&] { calendar.setTop(main.SSTab1.top()); });
     step([&] { calendar.setLeft(main.SSTab1.left()); });
@@ -29,37 +29,37 @@ template <class Step> void showCalendarOnToday(Step&& step, app::FrmMain& main) 
 
 } // namespace
 
-void Text1_DblClick(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "FrmMainText1_DblClick", app::Tail::Standard);
+void Text1_DblClick(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "FrmMainText1_DblClick", core::Tail::Standard);
     if (!isDateBox(p, main, Index))
         return;
     p.step([&] { state(main.program()).CalendarTargetField = Index; });
     showCalendarOnToday([&](auto&& assignment) { p.step(assignment); }, main);
 }
 
-void Ask_Start_Date(app::FrmMain& main) {
+void Ask_Start_Date(core::FrmMain& main) {
     // No handler of its own: a failure goes to whoever called it.
     showCalendarOnToday([](auto&& assignment) { assignment(); }, main);
     main.screen().msgBox(kStartDateText, controls::vbInformation, kStartDateTitle);
     state(main.program()).StartDatePending = true;
 }
 
-void writePickedDate(app::Procedure& p, app::FrmMain& main) {
+void writePickedDate(core::Procedure& p, core::FrmMain& main) {
     const int target = state(main.program()).CalendarTargetField;
     if (target != kNoCalendarTarget)
         p.step([&] { main.Text1(target).setText(runtime::formatDate(main.Calendar1.value())); });
     p.step([&] { main.Calendar1.setVisible(false); });
 }
 
-void Hide_Calendar(app::Procedure& p, app::FrmMain& main) {
+void Hide_Calendar(core::Procedure& p, core::FrmMain& main) {
     p.step([&] { main.Calendar1.setVisible(false); });
     CaseFormState& form = state(main.program());
     form.StartDatePending = false;
     form.EndDatePending = false;
 }
 
-void Calendar1_DblClick(app::FrmMain& main) {
-    app::Procedure p(main.program(), "Calendar1_DblClick", app::Tail::Standard);
+void Calendar1_DblClick(core::FrmMain& main) {
+    core::Procedure p(main.program(), "Calendar1_DblClick", core::Tail::Standard);
     CaseFormState& form = state(main.program());
     controls::Screen& screen = main.screen();
     const auto runPending = [&] { return form.ReportRunPending && form.ReportRunPending(); };

@@ -10,10 +10,10 @@
 // a report date is ignored, so that the run's hand-off tables are not rewritten under it.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
@@ -27,21 +27,21 @@ inline constexpr const char* kEndDateTitle = "ENTER ENDING DATE";
 inline constexpr const char* kEndDateText =
     "Double click on the date you want the report to end with.";
 
-void Text1_DblClick(app::FrmMain& main, int Index);
+void Text1_DblClick(core::FrmMain& main, int Index);
 
 // Shows the calendar over the tabs on today's date and asks for the report's start date.
-void Ask_Start_Date(app::FrmMain& main);
+void Ask_Start_Date(core::FrmMain& main);
 
 // The case form's part of the calendar's double-click, as steps of `p`: the picked date into
 // the box that opened the calendar, and the calendar hidden.
-void writePickedDate(app::Procedure& p, app::FrmMain& main);
+void writePickedDate(core::Procedure& p, core::FrmMain& main);
 
 // The calendar taken away with what it was up for, as steps of `p`: hidden, and a report date
 // range being picked dropped. Blanking a tab runs it; blanking the whole form (the log-off and
 // the loading of a case do) also forgets the date box it would fill.
-void Hide_Calendar(app::Procedure& p, app::FrmMain& main);
+void Hide_Calendar(core::Procedure& p, core::FrmMain& main);
 
 // The calendar's double-click on a day: its three branches.
-void Calendar1_DblClick(app::FrmMain& main);
+void Calendar1_DblClick(core::FrmMain& main);
 
 } // namespace caseform

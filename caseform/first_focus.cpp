@@ -18,7 +18,7 @@ namespace {
 
 struct FirstInput {
     std::string_view caption; // upper-cased
-    Ref control;
+    core::Ref control;
 };
 
 constexpr auto kFirstInputs = std::to_array<FirstInput>({
@@ -34,11 +34,11 @@ constexpr auto kFirstInputs = std::to_array<FirstInput>({
     {kMissingPersonTab.caption, input(Section::MissingPersonInfo, "Last Name")},
 });
 
-constexpr Ref kCarriedOverSuspectFirst = input(Section::SuspectInfo, "Arresting Officer");
+constexpr core::Ref kCarriedOverSuspectFirst = input(Section::SuspectInfo, "Arresting Officer");
 
 } // namespace
 
-Ref firstInput(std::string_view caption, int suspectRepeatAnswer) {
+core::Ref firstInput(std::string_view caption, int suspectRepeatAnswer) {
     if (caption == kSuspectTab.caption && suspectRepeatAnswer == kAnswerYes)
         return kCarriedOverSuspectFirst;
     for (const FirstInput& f : kFirstInputs)
@@ -47,13 +47,13 @@ Ref firstInput(std::string_view caption, int suspectRepeatAnswer) {
     return {};
 }
 
-void Set_Focus(app::FrmMain& main) {
-    app::Procedure p(main.program(), "Set_Focus", app::Tail::Standard);
+void Set_Focus(core::FrmMain& main) {
+    core::Procedure p(main.program(), "Set_Focus", core::Tail::Standard);
     if (!p.test([&] { return main.SSTab1.visible(); }))
         return;
     const std::string tab =
         p.value([&] { return runtime::ucase(main.SSTab1.caption()); }, std::string());
-    const Ref first = firstInput(tab, state(main.program()).SuspectRepeatAnswer);
+    const core::Ref first = firstInput(tab, state(main.program()).SuspectRepeatAnswer);
     if (!first.name.empty())
         p.step([&] { main.control(first).setFocus(); });
 }

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -15,8 +15,8 @@ namespace caseform {
 
 // The input that takes the first focus on the tab with this caption (upper-cased), given the
 // suspect carry-over answer; an empty name for a caption of no tab.
-Ref firstInput(std::string_view caption, int suspectRepeatAnswer);
+core::Ref firstInput(std::string_view caption, int suspectRepeatAnswer);
 
-void Set_Focus(app::FrmMain& main);
+void Set_Focus(core::FrmMain& main);
 
 } // namespace caseform

@@ -23,7 +23,7 @@ namespace {
 
 // The tab offers "&Add", which can be pressed, and no stored row can be updated: nothing may be
 // typed before "&Add" is pressed.
-bool addModeGuardHolds(app::FrmMain& main) {
+bool addModeGuardHolds(core::FrmMain& main) {
     return main.CmdRecords(0).caption() == kAddCaption && main.CmdRecords(0).enabled() &&
            !main.CmdRecords(1).enabled();
 }
@@ -57,14 +57,14 @@ bool takes(const KeyRule& rule, const controls::TextBox& box, int key) {
            controls::utf8::length(box.text()) - box.selLength() < rule.maxChars;
 }
 
-void moveOn(app::Procedure& p, app::FrmMain& main) {
+void moveOn(core::Procedure& p, core::FrmMain& main) {
     p.step([&] { main.screen().sendKeys("{Tab}", true); });
 }
 
 } // namespace
 
-void Text1_KeyPress(app::FrmMain& main, int Index, int& KeyAscii) {
-    app::Procedure p(main.program(), "FrmMainText1_Keypress", app::Tail::Standard);
+void Text1_KeyPress(core::FrmMain& main, int Index, int& KeyAscii) {
+    core::Procedure p(main.program(), "FrmMainText1_Keypress", core::Tail::Standard);
     controls::TextBox& box = main.Text1(Index);
     if (p.test([&] { return addModeGuardHolds(main); })) {
         if (box.pasteIndex() <= 0)

@@ -6,13 +6,13 @@
 // Enter or a refused key. A key is taken unchanged or swallowed, never replaced.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace caseform {
 
 // Its add-mode refusal shows the lookup combos' "SELECT ADD MODE FIRST" (lookup_combos.h).
-void Text1_KeyPress(app::FrmMain& main, int Index, int& KeyAscii);
+void Text1_KeyPress(core::FrmMain& main, int Index, int& KeyAscii);
 
 } // namespace caseform

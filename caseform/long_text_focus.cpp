@@ -17,7 +17,7 @@ namespace caseform {
 namespace {
 
 struct LongTextBox {
-    Ref box;
+    core::Ref box;
     Section section; // whose inputs lose their tab stops
     int lastButton;  // CmdRecords 0 .. lastButton lose theirs
 };
@@ -36,40 +36,40 @@ const LongTextBox* longTextBox(int index) {
     return nullptr;
 }
 
-std::vector<Ref> heldBy(const LongTextBox& b) {
-    std::vector<Ref> r;
+std::vector<core::Ref> heldBy(const LongTextBox& b) {
+    std::vector<core::Ref> r;
     for (int i = 0; i <= b.lastButton; ++i)
-        r.push_back(refs::CR(i));
+        r.push_back(core::refs::CR(i));
     for (const CaseColumn& c : sectionDef(b.section).columns) {
         if (c.field.array != Array::Text1)
             continue;
         if (c.has(HiddenUnderEmptyCombo))
             continue;
-        r.push_back(refs::T(c.field.index));
+        r.push_back(core::refs::T(c.field.index));
         if (c.field.combo >= 0)
-            r.push_back(refs::C(c.field.combo));
+            r.push_back(core::refs::C(c.field.combo));
     }
     return r;
 }
 
 } // namespace
 
-void giveBackTakenTabStops(app::FrmMain& main) {
-    std::vector<std::pair<Ref, bool>>& taken = state(main.program()).TabStopsTaken;
-    const std::vector<std::pair<Ref, bool>> back = std::move(taken);
+void giveBackTakenTabStops(core::FrmMain& main) {
+    std::vector<std::pair<core::Ref, bool>>& taken = state(main.program()).TabStopsTaken;
+    const std::vector<std::pair<core::Ref, bool>> back = std::move(taken);
     taken.clear();
     for (const auto& [control, tabStop] : back)
         main.control(control).setTabStop(tabStop);
 }
 
-void Text1_GotFocus(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "FrmMainText1_GotFocus", app::Tail::Standard);
+void Text1_GotFocus(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "FrmMainText1_GotFocus", core::Tail::Standard);
     const LongTextBox* b = longTextBox(Index);
     if (b == nullptr)
         return;
     p.step([&] { giveBackTakenTabStops(main); });
-    std::vector<std::pair<Ref, bool>>& taken = state(main.program()).TabStopsTaken;
-    for (const Ref& r : heldBy(*b))
+    std::vector<std::pair<core::Ref, bool>>& taken = state(main.program()).TabStopsTaken;
+    for (const core::Ref& r : heldBy(*b))
         p.step([&] {
             controls::Control& c = main.control(r);
             taken.emplace_back(r, c.tabStop());
@@ -77,7 +77,7 @@ void Text1_GotFocus(app::FrmMain& main, int Index) {
         });
 }
 
-void giveBackOnLeaving(app::Procedure& p, app::FrmMain& main, int Index) {
+void giveBackOnLeaving(core::Procedure& p, core::FrmMain& main, int Index) {
     if (longTextBox(Index) != nullptr)
         p.step([&] { giveBackTakenTabStops(main); });
 }

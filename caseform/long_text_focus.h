@@ -5,20 +5,20 @@
 // they had, so that no box hidden under a lookup combo becomes reachable by Tab.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
 // Text1_GotFocus, and the first step of Text1's leave handler (text_checks.h) as a step of its
 // procedure, for any box of Text1; only the four long-text boxes act.
-void Text1_GotFocus(app::FrmMain& main, int Index);
-void giveBackOnLeaving(app::Procedure& p, app::FrmMain& main, int Index);
+void Text1_GotFocus(core::FrmMain& main, int Index);
+void giveBackOnLeaving(core::Procedure& p, core::FrmMain& main, int Index);
 
 // Gives back the tab stops a long-text box took, if it lost the focus without being left (a
 // tab change or a hidden form drops the focus without its leave handler).
-void giveBackTakenTabStops(app::FrmMain& main);
+void giveBackTakenTabStops(core::FrmMain& main);
 
 } // namespace caseform

@@ -35,15 +35,16 @@ bool liesOverIdBox(int combo) {
 
 // The tab offers "&Add" while nothing is being added and no row can be updated, outside search
 // entry. The click guard also asks that "&Add" can be pressed.
-bool addModeGuardHolds(app::FrmMain& main, bool addMustBeEnabled) {
-    return main.CmdRecords(kAddSaveButton).caption() == kAddCaption &&
-           (!addMustBeEnabled || main.CmdRecords(kAddSaveButton).enabled()) &&
-           !main.CmdRecords(kUpdateButton).enabled() && !state(main.program()).SearchEntryMode;
+bool addModeGuardHolds(core::FrmMain& main, bool addMustBeEnabled) {
+    return main.CmdRecords(core::kAddSaveButton).caption() == kAddCaption &&
+           (!addMustBeEnabled || main.CmdRecords(core::kAddSaveButton).enabled()) &&
+           !main.CmdRecords(core::kUpdateButton).enabled() &&
+           !state(main.program()).SearchEntryMode;
 }
 
 // Selects in `partner` the entry whose item data equals the number in `box` (the statute code
 // and the violation list the same rows). The scan runs to the end of the list.
-void selectPartner(app::Procedure& p, app::FrmMain& main, int box, int partner) {
+void selectPartner(core::Procedure& p, core::FrmMain& main, int box, int partner) {
     controls::ComboBox& other = main.Combo1(partner);
     const int n = p.value([&] { return other.listCount(); }, 0);
     for (int j = 0; j < n; ++j)
@@ -55,7 +56,7 @@ void selectPartner(app::Procedure& p, app::FrmMain& main, int box, int partner) 
 
 // The drug's and the paraphernalia's combos recompute their row's value through the leave
 // handler of its quantity box, whether or not an entry was found.
-void recomputeValue(app::Procedure& p, app::FrmMain& main, int combo) {
+void recomputeValue(core::Procedure& p, core::FrmMain& main, int combo) {
     const int quantityBox = quantityBoxRecomputedBy(combo);
     if (quantityBox >= 0)
         p.step([&] { Text1_LostFocus(main, quantityBox); });
@@ -68,8 +69,8 @@ int idBoxOf(int combo) {
     return at ? at.column->field.index : -1;
 }
 
-void FrmMain_Combo1_Change(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "FrmMain_Combo1_Change", app::Tail::Standard);
+void FrmMain_Combo1_Change(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "FrmMain_Combo1_Change", core::Tail::Standard);
     controls::ComboBox* combo =
         p.value<controls::ComboBox*>([&] { return &main.Combo1(Index); }, nullptr);
     if (combo != nullptr)
@@ -77,9 +78,9 @@ void FrmMain_Combo1_Change(app::FrmMain& main, int Index) {
     recomputeValue(p, main, Index);
 }
 
-void Combo1_Click(app::FrmMain& main, int Index) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "Combo1_Click", app::Tail::RequiredField);
+void Combo1_Click(core::FrmMain& main, int Index) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "Combo1_Click", core::Tail::RequiredField);
     controls::ComboBox& combo = main.Combo1(Index);
     if (p.test([&] { return combo.listIndex() == -1; })) {
         p.step([&] { combo.setText(""); });
@@ -108,9 +109,9 @@ void Combo1_Click(app::FrmMain& main, int Index) {
     recomputeValue(p, main, Index);
 }
 
-void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {
-    app::Procedure p(main.program(), "FrmMain_Combo1_Keypress", app::Tail::Standard);
-    if (Index == kCaseList && KeyAscii == controls::kAsciiEnter) {
+void FrmMain_Combo1_Keypress(core::FrmMain& main, int Index, int& KeyAscii) {
+    core::Procedure p(main.program(), "FrmMain_Combo1_Keypress", core::Tail::Standard);
+    if (Index == core::kCaseList && KeyAscii == controls::kAsciiEnter) {
         p.step([&] { main.Command2(0).setFocus(); });
         KeyAscii = 0;
         return;
@@ -134,12 +135,12 @@ void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii) {
         p.step([&] { main.Text1(box).setText(""); });
 }
 
-void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "FrmMain_Combo1_LostFocus", app::Tail::Standard);
+void FrmMain_Combo1_LostFocus(core::FrmMain& main, int Index) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "FrmMain_Combo1_LostFocus", core::Tail::Standard);
     controls::ComboBox& combo = main.Combo1(Index);
     const bool exact = selectExactEntry(p, combo);
-    if (Index == kCanineList) {
+    if (Index == core::kCanineList) {
         if (exact)
             p.step([&] { program.session.CurrentCanineID = combo.itemData(combo.listIndex()); });
         else if (p.test([&] { return main.SSTab1.visible(); })) {
@@ -155,7 +156,7 @@ void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index) {
         p.step([&] { main.Text1(box).setText(""); });
 }
 
-void Show_Lookup_Id(app::FrmMain& main, int Index, const dao::Value& stored) {
+void Show_Lookup_Id(core::FrmMain& main, int Index, const dao::Value& stored) {
     controls::ComboBox& combo = main.Combo1(Index);
     combo.setListIndex(-1);
     const std::int32_t* id = std::get_if<std::int32_t>(&stored);

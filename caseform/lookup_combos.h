@@ -8,7 +8,7 @@
 
 #include "platform/dao/value.h"
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -27,15 +27,15 @@ inline constexpr const char* kNoCanineTitle = "NO CANINE SELECTED";
 // picker's list, which have none.
 int idBoxOf(int combo);
 
-void FrmMain_Combo1_Change(app::FrmMain& main, int Index);
-void Combo1_Click(app::FrmMain& main, int Index);
-void FrmMain_Combo1_Keypress(app::FrmMain& main, int Index, int& KeyAscii);
-void FrmMain_Combo1_LostFocus(app::FrmMain& main, int Index);
+void FrmMain_Combo1_Change(core::FrmMain& main, int Index);
+void Combo1_Click(core::FrmMain& main, int Index);
+void FrmMain_Combo1_Keypress(core::FrmMain& main, int Index, int& KeyAscii);
+void FrmMain_Combo1_LostFocus(core::FrmMain& main, int Index);
 
 // Shows a stored reference ID in a lookup pair, as a row is shown: the combo's entry is cleared,
 // the entry whose item data equals the ID is selected (which writes the box through the click
 // handler), and the box is then written from the stored value itself, empty for an empty (Null)
 // value, so it never keeps the ID of a row shown before.
-void Show_Lookup_Id(app::FrmMain& main, int combo, const dao::Value& stored);
+void Show_Lookup_Id(core::FrmMain& main, int combo, const dao::Value& stored);
 
 } // namespace caseform

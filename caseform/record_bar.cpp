@@ -31,15 +31,15 @@ namespace {
 
 constexpr int kMainLastRequired = 9;
 
-using MenuPtr = controls::Menu app::FrmMain::*;
+using MenuPtr = controls::Menu core::FrmMain::*;
 
 // The menus a save's entry makes usable again, in their order.
 constexpr auto kMenusBackAfterAdd = std::to_array<MenuPtr>({
-    &app::FrmMain::MnuUpdateCase,
-    &app::FrmMain::MnuChooseCanine,
-    &app::FrmMain::MnuSecurity,
-    &app::FrmMain::MnuSearch,
-    &app::FrmMain::MnuFieldReport,
+    &core::FrmMain::MnuUpdateCase,
+    &core::FrmMain::MnuChooseCanine,
+    &core::FrmMain::MnuSecurity,
+    &core::FrmMain::MnuSearch,
+    &core::FrmMain::MnuFieldReport,
 });
 
 // What add mode switched off, kept so that a refused save can leave it as it was.
@@ -47,7 +47,7 @@ struct AddModeLimits {
     std::vector<bool> tabs;
     std::array<bool, kMenusBackAfterAdd.size()> menus{};
 
-    static AddModeLimits of(const app::FrmMain& main) {
+    static AddModeLimits of(const core::FrmMain& main) {
         AddModeLimits l;
         for (int t = 0; t < main.SSTab1.tabs(); ++t)
             l.tabs.push_back(main.SSTab1.tabEnabled(t));
@@ -55,7 +55,7 @@ struct AddModeLimits {
             l.menus[i] = (main.*kMenusBackAfterAdd[i]).enabled();
         return l;
     }
-    void restore(app::FrmMain& main) const {
+    void restore(core::FrmMain& main) const {
         for (int t = 0; t < static_cast<int>(tabs.size()); ++t)
             main.SSTab1.setTabEnabled(t, tabs[static_cast<std::size_t>(t)]);
         for (std::size_t i = 0; i < kMenusBackAfterAdd.size(); ++i)
@@ -63,34 +63,34 @@ struct AddModeLimits {
     }
 };
 
-std::string tabKey(const app::FrmMain& main) {
+std::string tabKey(const core::FrmMain& main) {
     return runtime::ucase(main.SSTab1.caption());
 }
 
-void setButtons(app::FrmMain& main, int first, int last, bool enabled) {
+void setButtons(core::FrmMain& main, int first, int last, bool enabled) {
     for (int i = first; i <= last; ++i)
         main.CmdRecords(i).setEnabled(enabled);
 }
 
-void allTabsAvailable(app::FrmMain& main) {
+void allTabsAvailable(core::FrmMain& main) {
     for (int t = 0; t < main.SSTab1.tabs(); ++t)
         main.SSTab1.setTabEnabled(t, true);
 }
 
-void message(app::FrmMain& main, const char* text, const char* title, int style) {
+void message(core::FrmMain& main, const char* text, const char* title, int style) {
     main.screen().msgBox(text, style, title);
 }
 
 // The entry step of buttons 0 and 1, by the caption of button 0.
-void entryStep(app::FrmMain& main) {
-    app::Program& program = main.program();
-    const std::string& caption = main.CmdRecords(kAddSaveButton).caption();
+void entryStep(core::FrmMain& main) {
+    core::Program& program = main.program();
+    const std::string& caption = main.CmdRecords(core::kAddSaveButton).caption();
     if (caption == kSaveCaption) {
         allTabsAvailable(main);
         for (MenuPtr m : kMenusBackAfterAdd)
             (main.*m).setEnabled(true);
     } else if (caption == kAddCaption && state(program).SearchEntryMode) {
-        main.CmdRecords(kSearchListButton).setEnabled(false);
+        main.CmdRecords(core::kSearchListButton).setEnabled(false);
         main.List3.setVisible(false);
         main.MnuFieldReport.setEnabled(false);
     } else {
@@ -101,8 +101,8 @@ void entryStep(app::FrmMain& main) {
 }
 
 // The closing step of buttons 0 and 1.
-void closingStep(app::FrmMain& main) {
-    if (main.CmdRecords(kAddSaveButton).caption() == kSaveCaption) {
+void closingStep(core::FrmMain& main) {
+    if (main.CmdRecords(core::kAddSaveButton).caption() == kSaveCaption) {
         main.MnuTables.setEnabled(false);
         main.MnuChooseCanine.setEnabled(false);
     }
@@ -110,7 +110,7 @@ void closingStep(app::FrmMain& main) {
 }
 
 // The checks of the main tab's lists and required boxes; false when one refused.
-bool mainTabChecked(app::FrmMain& main) {
+bool mainTabChecked(core::FrmMain& main) {
     if (!Check_ListBox(main, listOf(Section::ActivityInfo).index)) {
         message(main, kNoActivityText, kNoActivityTitle, controls::vbCritical);
         return false;
@@ -124,7 +124,7 @@ bool mainTabChecked(app::FrmMain& main) {
 
 // The checks of a section tab: its required boxes, or on the narrative tab a narrative that is
 // not empty (blanks pass). False when refused.
-bool sectionChecked(app::FrmMain& main, const SectionDef& section) {
+bool sectionChecked(core::FrmMain& main, const SectionDef& section) {
     if (section.section == Section::NarrativeInfo) {
         if (!main.Text1(input(Section::NarrativeInfo, "Narrative").index).text().empty())
             return true;
@@ -139,8 +139,8 @@ bool sectionChecked(app::FrmMain& main, const SectionDef& section) {
 }
 
 // "&Add" on a section tab: the suspect carry-over question, the tab blanked, add mode.
-void startRow(app::FrmMain& main, const SectionDef& section) {
-    app::Program& program = main.program();
+void startRow(core::FrmMain& main, const SectionDef& section) {
+    core::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
     if (section.section == Section::SuspectInfo) {
         CaseFormState& form = state(program);
@@ -154,17 +154,17 @@ void startRow(app::FrmMain& main, const SectionDef& section) {
 }
 
 // Buttons 0 and 1 on the main tab. Returns false when the branch stopped.
-bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
-    app::Program& program = main.program();
+bool mainAddSaveOrUpdate(core::FrmMain& main, int Index) {
+    core::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
-    if (Index == kUpdateButton) {
+    if (Index == core::kUpdateButton) {
         if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kUpdateMode))
             return false;
         Initalize_Command_Buttoms(main, store.rs(Section::LocationInfo), kAfterUpdate);
         message(main, kUpdatedText, kUpdatedTitle, controls::vbInformation);
         return true;
     }
-    if (main.CmdRecords(kAddSaveButton).caption() == kSaveCaption) {
+    if (main.CmdRecords(core::kAddSaveButton).caption() == kSaveCaption) {
         if (!mainTabChecked(main) || !Save_Main_Tab(program, main, casestore::kAddMode))
             return false;
         store.CaseNumberToOpen = runtime::fixedText(main.Text1(0).text(), db::kCadNumberSize);
@@ -179,14 +179,15 @@ bool mainAddSaveOrUpdate(app::FrmMain& main, int Index) {
 
 // Buttons 0 and 1 on a section tab. Returns false when the branch stopped, and also after
 // "&Add", which ends the handler without the closing step.
-bool sectionAddSaveOrUpdate(app::FrmMain& main, const SectionDef& section, int Index) {
-    app::Program& program = main.program();
+bool sectionAddSaveOrUpdate(core::FrmMain& main, const SectionDef& section, int Index) {
+    core::Program& program = main.program();
     dao::Recordset& rs = casestore::state(program).rs(section.section);
-    if (Index == kAddSaveButton && main.CmdRecords(kAddSaveButton).caption() != kSaveCaption) {
+    if (Index == core::kAddSaveButton &&
+        main.CmdRecords(core::kAddSaveButton).caption() != kSaveCaption) {
         startRow(main, section);
         return false;
     }
-    const int mode = Index == kUpdateButton ? casestore::kUpdateMode : casestore::kAddMode;
+    const int mode = Index == core::kUpdateButton ? casestore::kUpdateMode : casestore::kAddMode;
     if (!sectionChecked(main, section) || !Save_Section_Row(program, main, section.section, mode))
         return false;
     Initalize_Command_Buttoms(main, rs,
@@ -196,18 +197,18 @@ bool sectionAddSaveOrUpdate(app::FrmMain& main, const SectionDef& section, int I
     return true;
 }
 
-void addSaveOrUpdate(app::FrmMain& main, int Index) {
-    app::Program& program = main.program();
+void addSaveOrUpdate(core::FrmMain& main, int Index) {
+    core::Program& program = main.program();
     const TabUse use = tabUse(tabKey(main));
     // "Up&date" on the main tab needs a case to update.
-    if (Index == kUpdateButton && use.role == TabRole::Main &&
+    if (Index == core::kUpdateButton && use.role == TabRole::Main &&
         !casestore::state(program).CaseLoaded)
         return;
-    const bool saving = main.CmdRecords(kAddSaveButton).caption() == kSaveCaption;
+    const bool saving = main.CmdRecords(core::kAddSaveButton).caption() == kSaveCaption;
     // A new case started on the main tab ends search entry, so the add runs as any add does.
     CaseFormState& form = state(program);
-    if (Index == kAddSaveButton && use.role == TabRole::Main && !saving && form.SearchEntryMode &&
-        form.EndSearchEntry)
+    if (Index == core::kAddSaveButton && use.role == TabRole::Main && !saving &&
+        form.SearchEntryMode && form.EndSearchEntry)
         form.EndSearchEntry(main);
     const AddModeLimits limits = AddModeLimits::of(main);
     entryStep(main);
@@ -228,14 +229,14 @@ void addSaveOrUpdate(app::FrmMain& main, int Index) {
         break;
     }
     // A save still in add mode afterwards was refused: add mode keeps what it switched off.
-    if (saving && main.CmdRecords(kAddSaveButton).caption() == kSaveCaption)
+    if (saving && main.CmdRecords(core::kAddSaveButton).caption() == kSaveCaption)
         limits.restore(main);
     if (done)
         closingStep(main);
 }
 
-void deleteRecord(app::FrmMain& main) {
-    app::Program& program = main.program();
+void deleteRecord(core::FrmMain& main) {
+    core::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
     const TabUse use = tabUse(tabKey(main));
     bool deleted = false;
@@ -253,12 +254,12 @@ void deleteRecord(app::FrmMain& main) {
                 main.List3.removeItem(i);
         if (main.List3.listCount() == 0) {
             main.List3.setVisible(false);
-            main.CmdRecords(kSearchListButton).setEnabled(false);
+            main.CmdRecords(core::kSearchListButton).setEnabled(false);
         }
         Reset_Form(main);
-        main.CmdRecords(kAddSaveButton).setCaption(kAddCaption);
-        main.CmdRecords(kAddSaveButton).setEnabled(true);
-        setButtons(main, 1, kCancelCloseButton, false);
+        main.CmdRecords(core::kAddSaveButton).setCaption(kAddCaption);
+        main.CmdRecords(core::kAddSaveButton).setEnabled(true);
+        setButtons(main, 1, core::kCancelCloseButton, false);
         break;
     }
     case TabRole::RowSection: {
@@ -279,7 +280,7 @@ void deleteRecord(app::FrmMain& main) {
     main.MnuSearch.setEnabled(true);
 }
 
-void move(app::FrmMain& main, int Index) {
+void move(core::FrmMain& main, int Index) {
     const TabUse use = tabUse(tabKey(main));
     if (use.role != TabRole::RowSection)
         return;
@@ -288,13 +289,13 @@ void move(app::FrmMain& main, int Index) {
                  Index);
 }
 
-void cancelOrClose(app::FrmMain& main) {
-    app::Program& program = main.program();
+void cancelOrClose(core::FrmMain& main) {
+    core::Program& program = main.program();
     casestore::CaseStoreState& store = casestore::state(program);
     CaseFormState& form = state(program);
-    controls::CommandButton& addSave = main.CmdRecords(kAddSaveButton);
-    controls::CommandButton& cancel = main.CmdRecords(kCancelCloseButton);
-    controls::CommandButton& searchList = main.CmdRecords(kSearchListButton);
+    controls::CommandButton& addSave = main.CmdRecords(core::kAddSaveButton);
+    controls::CommandButton& cancel = main.CmdRecords(core::kCancelCloseButton);
+    controls::CommandButton& searchList = main.CmdRecords(core::kSearchListButton);
 
     main.MnuFieldReport.setEnabled(false);
     allTabsAvailable(main);
@@ -350,7 +351,7 @@ void cancelOrClose(app::FrmMain& main) {
         cancel.setCaption(kCancelCaption);
         Reset_Form(main);
         addSave.setEnabled(true);
-        setButtons(main, 1, kCancelCloseButton, false);
+        setButtons(main, 1, core::kCancelCloseButton, false);
         main.List3.setVisible(false);
         main.MnuSecurity.setEnabled(true);
         main.MnuSearch.setEnabled(true);
@@ -369,7 +370,7 @@ void cancelOrClose(app::FrmMain& main) {
         if (!store.CaseLoaded) {
             addSave.setCaption(kAddCaption);
             addSave.setEnabled(true);
-            setButtons(main, 1, kCancelCloseButton, false);
+            setButtons(main, 1, core::kCancelCloseButton, false);
         } else {
             main.MnuUpdateCase.setEnabled(false);
             main.MnuChooseCanine.setEnabled(false);
@@ -383,14 +384,14 @@ void cancelOrClose(app::FrmMain& main) {
     }
     if (use.role == TabRole::RowSection) {
         Reset_Form(main);
-        Move_Records(program, main, store.rs(use.section->section), kFirstButton);
+        Move_Records(program, main, store.rs(use.section->section), core::kFirstButton);
     } else if (use.role == TabRole::Conditions) {
         Reset_Form(main);
     }
 }
 
-void toggleSearchList(app::FrmMain& main) {
-    controls::CommandButton& button = main.CmdRecords(kSearchListButton);
+void toggleSearchList(core::FrmMain& main) {
+    controls::CommandButton& button = main.CmdRecords(core::kSearchListButton);
     const bool hide = button.caption() == kHideSearchListCaption;
     button.setCaption(hide ? kShowSearchListCaption : kHideSearchListCaption);
     main.List3.setVisible(!hide);
@@ -398,27 +399,27 @@ void toggleSearchList(app::FrmMain& main) {
 
 } // namespace
 
-void CmdRecords_Click(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "CmdRecords_Click", app::Tail::Standard);
+void CmdRecords_Click(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "CmdRecords_Click", core::Tail::Standard);
     p.step([&] {
         switch (Index) {
-        case kAddSaveButton:
-        case kUpdateButton:
+        case core::kAddSaveButton:
+        case core::kUpdateButton:
             addSaveOrUpdate(main, Index);
             break;
-        case kDeleteButton:
+        case core::kDeleteButton:
             deleteRecord(main);
             break;
-        case kFirstButton:
-        case kPreviousButton:
-        case kNextButton:
-        case kLastButton:
+        case core::kFirstButton:
+        case core::kPreviousButton:
+        case core::kNextButton:
+        case core::kLastButton:
             move(main, Index);
             break;
-        case kCancelCloseButton:
+        case core::kCancelCloseButton:
             cancelOrClose(main);
             break;
-        case kSearchListButton:
+        case core::kSearchListButton:
             toggleSearchList(main);
             break;
         default:

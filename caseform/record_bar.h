@@ -6,7 +6,7 @@
 
 #include "caseform/command_bar.h"
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -34,6 +34,6 @@ inline constexpr const char* kHideSearchListCaption = "&Hide Search List";
 // A save that a check or a writer refuses keeps the form as add mode had it: what was typed, the
 // other tabs and the menus that add mode switched off. The delete message is shown only when
 // something was deleted. Without a case open, "Up&date" on the main tab does nothing.
-void CmdRecords_Click(app::FrmMain& main, int Index);
+void CmdRecords_Click(core::FrmMain& main, int Index);
 
 } // namespace caseform

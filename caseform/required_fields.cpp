@@ -29,8 +29,8 @@ std::optional<BoxRange> requiredRange(std::string_view caption) {
     return BoxRange{first, last};
 }
 
-bool Check_ListBox(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "Check_ListBox", app::Tail::Standard);
+bool Check_ListBox(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "Check_ListBox", core::Tail::Standard);
     const int n = p.value([&] { return main.List1(Index).listCount(); }, 0);
     for (int i = 0; i < n; ++i)
         if (p.test([&] { return main.List1(Index).selected(i); }))
@@ -38,8 +38,8 @@ bool Check_ListBox(app::FrmMain& main, int Index) {
     return false;
 }
 
-bool Check_Required_Fields(app::FrmMain& main, int First, int Last) {
-    app::Procedure p(main.program(), "Check_Required_Fields", app::Tail::Standard);
+bool Check_Required_Fields(core::FrmMain& main, int First, int Last) {
+    core::Procedure p(main.program(), "Check_Required_Fields", core::Tail::Standard);
     for (int i = First; i <= Last; ++i) {
         const ColumnAt at = columnOfText1(i);
         if (at && at.column->has(Trimmed))

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -31,12 +31,12 @@ struct BoxRange {
 std::optional<BoxRange> requiredRange(std::string_view caption);
 
 // Whether at least one entry of List1(Index) is ticked. Changes nothing.
-bool Check_ListBox(app::FrmMain& main, int Index);
+bool Check_ListBox(core::FrmMain& main, int Index);
 
 // The first yellow box from First to Last whose text is empty refuses with "MISSING REQUIRED
 // FIELDS", switches off the print, search and security menus and answers False; the focus is not
 // moved. A text of blanks counts as filled, except in a box whose column is trimmed (the CAD
 // number): that box is trimmed first and counts as empty when nothing is left.
-bool Check_Required_Fields(app::FrmMain& main, int First, int Last);
+bool Check_Required_Fields(core::FrmMain& main, int First, int Last);
 
 } // namespace caseform

@@ -11,7 +11,7 @@
 namespace caseform {
 namespace {
 
-void showColumn(app::FrmMain& main, const CaseColumn& c, const dao::Value& v) {
+void showColumn(core::FrmMain& main, const CaseColumn& c, const dao::Value& v) {
     switch (c.field.array) {
     case Array::Check1:
         if (c.has(ZeroedBeforeShown))
@@ -31,15 +31,15 @@ void showColumn(app::FrmMain& main, const CaseColumn& c, const dao::Value& v) {
 
 } // namespace
 
-void Show_Section_Row(app::FrmMain& main, const SectionDef& section, const casestore::Row& row) {
+void Show_Section_Row(core::FrmMain& main, const SectionDef& section, const casestore::Row& row) {
     for (const CaseColumn& c : section.columns)
         if (c.field.array == Array::Text1 || c.field.array == Array::Check1)
             showColumn(main, c, row.at(static_cast<std::size_t>(c.position)));
 }
 
-void Updaet_Main_Form(app::Program& program, app::FrmMain& main, std::string_view caption) {
+void Updaet_Main_Form(core::Program& program, core::FrmMain& main, std::string_view caption) {
     casestore::CaseStoreState& store = casestore::state(program);
-    app::Procedure p(program, "Updaet_Main_Form", app::Tail::Standard, &store.SaveSucceeded);
+    core::Procedure p(program, "Updaet_Main_Form", core::Tail::Standard, &store.SaveSucceeded);
     for (const SectionDef& s : sectionsOfTab(caption))
         if (s.rows == Rows::Any)
             p.step([&] {
@@ -47,9 +47,9 @@ void Updaet_Main_Form(app::Program& program, app::FrmMain& main, std::string_vie
             });
 }
 
-void Readin_Condidions(app::Program& program, app::FrmMain& main, dao::Recordset& rs, int list) {
-    app::Procedure p(program, "Readin_Condidions", app::Tail::Standard,
-                     &casestore::state(program).SaveSucceeded);
+void Readin_Condidions(core::Program& program, core::FrmMain& main, dao::Recordset& rs, int list) {
+    core::Procedure p(program, "Readin_Condidions", core::Tail::Standard,
+                      &casestore::state(program).SaveSucceeded);
     controls::ListBox& box = main.List1(list);
     p.step([&] {
         for (const std::int32_t id : casestore::tickedIds(rs))

@@ -12,23 +12,23 @@
 
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmMain;
 class Program;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
 // Shows `row`, a row of `section`, in its controls.
-void Show_Section_Row(app::FrmMain& main, const SectionDef& section, const casestore::Row& row);
+void Show_Section_Row(core::FrmMain& main, const SectionDef& section, const casestore::Row& row);
 
 // Fills the tab with this caption (any letter case) from the current row of its section record
 // set, every control empty when it has none; the main and conditions tabs, and a caption of no
 // tab, change nothing.
-void Updaet_Main_Form(app::Program& program, app::FrmMain& main, std::string_view caption);
+void Updaet_Main_Form(core::Program& program, core::FrmMain& main, std::string_view caption);
 
 // Ticks the entries of List1(list) whose item data equal the IDs of the rows of `rs`, each
 // ticked entry becoming the list's current one. Reads every row from the first.
-void Readin_Condidions(app::Program& program, app::FrmMain& main, dao::Recordset& rs, int list);
+void Readin_Condidions(core::Program& program, core::FrmMain& main, dao::Recordset& rs, int list);
 
 } // namespace caseform

@@ -19,7 +19,7 @@ bool usable(const dao::Recordset& rs) {
     return !rs.isNothing() && rs.isOpen();
 }
 
-std::string tabCaption(app::FrmMain& main) {
+std::string tabCaption(core::FrmMain& main) {
     return runtime::ucase(main.SSTab1.tabCaption(main.SSTab1.tab()));
 }
 
@@ -31,18 +31,18 @@ std::string counterText(const dao::Recordset& rs) {
     return std::to_string(rs.absolutePosition() + 1) + " of " + std::to_string(rs.recordCount());
 }
 
-void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs, int button) {
-    app::Procedure p(program, "Move_Records", app::Tail::Short);
+void Move_Records(core::Program& program, core::FrmMain& main, dao::Recordset& rs, int button) {
+    core::Procedure p(program, "Move_Records", core::Tail::Short);
     const std::string caption = tabCaption(main);
     const auto show = [&] { Updaet_Main_Form(program, main, caption); };
     const bool rows = p.value([&] { return usable(rs) && rs.recordCount() > 0; }, false);
     switch (button) {
-    case kFirstButton:
+    case core::kFirstButton:
         if (rows)
             p.step([&] { rs.moveFirst(); });
         p.step(show);
         break;
-    case kPreviousButton:
+    case core::kPreviousButton:
         if (rows) {
             p.step([&] { rs.movePrevious(); });
             if (!p.value([&] { return rs.bof(); }, true)) {
@@ -54,7 +54,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kBeginningText, controls::vbOKOnly, kBeginningTitle);
         return;
-    case kNextButton:
+    case core::kNextButton:
         if (rows) {
             p.step([&] { rs.moveNext(); });
             if (!p.value([&] { return rs.eof(); }, true)) {
@@ -66,7 +66,7 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
         p.step(show);
         main.screen().msgBox(kEndText, controls::vbOKOnly, kEndTitle);
         return;
-    case kLastButton:
+    case core::kLastButton:
         if (rows)
             p.step([&] { rs.moveLast(); });
         p.step(show);
@@ -77,9 +77,9 @@ void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs,
     p.step([&] { main.Text2.setText(counterText(rs)); });
 }
 
-bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs) {
-    app::Procedure p(program, "Delete_Record", app::Tail::Standard,
-                     &casestore::state(program).SaveSucceeded);
+bool Delete_Record(core::Program& program, core::FrmMain& main, dao::Recordset& rs) {
+    core::Procedure p(program, "Delete_Record", core::Tail::Standard,
+                      &casestore::state(program).SaveSucceeded);
     if (!p.value([&] { return usable(rs) && rs.recordCount() > 0 && rs.absolutePosition() >= 0; },
                  false)) {
         Reset_Form(main);

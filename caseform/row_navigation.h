@@ -8,10 +8,10 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 class Program;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
@@ -27,11 +27,11 @@ std::string counterText(const dao::Recordset& rs);
 // Moves `rs`, the section record set of the tab shown, for button 3 to 6, shows the row reached
 // on the tab and writes the counter; at either end the row stays, the message is shown and the
 // counter keeps its text. Any other button only rewrites the counter.
-void Move_Records(app::Program& program, app::FrmMain& main, dao::Recordset& rs, int button);
+void Move_Records(core::Program& program, core::FrmMain& main, dao::Recordset& rs, int button);
 
 // Deletes the current row of `rs`, the section record set of the tab shown, and shows the
 // section's first remaining row on the blanked tab with its counter, or blanks the tab when no
 // row is left. Returns whether a row was deleted.
-bool Delete_Record(app::Program& program, app::FrmMain& main, dao::Recordset& rs);
+bool Delete_Record(core::Program& program, core::FrmMain& main, dao::Recordset& rs);
 
 } // namespace caseform

@@ -17,7 +17,7 @@ namespace caseform {
 
 namespace {
 
-using namespace refs;
+using namespace core::refs;
 
 enum class Act {
     Stop,          // becomes a tab stop
@@ -28,7 +28,7 @@ enum class Act {
 
 struct Step {
     Act act;
-    Ref control;
+    core::Ref control;
     int place = -1;
 };
 
@@ -37,41 +37,41 @@ struct TabOrder {
     std::span<const Step> steps;
 };
 
-constexpr Step stop(Ref r) {
+constexpr Step stop(core::Ref r) {
     return {Act::Stop, r};
 }
-constexpr Step place(Ref r, int n) {
+constexpr Step place(core::Ref r, int n) {
     return {Act::Place, r, n};
 }
-constexpr Step stopAt(Ref r, int n) {
+constexpr Step stopAt(core::Ref r, int n) {
     return {Act::StopThenPlace, r, n};
 }
 
-consteval Ref general(std::string_view column) {
+consteval core::Ref general(std::string_view column) {
     return input(Section::GeneralInfo, column);
 }
-consteval Ref location(std::string_view column) {
+consteval core::Ref location(std::string_view column) {
     return input(Section::LocationInfo, column);
 }
-consteval Ref vehicle(std::string_view column) {
+consteval core::Ref vehicle(std::string_view column) {
     return input(Section::VehicleInfo, column);
 }
-consteval Ref suspect(std::string_view column) {
+consteval core::Ref suspect(std::string_view column) {
     return input(Section::SuspectInfo, column);
 }
-consteval Ref drug(std::string_view column) {
+consteval core::Ref drug(std::string_view column) {
     return input(Section::DrugInfo, column);
 }
-consteval Ref missingPerson(std::string_view column) {
+consteval core::Ref missingPerson(std::string_view column) {
     return input(Section::MissingPersonInfo, column);
 }
-consteval Ref paraphernalia(std::string_view column) {
+consteval core::Ref paraphernalia(std::string_view column) {
     return input(Section::ParaphernaliaInfo, column);
 }
-consteval Ref currency(std::string_view column) {
+consteval core::Ref currency(std::string_view column) {
     return input(Section::CurrencyInfo, column);
 }
-consteval Ref confiscated(std::string_view column) {
+consteval core::Ref confiscated(std::string_view column) {
     return input(Section::ConfiscatedInfo, column);
 }
 constexpr auto kMain = std::to_array<Step>({
@@ -260,7 +260,7 @@ constexpr auto kTabOrders = std::to_array<TabOrder>({
     {"MISSING PERSON", kMissingPerson},
 });
 
-void run(app::FrmMain& form, const Step& s) {
+void run(core::FrmMain& form, const Step& s) {
     controls::Control& c = form.control(s.control);
     switch (s.act) {
     case Act::Stop:
@@ -281,8 +281,8 @@ void run(app::FrmMain& form, const Step& s) {
 
 } // namespace
 
-void Set_Tab_Stops(app::FrmMain& form) {
-    app::Procedure p(form.program(), "Set_Tab_Stops", app::Tail::Standard);
+void Set_Tab_Stops(core::FrmMain& form) {
+    core::Procedure p(form.program(), "Set_Tab_Stops", core::Tail::Standard);
     for (int i = 0; i <= 59; ++i)
         p.step([&] { form.Text1(i).setTabStop(false); });
     for (int i = 1; i <= 17; ++i)
@@ -295,8 +295,8 @@ void Set_Tab_Stops(app::FrmMain& form) {
     p.step([&] { form.TxtPassword.setTabStop(true); });
 }
 
-void Set_Tab_Order(app::FrmMain& form) {
-    app::Procedure p(form.program(), "Set_Tab_Order", app::Tail::Standard);
+void Set_Tab_Order(core::FrmMain& form) {
+    core::Procedure p(form.program(), "Set_Tab_Order", core::Tail::Standard);
     p.step([&] { Set_Tab_Stops(form); });
     const std::string tab =
         p.value([&] { return runtime::ucase(form.SSTab1.caption()); }, std::string());

@@ -5,13 +5,13 @@
 // gives the current tab's inputs their tab stops and the first places of the sequence.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace caseform {
 
-void Set_Tab_Stops(app::FrmMain& form);
-void Set_Tab_Order(app::FrmMain& form);
+void Set_Tab_Stops(core::FrmMain& form);
+void Set_Tab_Order(core::FrmMain& form);
 
 } // namespace caseform

@@ -13,14 +13,14 @@
 
 namespace caseform {
 
-casestore::Row rowOf(const app::FrmMain& main, const SectionDef& section) {
+casestore::Row rowOf(const core::FrmMain& main, const SectionDef& section) {
     casestore::Row row = casestore::emptyRow(section.section);
     for (const CaseColumn& c : section.columns)
         row[static_cast<std::size_t>(c.position)] = storedValue(main, c);
     return row;
 }
 
-casestore::TickedIds tickedOf(const app::FrmMain& main, const SectionDef& section) {
+casestore::TickedIds tickedOf(const core::FrmMain& main, const SectionDef& section) {
     const controls::ListBox& list = main.List1(section.list());
     casestore::TickedIds ids;
     for (int i = 0; i < list.listCount(); ++i)
@@ -29,14 +29,14 @@ casestore::TickedIds tickedOf(const app::FrmMain& main, const SectionDef& sectio
     return ids;
 }
 
-bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section, int mode) {
+bool Save_Section_Row(core::Program& program, core::FrmMain& main, Section section, int mode) {
     if (!casestore::Save_Section_Row(program, section, mode, rowOf(main, sectionDef(section))))
         return false;
     main.Text2.setText(counterText(casestore::state(program).rs(section)));
     return true;
 }
 
-bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
+bool Save_Main_Tab(core::Program& program, core::FrmMain& main, int mode) {
     return casestore::Save_Main_Tab(program, mode,
                                     {rowOf(main, sectionDef(Section::GeneralInfo)),
                                      tickedOf(main, sectionDef(Section::ActivityInfo)),
@@ -44,7 +44,7 @@ bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode) {
                                      rowOf(main, sectionDef(Section::LocationInfo))});
 }
 
-bool Save_Conditions(app::Program& program, app::FrmMain& main) {
+bool Save_Conditions(core::Program& program, core::FrmMain& main) {
     std::vector<const SectionDef*> lists;
     for (const SectionDef& s : sectionsOfTab(kConditionsTab.caption))
         lists.push_back(&s);

@@ -7,30 +7,30 @@
 #include "caseform/case_sections.h"
 #include "casestore/rows.h"
 
-namespace app {
+namespace core {
 class FrmMain;
 class Program;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
 // The row the form holds for `section`: each shown column's value from its control, every
 // other column Null.
-casestore::Row rowOf(const app::FrmMain& main, const SectionDef& section);
+casestore::Row rowOf(const core::FrmMain& main, const SectionDef& section);
 
 // The item data of the ticked entries of a list-shaped section's list, in the list's order.
-casestore::TickedIds tickedOf(const app::FrmMain& main, const SectionDef& section);
+casestore::TickedIds tickedOf(const core::FrmMain& main, const SectionDef& section);
 
 // The tab's row of a row section written (mode 0 added to the case, mode 1 over the current
 // row); the counter then shows the row written. Returns whether it was written.
-bool Save_Section_Row(app::Program& program, app::FrmMain& main, Section section, int mode);
+bool Save_Section_Row(core::Program& program, core::FrmMain& main, Section section, int mode);
 
 // The main tab's case row, lists and location written (mode 0 a new case, mode 1 the case
 // loaded). Returns whether they were written.
-bool Save_Main_Tab(app::Program& program, app::FrmMain& main, int mode);
+bool Save_Main_Tab(core::Program& program, core::FrmMain& main, int mode);
 
 // The conditions tab's seven lists written, list after list from List1(2). Returns whether they
 // were written.
-bool Save_Conditions(app::Program& program, app::FrmMain& main);
+bool Save_Conditions(core::Program& program, core::FrmMain& main);
 
 } // namespace caseform

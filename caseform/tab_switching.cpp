@@ -26,8 +26,8 @@ constexpr int kMainTabNumber = kMainTab.number;
 
 // Whether the main tab may be left: a case is loaded and the CAD number in its box has a case
 // row (of any canine). Anything that cannot be read keeps the user on the main tab.
-bool mayLeaveMainTab(app::Procedure& p, app::FrmMain& main) {
-    app::Program& program = main.program();
+bool mayLeaveMainTab(core::Procedure& p, core::FrmMain& main) {
+    core::Program& program = main.program();
     if (!p.value([&] { return casestore::state(program).CaseLoaded; }, false))
         return false;
     dao::Recordset& lookup = program.startUp.LookupRs;
@@ -40,8 +40,8 @@ bool mayLeaveMainTab(app::Procedure& p, app::FrmMain& main) {
     return p.value([&] { return !lookup.noMatch(); }, false);
 }
 
-void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
-    app::Program& program = main.program();
+void refreshBar(core::Procedure& p, core::FrmMain& main, const std::string& tab) {
+    core::Program& program = main.program();
     const TabUse use = tabUse(tab);
     switch (use.role) {
     case TabRole::Main:
@@ -59,11 +59,11 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
         return;
     case TabRole::Conditions:
         if (p.test([&] { return program.session.OfficerLoggedOn; })) {
-            p.step([&] { main.CmdRecords(kAddSaveButton).setEnabled(false); });
-            for (int i : {kUpdateButton, kDeleteButton, kCancelCloseButton})
+            p.step([&] { main.CmdRecords(core::kAddSaveButton).setEnabled(false); });
+            for (int i : {core::kUpdateButton, core::kDeleteButton, core::kCancelCloseButton})
                 p.step([&] { main.CmdRecords(i).setEnabled(true); });
         }
-        for (int i = kFirstButton; i <= kLastButton; ++i)
+        for (int i = core::kFirstButton; i <= core::kLastButton; ++i)
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.Text2.setText(""); });
         return;
@@ -74,16 +74,16 @@ void refreshBar(app::Procedure& p, app::FrmMain& main, const std::string& tab) {
 
 } // namespace
 
-void unlockFreeTextBoxes(app::FrmMain& main) {
+void unlockFreeTextBoxes(core::FrmMain& main) {
     for (const SectionDef& s : kSections)
         for (const CaseColumn& c : s.columns)
             if (c.kind == Kind::LongText)
                 main.Text1(c.field.index).setLocked(false);
 }
 
-void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "SSTab1_Click", app::Tail::Standard);
+void SSTab1_Click(core::FrmMain& main, int PreviousTab) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "SSTab1_Click", core::Tail::Standard);
 
     p.step([&] { state(program).ComboGuardArmed = false; });
     p.step([&] { giveBackTakenTabStops(main); });
@@ -94,12 +94,12 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
     p.step([&] { Set_Focus(main); });
 
     if (p.test([&] { return state(program).SearchEntryMode; })) {
-        for (int i = kAddSaveButton; i <= kLastButton; ++i) {
+        for (int i = core::kAddSaveButton; i <= core::kLastButton; ++i) {
             p.step([&] { main.CmdRecords(i).setVisible(true); });
             p.step([&] { main.CmdRecords(i).setEnabled(false); });
             p.step([&] { main.CmdRecords(i).zOrder(0); });
         }
-        p.step([&] { main.CmdRecords(kCancelCloseButton).setEnabled(true); });
+        p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
     } else {
         if (PreviousTab == kMainTabNumber) {
             const bool mayLeave = mayLeaveMainTab(p, main);
@@ -126,7 +126,7 @@ void SSTab1_Click(app::FrmMain& main, int PreviousTab) {
     refreshBar(p, main, tab);
 }
 
-void SSTab1_GotFocus(app::FrmMain& main) {
+void SSTab1_GotFocus(core::FrmMain& main) {
     Set_Tab_Order(main);
 }
 

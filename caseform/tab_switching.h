@@ -6,7 +6,7 @@
 // tab order.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -18,9 +18,9 @@ inline constexpr const char* kMustSaveText = "You MUST enter a MAIN record then 
 inline constexpr const char* kMustSaveTitle = "MUST SAVE or OPEN AN EXISTING RECORD";
 
 // The free-text boxes that search entry locks and a tab change unlocks: the case's long texts.
-void unlockFreeTextBoxes(app::FrmMain& main);
+void unlockFreeTextBoxes(core::FrmMain& main);
 
-void SSTab1_Click(app::FrmMain& main, int PreviousTab);
-void SSTab1_GotFocus(app::FrmMain& main);
+void SSTab1_Click(core::FrmMain& main, int PreviousTab);
+void SSTab1_GotFocus(core::FrmMain& main);
 
 } // namespace caseform

@@ -24,7 +24,7 @@ constexpr std::string_view kDateCaption = "DATE";
 constexpr int kLastHour = 23;
 constexpr int kLastMinute = 59;
 
-void refuse(app::Procedure& p, app::FrmMain& main, controls::TextBox& box, const char* text,
+void refuse(core::Procedure& p, core::FrmMain& main, controls::TextBox& box, const char* text,
             const char* title) {
     p.step([&] { main.screen().msgBox(text, controls::vbCritical, title); });
     p.step([&] { box.setText(""); });
@@ -32,7 +32,7 @@ void refuse(app::Procedure& p, app::FrmMain& main, controls::TextBox& box, const
 
 // The date check: a valid date is written "mm/dd/yyyy" and the handler goes on; anything else
 // ends it, refused unless the box is empty.
-bool checkDate(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
+bool checkDate(core::Procedure& p, core::FrmMain& main, controls::TextBox& box) {
     const std::string text = p.value([&] { return box.text(); }, std::string());
     const std::optional<runtime::Date> date = runtime::parseDate(text);
     if (!date) {
@@ -46,7 +46,7 @@ bool checkDate(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
 // A time is four characters: hours 00 to 23 in the first two, minutes 00 to 59 in the last two.
 // A longer one is refused like a shorter one, so that no time of more than four characters
 // reaches its column.
-void checkTime(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
+void checkTime(core::Procedure& p, core::FrmMain& main, controls::TextBox& box) {
     const std::string text = p.value([&] { return box.text(); }, std::string());
     const int length = controls::utf8::length(text);
     if (length != kTimeAndYearLength) {
@@ -60,7 +60,7 @@ void checkTime(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
 }
 
 // Only the length of a year is checked; an empty year box passes.
-void checkYear(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
+void checkYear(core::Procedure& p, core::FrmMain& main, controls::TextBox& box) {
     const std::string text = p.value([&] { return box.text(); }, std::string());
     if (!text.empty() && controls::utf8::length(text) != kTimeAndYearLength)
         refuse(p, main, box, kInvalidYearText, kInvalidYearTitle);
@@ -68,15 +68,15 @@ void checkYear(app::Procedure& p, app::FrmMain& main, controls::TextBox& box) {
 
 } // namespace
 
-bool isDateBox(app::Procedure& p, app::FrmMain& main, int Index) {
+bool isDateBox(core::Procedure& p, core::FrmMain& main, int Index) {
     return p.test([&] {
         const std::string caption = controls::utf8::slice(main.Label1(Index).caption(), 0, 4);
         return runtime::ucase(caption) == kDateCaption;
     });
 }
 
-void Text1_LostFocus(app::FrmMain& main, int Index) {
-    app::Procedure p(main.program(), "FrmMain_Text1_LostFocus", app::Tail::Standard);
+void Text1_LostFocus(core::FrmMain& main, int Index) {
+    core::Procedure p(main.program(), "FrmMain_Text1_LostFocus", core::Tail::Standard);
     giveBackOnLeaving(p, main, Index);
     controls::TextBox& box = main.Text1(Index);
     if (isDateBox(p, main, Index) && p.test([&] { return !main.Calendar1.visible(); }) &&

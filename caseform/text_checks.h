@@ -5,10 +5,10 @@
 // The lookup combos of the drug and of the paraphernalia call it directly for the quantity box.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
@@ -25,8 +25,8 @@ inline constexpr const char* kInvalidYearTitle = "INVALID YEAR";
 
 // Whether Text1(Index) is a date box: its caption, as it reads now, begins with "DATE" in any
 // letter case. A test of `p`.
-bool isDateBox(app::Procedure& p, app::FrmMain& main, int Index);
+bool isDateBox(core::Procedure& p, core::FrmMain& main, int Index);
 
-void Text1_LostFocus(app::FrmMain& main, int Index);
+void Text1_LostFocus(core::FrmMain& main, int Index);
 
 } // namespace caseform

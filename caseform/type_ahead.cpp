@@ -8,7 +8,7 @@
 
 namespace caseform {
 
-void typeAhead(app::Procedure& p, controls::ComboBox& combo, int& typedLength) {
+void typeAhead(core::Procedure& p, controls::ComboBox& combo, int& typedLength) {
     int start = p.value([&] { return combo.selStart(); }, 0);
     if (typedLength != 0) {
         p.step([&] { combo.setSelStart(typedLength); });
@@ -24,7 +24,7 @@ void typeAhead(app::Procedure& p, controls::ComboBox& combo, int& typedLength) {
     typedLength = 0;
 }
 
-bool selectExactEntry(app::Procedure& p, controls::ComboBox& combo) {
+bool selectExactEntry(core::Procedure& p, controls::ComboBox& combo) {
     p.step([&] {
         const int n = combo.listCount();
         for (int i = 0; i < n; ++i)

@@ -5,7 +5,7 @@
 
 #include "platform/controls/combo_box.h"
 
-namespace app {
+namespace core {
 class Procedure;
 }
 
@@ -16,10 +16,10 @@ namespace caseform {
 // when no entry begins with it, the text is cut back to the typed part. `typedLength` carries
 // the typed length into the nested run that cutting the text raises; it is 0 outside. Each
 // action is a step of `p`.
-void typeAhead(app::Procedure& p, controls::ComboBox& combo, int& typedLength);
+void typeAhead(core::Procedure& p, controls::ComboBox& combo, int& typedLength);
 
 // Selects the first entry whose text equals the combo's text exactly (letter case and blanks
 // included), as a step of `p`; returns whether the combo has an entry selected afterwards.
-bool selectExactEntry(app::Procedure& p, controls::ComboBox& combo);
+bool selectExactEntry(core::Procedure& p, controls::ComboBox& combo);
 
 } // namespace caseform

@@ -86,11 +86,11 @@ std::optional<std::int32_t> rowNamed(const std::string& key) {
 
 } // namespace
 
-void Value_Recalculation(app::Procedure& p, app::FrmMain& main, ValueKind kind) {
+void Value_Recalculation(core::Procedure& p, core::FrmMain& main, ValueKind kind) {
     const ValueSettings* s = settingsOf(kind);
     if (s == nullptr)
         return;
-    app::Program& program = main.program();
+    core::Program& program = main.program();
     dao::Recordset& lookup = program.startUp.LookupRs;
     controls::TextBox& valueBox = main.Text1(s->valueBox);
     p.step([&] { lookup = program.startUp.Db.openRecordset(s->table, dao::dbOpenTable); });

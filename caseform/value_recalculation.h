@@ -7,10 +7,10 @@
 
 #include "caseform/box_classes.h"
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace caseform {
 
@@ -27,7 +27,7 @@ inline constexpr const char* kNewParaphernaliaValueText =
 
 // Recomputes the value of `kind` (not None), as steps of `p`: the procedure that runs it
 // answers its failures.
-void Value_Recalculation(app::Procedure& p, app::FrmMain& main, ValueKind kind);
+void Value_Recalculation(core::Procedure& p, core::FrmMain& main, ValueKind kind);
 
 // The quantity box whose leave handler a choice in lookup combo `combo` runs (the drug's or the
 // paraphernalia's); -1 for the other combos.

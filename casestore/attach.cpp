@@ -3,7 +3,7 @@
 
 namespace casestore {
 
-void attach(app::Program& program) {
+void attach(core::Program& program) {
     // No handler of this part is on a window yet.
     (void)program;
 }

@@ -22,7 +22,7 @@ bool hasRows(dao::Recordset& rs) {
 
 } // namespace
 
-bool Open_Case_Row(app::Program& program, const std::string& cad) {
+bool Open_Case_Row(core::Program& program, const std::string& cad) {
     CaseStoreState& store = state(program);
     dao::Recordset& general = store.rs(Section::GeneralInfo);
     general = program.startUp.Db.openRecordset(selectOfCase(db::caseSection(Section::GeneralInfo)),
@@ -35,7 +35,7 @@ bool Open_Case_Row(app::Program& program, const std::string& cad) {
     return true;
 }
 
-void Open_Case_Sections(app::Program& program) {
+void Open_Case_Sections(core::Program& program) {
     CaseStoreState& store = state(program);
     for (Section s : kLoadOrder) {
         dao::Recordset& rs = store.rs(s);
@@ -44,7 +44,7 @@ void Open_Case_Sections(app::Program& program) {
     }
 }
 
-void Drop_Case(app::Program& program) {
+void Drop_Case(core::Program& program) {
     CaseStoreState& store = state(program);
     for (dao::Recordset& rs : store.Rs) {
         try {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 class Program;
 }
 
@@ -29,14 +29,14 @@ inline constexpr Section kLoadOrder[] = {
 // Opens the case with this CAD number into RsGeneralInfo, on its first row, and makes its
 // [Record ID] the CurrentReportID. When no case has the number, RsGeneralInfo is closed and the
 // result is false.
-bool Open_Case_Row(app::Program& program, const std::string& cad);
+bool Open_Case_Row(core::Program& program, const std::string& cad);
 
 // Opens the case's rows of each section of kLoadOrder into its record set, by CurrentReportID,
 // each on its first row with its count complete.
-void Open_Case_Sections(app::Program& program);
+void Open_Case_Sections(core::Program& program);
 
 // Every section record set closed and let go, and the case's flags cleared: nothing of a case
 // half opened is kept.
-void Drop_Case(app::Program& program);
+void Drop_Case(core::Program& program);
 
 } // namespace casestore

@@ -27,7 +27,7 @@ struct CaseStoreState {
     dao::Recordset& rs(Section s) { return Rs[indexOf(s)]; }
 };
 
-inline CaseStoreState& state(app::Program& program) {
+inline CaseStoreState& state(core::Program& program) {
     return program.state<CaseStoreState>();
 }
 

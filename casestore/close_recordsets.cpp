@@ -7,8 +7,8 @@
 
 namespace casestore {
 
-void Close_Recordsets(app::Program& program) {
-    app::Procedure p(program, "Close_Recordsets", app::Tail::StandardWithout3022);
+void Close_Recordsets(core::Program& program) {
+    core::Procedure p(program, "Close_Recordsets", core::Tail::StandardWithout3022);
     CaseStoreState& store = state(program);
     // The flag is read, never changed: "&Close" clears it itself before calling.
     if (store.CaseRecordsetsOpen) {

@@ -3,12 +3,12 @@
 // says they are open; then every program-wide record set of the main window is dropped.
 #pragma once
 
-namespace app {
+namespace core {
 class Program;
 }
 
 namespace casestore {
 
-void Close_Recordsets(app::Program& program);
+void Close_Recordsets(core::Program& program);
 
 } // namespace casestore

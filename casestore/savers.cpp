@@ -18,8 +18,8 @@ namespace {
 using db::Kind;
 
 // Runs one saver's work under the failure convention; true only when it ran to its end.
-template <class F> bool run(app::Program& program, std::string_view routine, F&& work) {
-    app::Procedure p(program, routine, app::Tail::Standard, &state(program).SaveSucceeded);
+template <class F> bool run(core::Program& program, std::string_view routine, F&& work) {
+    core::Procedure p(program, routine, core::Tail::Standard, &state(program).SaveSucceeded);
     bool done = false;
     p.step([&] {
         work();
@@ -86,14 +86,14 @@ std::string_view saverName(Section section) {
     return db::caseSection(section).saver;
 }
 
-void reopen(app::Program& program, Section s) {
+void reopen(core::Program& program, Section s) {
     CaseStoreState& store = state(program);
     store.rs(s) = openSectionOfCase(program.startUp.Db, db::caseSection(s), store.CurrentReportID);
 }
 
 } // namespace
 
-bool Save_Section_Row(app::Program& program, Section section, int mode, const Row& row) {
+bool Save_Section_Row(core::Program& program, Section section, int mode, const Row& row) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
     const db::CaseSection& s = db::caseSection(section);
@@ -124,7 +124,7 @@ bool Save_Section_Row(app::Program& program, Section section, int mode, const Ro
     return current;
 }
 
-bool Save_Main_Tab(app::Program& program, int mode, const MainTabRows& rows) {
+bool Save_Main_Tab(core::Program& program, int mode, const MainTabRows& rows) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
     if (mode != kAddMode && !store.CaseLoaded)
@@ -197,7 +197,7 @@ bool Save_Main_Tab(app::Program& program, int mode, const MainTabRows& rows) {
     return ok;
 }
 
-bool Save_Conditions(app::Program& program, const std::vector<ConditionRows>& conditions) {
+bool Save_Conditions(core::Program& program, const std::vector<ConditionRows>& conditions) {
     CaseStoreState& store = state(program);
     store.SaveSucceeded = false;
     if (!store.CaseLoaded || conditions.empty())
@@ -220,7 +220,7 @@ bool Save_Conditions(app::Program& program, const std::vector<ConditionRows>& co
     return ok;
 }
 
-bool Delete_Conditions(app::Program& program) {
+bool Delete_Conditions(core::Program& program) {
     CaseStoreState& store = state(program);
     if (!store.CaseLoaded)
         return false;
@@ -237,7 +237,7 @@ void Delete_Row(dao::Recordset& rs) {
     rs.deleteRecord();
 }
 
-std::optional<std::string> Delete_Case(app::Program& program) {
+std::optional<std::string> Delete_Case(core::Program& program) {
     CaseStoreState& store = state(program);
     if (!store.CaseLoaded)
         return std::nullopt;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace core {
 class Program;
 }
 
@@ -27,7 +27,7 @@ inline constexpr int kUpdateMode = 1; // the current row of the section record s
 // written from it) into the section record set: mode 0 adds a row of the current case, mode 1
 // edits the current row. The row written becomes current. Without a case loaded nothing is
 // written. Returns SaveSucceeded.
-bool Save_Section_Row(app::Program& program, Section section, int mode, const Row& row);
+bool Save_Section_Row(core::Program& program, Section section, int mode, const Row& row);
 
 // The main tab's rows: the case's own row, the IDs of its activity types and of its agencies,
 // and its location row.
@@ -44,7 +44,7 @@ struct MainTabRows {
 // activity and agency rows, edits its location row or adds it when it has none, and opens the
 // case's row again by its [Record ID] and its other main-tab sections by report. Returns
 // SaveSucceeded.
-bool Save_Main_Tab(app::Program& program, int mode, const MainTabRows& rows);
+bool Save_Main_Tab(core::Program& program, int mode, const MainTabRows& rows);
 
 // The IDs a condition section's rows are to hold.
 struct ConditionRows {
@@ -55,11 +55,11 @@ struct ConditionRows {
 // The conditions tab (UpdateConditions): the case's rows of each condition section given deleted
 // and its IDs written again, section after section in the order given, in one transaction; their
 // record sets then hold the rows written. Returns SaveSucceeded.
-bool Save_Conditions(app::Program& program, const std::vector<ConditionRows>& conditions);
+bool Save_Conditions(core::Program& program, const std::vector<ConditionRows>& conditions);
 
 // The case's rows of the seven condition tables deleted, in one transaction. Returns whether
 // they were.
-bool Delete_Conditions(app::Program& program);
+bool Delete_Conditions(core::Program& program);
 
 // The current row of a section record set deleted from the file.
 void Delete_Row(dao::Recordset& rs);
@@ -68,6 +68,6 @@ void Delete_Row(dao::Recordset& rs);
 // of the eighteen section tables by report, in one transaction; nothing without a case loaded
 // or when its own row is no longer in the file. Returns the CAD number of the case deleted, as
 // stored, or nothing when nothing was deleted.
-std::optional<std::string> Delete_Case(app::Program& program);
+std::optional<std::string> Delete_Case(core::Program& program);
 
 } // namespace casestore

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace caseform {
+namespace core {
 
 namespace {
 
@@ -367,9 +367,9 @@ std::span<const controls::LineDesign> rules() {
     return kRules;
 }
 
-} // namespace caseform
+} // namespace core
 
-namespace caseform {
+namespace core {
 
 const controls::Design& frmMainDesign() {
     static const std::array<controls::TabsDesign, 1> tabs = {
@@ -392,4 +392,4 @@ const controls::Design& frmMainDesign() {
     return design;
 }
 
-} // namespace caseform
+} // namespace core

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-namespace caseform {
+namespace core {
 
 // A control of the main window by its name and, for an array member, its index.
 using Ref = controls::ControlRef;
@@ -99,4 +99,4 @@ inline constexpr std::string_view kFormCaption = "Trelmor";
 // All of the above as one design, which the main window is built from.
 const controls::Design& frmMainDesign();
 
-} // namespace caseform
+} // namespace core

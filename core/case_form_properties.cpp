@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace caseform {
+namespace core {
 
 namespace {
 
@@ -280,4 +280,4 @@ std::span<const Ref> outsideTabSequence() {
     return kOutsideTabSequence;
 }
 
-} // namespace caseform
+} // namespace core

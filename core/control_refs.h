@@ -5,7 +5,7 @@
 
 #include "core/case_form_layout.h"
 
-namespace caseform::refs {
+namespace core::refs {
 
 constexpr Ref T(int i) {
     return {"Text1", i};
@@ -33,4 +33,4 @@ constexpr Ref one(std::string_view n) {
     return {n, -1};
 }
 
-} // namespace caseform::refs
+} // namespace core::refs

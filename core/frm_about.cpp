@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -89,4 +89,4 @@ void MnuAbout_Click(Program& program) {
     program.frmAbout().show(controls::vbModeless);
 }
 
-} // namespace app
+} // namespace core

@@ -5,7 +5,7 @@
 
 #include "platform/controls/controls.h"
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -27,4 +27,4 @@ private:
 // "&About": shows the about window, not modally, creating it when it does not exist.
 void MnuAbout_Click(Program& program);
 
-} // namespace app
+} // namespace core

@@ -2,11 +2,11 @@
 // design tables.
 #include "core/frm_main.h"
 
-namespace app {
+namespace core {
 
 FrmMain::FrmMain(Program& program, controls::Screen& screen)
     : Form(screen, "FrmMain"), program_(program) {
-    controls::applyDesign(*this, caseform::frmMainDesign());
+    controls::applyDesign(*this, core::frmMainDesign());
 }
 
 controls::Menu* FrmMain::menu(std::string_view name) const {
@@ -16,4 +16,4 @@ controls::Menu* FrmMain::menu(std::string_view name) const {
                : nullptr;
 }
 
-} // namespace app
+} // namespace core

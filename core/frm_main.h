@@ -9,7 +9,7 @@
 #include "core/frm_main_menus.h"
 #include "platform/controls/controls.h"
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -21,7 +21,7 @@ public:
 
     // A control by its name and index (error 340 for an array member that does not exist).
     using Form::control;
-    controls::Control& control(caseform::Ref ref) const { return control(ref.name, ref.index); }
+    controls::Control& control(core::Ref ref) const { return control(ref.name, ref.index); }
     // A menu by its name; nullptr when the window has none of that name.
     controls::Menu* menu(std::string_view name) const;
 
@@ -59,4 +59,4 @@ private:
     Program& program_;
 };
 
-} // namespace app
+} // namespace core

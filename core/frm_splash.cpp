@@ -4,7 +4,7 @@
 #include "core/frm_main.h"
 #include "core/program.h"
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -77,4 +77,4 @@ void FrmSplash::Command1_Click() {
     main.show(controls::vbModeless);
 }
 
-} // namespace app
+} // namespace core

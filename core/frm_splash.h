@@ -6,7 +6,7 @@
 
 #include "platform/controls/controls.h"
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -35,4 +35,4 @@ private:
     Program& program_;
 };
 
-} // namespace app
+} // namespace core

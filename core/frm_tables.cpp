@@ -2,11 +2,11 @@
 // windows from its design table.
 #include "core/frm_tables.h"
 
-namespace app {
+namespace core {
 
 FrmTables::FrmTables(Program& program, controls::Screen& screen)
     : Form(screen, "FrmTables"), program_(program) {
     controls::applyDesign(*this, frmTablesDesign());
 }
 
-} // namespace app
+} // namespace core

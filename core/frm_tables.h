@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -47,4 +47,4 @@ private:
 // The window's design, built into a new window by its constructor.
 const controls::Design& frmTablesDesign();
 
-} // namespace app
+} // namespace core

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -114,4 +114,4 @@ const controls::Design& frmTablesDesign() {
     return kDesign;
 }
 
-} // namespace app
+} // namespace core

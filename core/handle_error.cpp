@@ -3,7 +3,7 @@
 
 #include "core/program.h"
 
-namespace app {
+namespace core {
 
 std::string criticalMessage(int number, const std::string& description,
                             const std::string& routine) {
@@ -30,4 +30,4 @@ std::string Handle_Error(Program& program, const runtime::Error& error,
     }
 }
 
-} // namespace app
+} // namespace core

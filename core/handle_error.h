@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -32,4 +32,4 @@ std::string criticalMessage(int number, const std::string& description, const st
 std::string Handle_Error(Program& program, const runtime::Error& error,
                          const std::string& description, const std::string& routine);
 
-} // namespace app
+} // namespace core

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace caseform {
+namespace core {
 
 namespace {
 
@@ -18,4 +18,4 @@ std::span<const MenuDesign> menus() {
     return kMenus;
 }
 
-} // namespace caseform
+} // namespace core

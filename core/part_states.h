@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace core {
 
 class PartStates {
 public:
@@ -42,4 +42,4 @@ private:
     std::vector<Group> groups_;
 };
 
-} // namespace app
+} // namespace core

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace app {
+namespace core {
 
 namespace {
 constexpr const char* kRequiredFieldLine = "This is a required field.";
@@ -90,4 +90,4 @@ void Procedure::handle(const runtime::Error& e) {
     left_ = true; // an answer no test matched ("NOT INDEXED" where it is not tested)
 }
 
-} // namespace app
+} // namespace core

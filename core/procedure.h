@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace app {
+namespace core {
 
 class Program;
 
@@ -115,4 +115,4 @@ private:
     bool left_ = false;
 };
 
-} // namespace app
+} // namespace core

@@ -10,7 +10,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/folder_lock.h"
 
-namespace app {
+namespace core {
 
 Program::Program(controls::Host& host, std::filesystem::path folder)
     : host_(host), screen_(host), folder_(std::move(folder)) {
@@ -29,4 +29,4 @@ void Program::closeMainWindowAndEnd(int unloadMode) {
     throw ProgramEnd{};
 }
 
-} // namespace app
+} // namespace core

@@ -30,7 +30,7 @@ namespace runtime {
 class FolderLock;
 }
 
-namespace app {
+namespace core {
 
 // The program's title: the title of every message box that names none of its own.
 inline constexpr const char* kProgramTitle = "Trelmor";
@@ -130,4 +130,4 @@ private:
     PartStates partStates_;
 };
 
-} // namespace app
+} // namespace core

@@ -3,8 +3,8 @@
 // derive from std::exception so that no generic handler swallows it by accident.
 #pragma once
 
-namespace app {
+namespace core {
 
 struct ProgramEnd {};
 
-} // namespace app
+} // namespace core

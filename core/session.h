@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace core {
 
 struct SessionState {
     // The canine chosen on the log-on frame (TblCanine's ID).
@@ -21,4 +21,4 @@ struct SessionState {
     std::int32_t LoggedOnOfficerID = 0;
 };
 
-} // namespace app
+} // namespace core

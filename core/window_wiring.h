@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace app {
+namespace core {
 
 class FrmMain;
 class FrmTables;
@@ -20,4 +20,4 @@ struct WindowWiring {
     std::vector<std::function<void(FrmAbout&)>> frmAbout;
 };
 
-} // namespace app
+} // namespace core

@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "platform/runtime/folder_lock.h"
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool Program::previousInstance() {
     return *previousInstance_;
 }
 
-} // namespace app
+} // namespace core

@@ -17,10 +17,12 @@
 
 namespace logon {
 
-void attach(app::Program& program) {
-    caseform::state(program).ShowCasePicker = [](app::FrmMain& main) { MnuUpdateCase_Click(main); };
-    caseform::state(program).LogOff = [](app::FrmMain& main) { MnuChooseCanine_Click(main); };
-    program.wiring().frmMain.push_back([](app::FrmMain& main) {
+void attach(core::Program& program) {
+    caseform::state(program).ShowCasePicker = [](core::FrmMain& main) {
+        MnuUpdateCase_Click(main);
+    };
+    caseform::state(program).LogOff = [](core::FrmMain& main) { MnuChooseCanine_Click(main); };
+    program.wiring().frmMain.push_back([](core::FrmMain& main) {
         main.Combo2.on().change = [&main](int) { FrmMain_Combo2_Change(main); };
         main.Combo2.on().keyPress = [&main](int, int& key) { Combo2_KeyPress(main, key); };
         main.Combo2.on().gotFocus = [&main](int) { Combo2_GotFocus(main); };

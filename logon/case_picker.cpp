@@ -24,19 +24,19 @@ std::string caseListSql() {
            "WHERE (((tblGeneralInfo.[Canine ID])=?));";
 }
 
-void MnuUpdateCase_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "MnuUpdateCase", app::Tail::RequiredField);
+void MnuUpdateCase_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "MnuUpdateCase", core::Tail::RequiredField);
     // A failure that ends the program runs the exit sequence itself.
     if (const auto& exitProgram = state(program).RunExitSequence)
         p.onEnd(exitProgram);
-    controls::ComboBox& list = main.Combo1(caseform::kCaseList);
+    controls::ComboBox& list = main.Combo1(core::kCaseList);
     dao::Recordset& rs = casestore::state(program).rs(casestore::Section::GeneralInfo);
 
     p.step([&] { caseform::Reset_Form(main); });
     p.step([&] { main.Text1(0).setLocked(false); });
     p.step([&] { list.setTabStop(true); });
-    p.step([&] { main.CmdRecords(caseform::kAddSaveButton).setEnabled(false); });
+    p.step([&] { main.CmdRecords(core::kAddSaveButton).setEnabled(false); });
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] {
         rs = program.startUp.Db.openRecordset(caseListSql(), dao::dbOpenForwardOnly,

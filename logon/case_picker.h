@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -19,6 +19,6 @@ inline constexpr float kPickerExtraHeight = 660.0f;
 // The query of the current canine's cases; the canine's ID is bound to its one parameter.
 std::string caseListSql();
 
-void MnuUpdateCase_Click(app::FrmMain& main);
+void MnuUpdateCase_Click(core::FrmMain& main);
 
 } // namespace logon

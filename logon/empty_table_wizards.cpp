@@ -29,18 +29,18 @@ constexpr auto kWizards = std::to_array<Wizard>({
     {"TblCanine", 1, kCanineWizardText, kCanineWizardTitle},
 });
 
-long rowsOf(app::Program& program, std::string_view table) {
-    app::StartUpState& s = program.startUp;
+long rowsOf(core::Program& program, std::string_view table) {
+    core::StartUpState& s = program.startUp;
     s.Rs = s.Db.openRecordset(table, dao::dbOpenTable);
     return s.Rs.recordCount();
 }
 
 } // namespace
 
-void Combo2_GotFocus(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::StartUpState& s = program.startUp;
-    app::SessionState& session = program.session;
+void Combo2_GotFocus(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::StartUpState& s = program.startUp;
+    core::SessionState& session = program.session;
     int answer = 0;
     for (const Wizard& wizard : kWizards) {
         while (rowsOf(program, wizard.table) < wizard.fewest) {

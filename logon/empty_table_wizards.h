@@ -6,7 +6,7 @@
 // log-off puts the main window back into the log-on state.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -28,6 +28,6 @@ inline constexpr const char* kCanineWizardText =
     "Cancel to STOP the program.";
 inline constexpr const char* kCanineWizardTitle = "CANINE WIZARD";
 
-void Combo2_GotFocus(app::FrmMain& main);
+void Combo2_GotFocus(core::FrmMain& main);
 
 } // namespace logon

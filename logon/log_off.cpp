@@ -20,8 +20,8 @@ namespace logon {
 namespace {
 
 // The search entry ends: as at start-up, nothing is searched and every tab can be chosen.
-void endSearch(app::Procedure& p, app::FrmMain& main) {
-    app::Program& program = main.program();
+void endSearch(core::Procedure& p, core::FrmMain& main) {
+    core::Program& program = main.program();
     p.step([&] { caseform::state(program).SearchEntryMode = false; });
     p.step([&] { caseform::state(program).SearchPending = false; });
     p.step([&] { main.MnuSearchNow.setEnabled(false); });
@@ -31,21 +31,21 @@ void endSearch(app::Procedure& p, app::FrmMain& main) {
     const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
     for (int t = 0; t < tabs; ++t)
         p.step([&] { main.SSTab1.setTabEnabled(t, true); });
-    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setEnabled(false); });
+    p.step([&] { main.CmdRecords(core::kSearchListButton).setEnabled(false); });
     p.step([&] {
-        main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+        main.CmdRecords(core::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
     });
 }
 
 } // namespace
 
-void MnuChooseCanine_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "MnuChooseCanine", app::Tail::Standard);
-    app::SessionState& s = program.session;
+void MnuChooseCanine_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "MnuChooseCanine", core::Tail::Standard);
+    core::SessionState& s = program.session;
 
     p.step([&] { main.MnuUpdateCase.setEnabled(false); });
-    p.step([&] { main.Combo1(caseform::kCanineList).setText(""); });
+    p.step([&] { main.Combo1(core::kCanineList).setText(""); });
     p.step([&] { main.Combo2.setText(""); });
     p.step([&] { main.TxtPassword.setText(""); });
     applyMenus(p, main, Mode::LoggedOff);
@@ -55,15 +55,15 @@ void MnuChooseCanine_Click(app::FrmMain& main) {
     p.step([&] { main.MnuFieldReport.setEnabled(false); });
     p.step([&] { s.Administrator = false; });
     p.step([&] { caseform::state(program).SuspectRepeatAnswer = 0; });
-    for (int i = 0; i <= caseform::kCancelCloseButton; ++i)
+    for (int i = 0; i <= core::kCancelCloseButton; ++i)
         p.step([&] { main.CmdRecords(i).setVisible(false); });
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
     p.step([&] { main.SSTab1.setVisible(false); });
     p.step([&] { caseform::giveBackTakenTabStops(main); });
     p.step([&] { main.Frame1.setVisible(true); });
     p.step([&] { main.Text2.setVisible(false); });
-    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(false); });
-    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setVisible(false); });
+    p.step([&] { main.CmdRecords(core::kSearchListButton).setVisible(false); });
     p.step([&] { main.SSTab1.setTab(0); });
     p.step([&] { caseform::Reset_Form(main); });
     p.step([&] { main.MnuTables.setEnabled(false); });

@@ -5,12 +5,12 @@
 // reaches the next person's.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace logon {
 
-void MnuChooseCanine_Click(app::FrmMain& main);
+void MnuChooseCanine_Click(core::FrmMain& main);
 
 } // namespace logon

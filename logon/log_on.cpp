@@ -60,7 +60,7 @@ std::optional<std::int32_t> chosenId(const controls::ComboBox& combo) {
 
 // Opens a reference table whole into the scratch record set, its last and first rows visited so
 // that its rows are counted (an empty table fails there, which the convention rides over).
-void openWhole(app::Procedure& p, app::Program& program, const char* table) {
+void openWhole(core::Procedure& p, core::Program& program, const char* table) {
     dao::Recordset& rs = program.startUp.LookupRs;
     p.step([&] { rs = program.startUp.Db.openRecordset(table, dao::dbOpenTable); });
     p.step([&] { rs.moveLast(); });
@@ -68,7 +68,7 @@ void openWhole(app::Procedure& p, app::Program& program, const char* table) {
 }
 
 // Finds the row of `id` in the table open in the scratch record set.
-void seekRow(app::Procedure& p, app::Program& program, std::optional<std::int32_t> id) {
+void seekRow(core::Procedure& p, core::Program& program, std::optional<std::int32_t> id) {
     dao::Recordset& rs = program.startUp.LookupRs;
     p.step([&] { rs.setIndex("PrimaryKey"); });
     if (id)
@@ -79,14 +79,14 @@ bool hasCurrentRow(const dao::Recordset& rs) {
     return rs.isOpen() && !rs.eof() && !rs.bof();
 }
 
-void refusePassword(app::Procedure& p, app::FrmMain& main, const char* text) {
+void refusePassword(core::Procedure& p, core::FrmMain& main, const char* text) {
     p.step([&] { main.screen().msgBox(text, controls::vbCritical, kIncorrectPasswordTitle); });
     p.step([&] { main.TxtPassword.setText(""); });
     p.step([&] { main.TxtPassword.setFocus(); });
 }
 
-void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
-    app::SessionState& s = main.program().session;
+void logOnAdministrator(core::Procedure& p, core::FrmMain& main) {
+    core::SessionState& s = main.program().session;
     applyMenus(p, main, Mode::Administrator);
     p.step([&] { s.Administrator = true; });
     p.step([&] { main.TxtPassword.setText(""); });
@@ -96,9 +96,9 @@ void logOnAdministrator(app::Procedure& p, app::FrmMain& main) {
 
 // A canine without an officer: the viewer password is asked when security is on. A missing
 // security row counts as security on with no password that matches.
-void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed) {
-    app::Program& program = main.program();
-    app::SessionState& s = program.session;
+void logOnViewer(core::Procedure& p, core::FrmMain& main, const std::string& typed) {
+    core::Program& program = main.program();
+    core::SessionState& s = program.session;
     dao::Recordset& rs = program.startUp.LookupRs;
     openWhole(p, program, "TblSecurity");
     const bool accepted = p.value(
@@ -127,17 +127,17 @@ void logOnViewer(app::Procedure& p, app::FrmMain& main, const std::string& typed
 
 // An officer and a canine: the officer must be the canine's primary handler or assistant and
 // type his own password.
-void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& typed) {
-    app::Program& program = main.program();
-    app::SessionState& s = program.session;
+void logOnHandler(core::Procedure& p, core::FrmMain& main, const std::string& typed) {
+    core::Program& program = main.program();
+    core::SessionState& s = program.session;
     dao::Recordset& rs = program.startUp.LookupRs;
     const std::optional<std::int32_t> officer = chosenId(main.Combo2);
 
     openWhole(p, program, "TblCanine");
-    seekRow(p, program, chosenId(main.Combo1(caseform::kCanineList)));
+    seekRow(p, program, chosenId(main.Combo1(core::kCanineList)));
     const bool handler = p.value(
         [&] {
-            if (!officer || !chosenId(main.Combo1(caseform::kCanineList)) || rs.noMatch())
+            if (!officer || !chosenId(main.Combo1(core::kCanineList)) || rs.noMatch())
                 return false;
             return sameId(rs.fields(kPrimaryHandler).value(), *officer) ||
                    sameId(rs.fields(kAssistant).value(), *officer);
@@ -171,15 +171,15 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 
     p.step([&] { main.Frame1.setVisible(false); });
     p.step([&] { main.Text2.setVisible(true); });
-    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setVisible(true); });
-    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setVisible(true); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setVisible(true); });
+    p.step([&] { main.CmdRecords(core::kSearchListButton).setVisible(true); });
     p.step([&] { main.SSTab1.setVisible(true); });
     applyMenus(p, main, Mode::Handler);
     p.step([&] { main.MnuUpdateCase.setCaption(caseform::kUpdateCaseCaption); });
     p.step([&] { s.OfficerLoggedOn = true; });
     p.step([&] { s.Administrator = false; });
     p.step([&] { s.LoggedOnOfficerID = *officer; });
-    for (int i = caseform::kAddSaveButton; i <= caseform::kLastButton; ++i) {
+    for (int i = core::kAddSaveButton; i <= core::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
     }
@@ -194,9 +194,9 @@ void logOnHandler(app::Procedure& p, app::FrmMain& main, const std::string& type
 
 } // namespace
 
-void Command1_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "Command1_Click", app::Tail::RequiredField);
+void Command1_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "Command1_Click", core::Tail::RequiredField);
     p.step([&] { caseform::state(program).SearchEntryMode = false; });
     p.step([&] { caseform::state(program).SearchPending = false; });
     // The officer's own row in the reference tables is known again only by a handler's log-on.
@@ -209,7 +209,7 @@ void Command1_Click(app::FrmMain& main) {
     }
     p.step([&] { main.MnuUtilities.setEnabled(false); });
 
-    controls::ComboBox& canine = main.Combo1(caseform::kCanineList);
+    controls::ComboBox& canine = main.Combo1(core::kCanineList);
     const bool noCanine = p.value(
         [&] {
             return (canine.text().empty() && main.Combo2.text().empty() && !typed.empty()) ||

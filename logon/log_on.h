@@ -6,7 +6,7 @@
 // or a password that holds no value never lets anyone in.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -24,6 +24,6 @@ inline constexpr const char* kNotHandlerText = "This officer is NOT a handler fo
                                                "canine.";
 inline constexpr const char* kNotHandlerTitle = "NOT A HANDLER";
 
-void Command1_Click(app::FrmMain& main);
+void Command1_Click(core::FrmMain& main);
 
 } // namespace logon

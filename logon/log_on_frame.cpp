@@ -12,26 +12,26 @@
 
 namespace logon {
 
-void FrmMain_Combo2_Change(app::FrmMain& main) {
-    app::Procedure p(main.program(), "FrmMain_Combo2_Change", app::Tail::Standard);
+void FrmMain_Combo2_Change(core::FrmMain& main) {
+    core::Procedure p(main.program(), "FrmMain_Combo2_Change", core::Tail::Standard);
     caseform::typeAhead(p, main.Combo2, state(main.program()).Combo2TypedLength);
 }
 
-void Combo2_KeyPress(app::FrmMain& main, int& KeyAscii) {
-    app::Procedure p(main.program(), "Combo2_KeyPress", app::Tail::RequiredField);
+void Combo2_KeyPress(core::FrmMain& main, int& KeyAscii) {
+    core::Procedure p(main.program(), "Combo2_KeyPress", core::Tail::RequiredField);
     if (KeyAscii != controls::kAsciiEnter)
         return;
     p.step([&] { main.screen().sendKeys("{TAb}", true); });
     KeyAscii = 0;
 }
 
-void FrmMain_Combo2_LostFocus(app::FrmMain& main) {
-    app::Procedure p(main.program(), "FrmMain_Combo2_LostFocus", app::Tail::Standard);
+void FrmMain_Combo2_LostFocus(core::FrmMain& main) {
+    core::Procedure p(main.program(), "FrmMain_Combo2_LostFocus", core::Tail::Standard);
     if (!caseform::selectExactEntry(p, main.Combo2))
         p.step([&] { main.Combo2.setText(""); });
 }
 
-void TxtPassword_KeyPress(app::FrmMain& main, int& KeyAscii) {
+void TxtPassword_KeyPress(core::FrmMain& main, int& KeyAscii) {
     if (KeyAscii != controls::kAsciiEnter)
         return;
     Command1_Click(main);

@@ -3,15 +3,15 @@
 // canine combo is one of the case form's lookup combos.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace logon {
 
-void FrmMain_Combo2_Change(app::FrmMain& main);
-void Combo2_KeyPress(app::FrmMain& main, int& KeyAscii);
-void FrmMain_Combo2_LostFocus(app::FrmMain& main);
-void TxtPassword_KeyPress(app::FrmMain& main, int& KeyAscii);
+void FrmMain_Combo2_Change(core::FrmMain& main);
+void Combo2_KeyPress(core::FrmMain& main, int& KeyAscii);
+void FrmMain_Combo2_LostFocus(core::FrmMain& main);
+void TxtPassword_KeyPress(core::FrmMain& main, int& KeyAscii);
 
 } // namespace logon

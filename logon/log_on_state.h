@@ -21,10 +21,10 @@ struct LogOnState {
     // Opens a table in the reference-table window, as its "&Tables" entry does, and returns when
     // the window is closed: the empty-table wizards' way there. Filled at the wiring point with
     // the reference-table part's opening of a table, which lies beside the log-on.
-    std::function<void(app::Program& program, std::string_view table)> OpenReferenceTable;
+    std::function<void(core::Program& program, std::string_view table)> OpenReferenceTable;
 };
 
-inline LogOnState& state(app::Program& program) {
+inline LogOnState& state(core::Program& program) {
     return program.state<LogOnState>();
 }
 

@@ -15,12 +15,12 @@ namespace {
 enum class Menu { On, Off, Kept };
 
 struct ModeMenus {
-    controls::Menu app::FrmMain::*menu;
+    controls::Menu core::FrmMain::*menu;
     Menu loggedOff, administrator, viewer, handler;
 };
 
 using enum Menu;
-using app::FrmMain;
+using core::FrmMain;
 
 constexpr auto kModeMenus = std::to_array<ModeMenus>({
     {&FrmMain::MnuChooseCanine, Kept, On, On, On},
@@ -49,7 +49,7 @@ Menu column(const ModeMenus& m, Mode mode) {
 
 } // namespace
 
-void applyMenus(app::Procedure& p, app::FrmMain& main, Mode mode) {
+void applyMenus(core::Procedure& p, core::FrmMain& main, Mode mode) {
     for (const ModeMenus& m : kModeMenus) {
         const Menu state = column(m, mode);
         if (state != Kept)

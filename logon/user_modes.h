@@ -3,10 +3,10 @@
 // program starts in.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace logon {
 
@@ -18,6 +18,6 @@ enum class Mode {
 };
 
 // Sets the menus the mode switches, each as a step of `p`; a menu the mode keeps is not touched.
-void applyMenus(app::Procedure& p, app::FrmMain& main, Mode mode);
+void applyMenus(core::Procedure& p, core::FrmMain& main, Mode mode);
 
 } // namespace logon

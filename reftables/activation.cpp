@@ -9,13 +9,13 @@
 
 namespace reftables {
 
-void FrmTables_Activate(app::FrmTables& w) {
+void FrmTables_Activate(core::FrmTables& w) {
     CmdRecordControls_Click(w, kFirst);
-    app::Procedure p(w.program(), "FrmTables_Activate", app::Tail::RequiredField);
+    core::Procedure p(w.program(), "FrmTables_Activate", core::Tail::RequiredField);
     const TableRules& rules = openRules(w);
     p.step([&] { w.MSFlexGrid1.setVisible(false); });
     p.step([&] { w.Calendar1.setVisible(false); });
-    for (int i = 0; i < app::tables_layout::kRows; ++i)
+    for (int i = 0; i < core::tables_layout::kRows; ++i)
         p.step([&] {
             w.TxtTable(i).setBackColor(rules.isRequired(i) ? controls::kYellow
                                                            : controls::kWindowBackground);
@@ -36,14 +36,14 @@ void FrmTables_Activate(app::FrmTables& w) {
         p.step([&] { w.TxtTable(1).setFocus(); });
 }
 
-void FrmTables_QueryUnload(app::FrmTables& w, int& cancel, int unloadMode) {
+void FrmTables_QueryUnload(core::FrmTables& w, int& cancel, int unloadMode) {
     if (unloadMode != controls::vbFormControlMenu)
         return;
     cancel = 1;
     CmdRecordControls_Click(w, kClose);
 }
 
-void FrmTables_Unload(app::FrmTables& w) {
+void FrmTables_Unload(core::FrmTables& w) {
     w.program().releaseFrmTables();
 }
 

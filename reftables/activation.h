@@ -7,14 +7,14 @@
 // window go, so that the next use makes a new one.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void FrmTables_Activate(app::FrmTables& w);
-void FrmTables_QueryUnload(app::FrmTables& w, int& cancel, int unloadMode);
-void FrmTables_Unload(app::FrmTables& w);
+void FrmTables_Activate(core::FrmTables& w);
+void FrmTables_QueryUnload(core::FrmTables& w, int& cancel, int unloadMode);
+void FrmTables_Unload(core::FrmTables& w);
 
 } // namespace reftables

@@ -22,7 +22,7 @@ namespace reftables {
 
 namespace {
 
-void attachWindow(app::FrmTables& w) {
+void attachWindow(core::FrmTables& w) {
     w.on().activate = [&w] { FrmTables_Activate(w); };
     w.on().queryUnload = [&w](int& cancel, int mode) { FrmTables_QueryUnload(w, cancel, mode); };
     w.on().unload = [&w](int&) { FrmTables_Unload(w); };
@@ -36,17 +36,17 @@ void attachWindow(app::FrmTables& w) {
     w.Combo1.on().lostFocus = [&w](int i) { Combo1_LostFocus(w, i); };
     w.MSFlexGrid1.on().dblClick = [&w](int) { MSFlexGrid1_DblClick(w); };
     w.Calendar1.on().dblClick = [&w](int) { Calendar1_DblClick(w); };
-    for (int i = 0; i < app::tables_layout::kRows; ++i)
+    for (int i = 0; i < core::tables_layout::kRows; ++i)
         w.TxtTable(i).setPasteTyped(true);
-    for (int k = 0; k < app::tables_layout::kCombos; ++k)
+    for (int k = 0; k < core::tables_layout::kCombos; ++k)
         w.Combo1(k).setPasteTyped(true);
 }
 
 } // namespace
 
-void attach(app::Program& program) {
+void attach(core::Program& program) {
     program.wiring().frmTables.push_back(attachWindow);
-    program.wiring().frmMain.push_back([](app::FrmMain& main) {
+    program.wiring().frmMain.push_back([](core::FrmMain& main) {
         for (const TableRules& t : allTables()) {
             const std::string table(t.name);
             (main.*(t.menu)).on().click = [&main, table](int) {

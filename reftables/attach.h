@@ -2,12 +2,12 @@
 // program's windows (through the program's window wiring).
 #pragma once
 
-namespace app {
+namespace core {
 class Program;
 }
 
 namespace reftables {
 
-void attach(app::Program& program);
+void attach(core::Program& program);
 
 } // namespace reftables

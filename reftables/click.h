@@ -12,8 +12,8 @@
 namespace reftables {
 
 struct Click {
-    app::Procedure& p;
-    app::FrmTables& w;
+    core::Procedure& p;
+    core::FrmTables& w;
     int counter = 0;
 };
 

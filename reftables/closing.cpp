@@ -11,8 +11,8 @@
 namespace reftables {
 
 void closeStep(Click& c) {
-    app::FrmTables& w = c.w;
-    app::Program& program = w.program();
+    core::FrmTables& w = c.w;
+    core::Program& program = w.program();
     const std::string table = openTable(w);
     const int columns = columnCount(program);
 
@@ -25,7 +25,7 @@ void closeStep(Click& c) {
         c.p.step([&] { w.LblTable(i).setCaption(""); });
         c.p.step([&] { w.LblTable(i).setVisible(false); });
     }
-    if (app::FrmMain* main = program.existingFrmMain())
+    if (core::FrmMain* main = program.existingFrmMain())
         rebuildMainLists(c.p, *main, table);
     c.p.step([&] { program.startUp.Rs.close(); });
     for (int b : {kUpdate, kDelete, kList})
@@ -33,13 +33,13 @@ void closeStep(Click& c) {
     c.p.step([&] { w.CmdRecordControls(kAddSave).setCaption(kAddCaption); });
     for (int i = 1; i <= 11; ++i)
         c.p.step([&] { w.TxtTable(i).setTabStop(true); });
-    for (int k = 0; k < app::tables_layout::kCombos; ++k) {
+    for (int k = 0; k < core::tables_layout::kCombos; ++k) {
         c.p.step([&] { w.Combo1(k).clear(); });
         c.p.step([&] { w.Combo1(k).setVisible(false); });
     }
     c.p.step([&] { w.MSFlexGrid1.setVisible(false); });
     c.p.step([&] { w.Calendar1.setVisible(false); });
-    if (app::FrmMain* main = program.existingFrmMain())
+    if (core::FrmMain* main = program.existingFrmMain())
         c.p.step([&] { main->setEnabled(true); });
 }
 

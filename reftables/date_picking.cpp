@@ -11,8 +11,8 @@
 
 namespace reftables {
 
-void TxtTable_DblClick(app::FrmTables& w, int Index) {
-    app::Procedure p(w.program(), "TxtTable_DblClick", app::Tail::Standard);
+void TxtTable_DblClick(core::FrmTables& w, int Index) {
+    core::Procedure p(w.program(), "TxtTable_DblClick", core::Tail::Standard);
     if (!p.test([&] { return isDateCaption(w.LblTable(Index).caption()); }))
         return;
     p.step([&] { state(w.program()).CalendarFieldIndex = Index; });
@@ -21,8 +21,8 @@ void TxtTable_DblClick(app::FrmTables& w, int Index) {
     p.step([&] { w.Calendar1.zOrder(0); });
 }
 
-void Calendar1_DblClick(app::FrmTables& w) {
-    app::Procedure p(w.program(), "Calendar1_DblClick", app::Tail::Standard);
+void Calendar1_DblClick(core::FrmTables& w) {
+    core::Procedure p(w.program(), "Calendar1_DblClick", core::Tail::Standard);
     p.step([&] {
         w.TxtTable(state(w.program()).CalendarFieldIndex)
             .setText(runtime::formatDate(w.Calendar1.value()));

@@ -4,13 +4,13 @@
 // date "mm/dd/yyyy" into the box and hides the calendar. Nothing is stored here.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void TxtTable_DblClick(app::FrmTables& w, int Index);
-void Calendar1_DblClick(app::FrmTables& w);
+void TxtTable_DblClick(core::FrmTables& w, int Index);
+void Calendar1_DblClick(core::FrmTables& w);
 
 } // namespace reftables

@@ -45,7 +45,7 @@ bool systemRow(Click& c, const TableRules& rules, int columns) {
 } // namespace
 
 void deleteShownRow(Click& c) {
-    app::Program& program = c.w.program();
+    core::Program& program = c.w.program();
     dao::Recordset& rs = program.startUp.Rs;
     const TableRules& rules = openRules(c.w);
     const int columns = columnCount(program);

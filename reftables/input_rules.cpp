@@ -14,12 +14,12 @@ namespace reftables {
 
 namespace {
 
-bool isDateBox(app::FrmTables& w, int Index) {
+bool isDateBox(core::FrmTables& w, int Index) {
     return isDateCaption(w.LblTable(Index).caption());
 }
 
 // Refuses a key with a message; the key is cancelled.
-void refuse(app::Procedure& p, app::FrmTables& w, int& KeyAscii, const char* text,
+void refuse(core::Procedure& p, core::FrmTables& w, int& KeyAscii, const char* text,
             const char* title) {
     p.step([&] { w.screen().msgBox(text, controls::vbInformation, title); });
     KeyAscii = 0;
@@ -40,8 +40,8 @@ std::string properCase(std::string_view text) {
     return out;
 }
 
-void TxtTable_Keypress(app::FrmTables& w, int Index, int& KeyAscii) {
-    app::Procedure p(w.program(), "TxtTable_Keypress", app::Tail::Standard);
+void TxtTable_Keypress(core::FrmTables& w, int Index, int& KeyAscii) {
+    core::Procedure p(w.program(), "TxtTable_Keypress", core::Tail::Standard);
     const TableRules& rules = openRules(w);
 
     if (Index == rules.flagBox && KeyAscii != '0' && KeyAscii != '1' &&
@@ -84,8 +84,8 @@ void TxtTable_Keypress(app::FrmTables& w, int Index, int& KeyAscii) {
     KeyAscii = 0;
 }
 
-void TxtTable_LostFocus(app::FrmTables& w, int Index) {
-    app::Procedure p(w.program(), "TxtTable_LostFocus", app::Tail::Standard);
+void TxtTable_LostFocus(core::FrmTables& w, int Index) {
+    core::Procedure p(w.program(), "TxtTable_LostFocus", core::Tail::Standard);
     controls::TextBox& box = w.TxtTable(Index);
     if (Index != openRules(w).properCaseExempt)
         p.step([&] {

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void TxtTable_Keypress(app::FrmTables& w, int Index, int& KeyAscii);
-void TxtTable_LostFocus(app::FrmTables& w, int Index);
+void TxtTable_Keypress(core::FrmTables& w, int Index, int& KeyAscii);
+void TxtTable_LostFocus(core::FrmTables& w, int Index);
 
 // Every letter that begins the text or follows a blank, a tab, a line break, a vertical tab, a
 // form feed or a null character in upper case, every other letter in lower case.

@@ -31,7 +31,7 @@ float widthOf(const std::string& text) {
 
 // A lookup table's shown column by row ID, read whole.
 std::map<std::int32_t, std::string> readLookup(Click& c, const LookupPair& l) {
-    app::StartUpState& s = c.w.program().startUp;
+    core::StartUpState& s = c.w.program().startUp;
     std::map<std::int32_t, std::string> names;
     c.p.step([&] { s.LookupRs = s.Db.openRecordset(l.table, dao::dbOpenTable); });
     c.p.step([&] {
@@ -50,7 +50,7 @@ std::map<std::int32_t, std::string> readLookup(Click& c, const LookupPair& l) {
 } // namespace
 
 void Fill_Grid(Click& c) {
-    app::Program& program = c.w.program();
+    core::Program& program = c.w.program();
     dao::Recordset& rs = program.startUp.Rs;
     controls::Grid& grid = c.w.MSFlexGrid1;
     const TableRules& rules = openRules(c.w);
@@ -114,9 +114,9 @@ void Fill_Grid(Click& c) {
     c.p.step([&] { grid.setRow(count > 0 ? 1 : 0); });
 }
 
-void MSFlexGrid1_DblClick(app::FrmTables& w) {
-    app::Program& program = w.program();
-    app::Procedure p(program, "MSFlexGrid1_DblClick", app::Tail::Standard);
+void MSFlexGrid1_DblClick(core::FrmTables& w) {
+    core::Program& program = w.program();
+    core::Procedure p(program, "MSFlexGrid1_DblClick", core::Tail::Standard);
     dao::Recordset& rs = program.startUp.Rs;
     controls::Grid& grid = w.MSFlexGrid1;
     p.step([&] { grid.setCol(0); });

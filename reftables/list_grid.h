@@ -4,12 +4,12 @@
 // in the boxes and hides the grid again.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void MSFlexGrid1_DblClick(app::FrmTables& w);
+void MSFlexGrid1_DblClick(core::FrmTables& w);
 
 } // namespace reftables

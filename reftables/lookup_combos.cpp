@@ -17,13 +17,13 @@ namespace reftables {
 namespace {
 
 // Empties the ID box under the combo (a combo left without an entry).
-void clearIdBox(app::Procedure& p, app::FrmTables& w, int Index) {
+void clearIdBox(core::Procedure& p, core::FrmTables& w, int Index) {
     if (const LookupPair* l = openRules(w).lookupOfCombo(Index))
         p.step([&] { w.TxtTable(l->box).setText(""); });
 }
 
 // After the exact match: the chosen entry's ID into the box, or the combo and its box emptied.
-void keepExactEntry(app::Procedure& p, app::FrmTables& w, int Index) {
+void keepExactEntry(core::Procedure& p, core::FrmTables& w, int Index) {
     controls::ComboBox& combo = w.Combo1(Index);
     if (caseform::selectExactEntry(p, combo)) {
         p.step([&] { Check_Combo_Selection(w, Index, combo.itemData(combo.listIndex())); });
@@ -35,8 +35,8 @@ void keepExactEntry(app::Procedure& p, app::FrmTables& w, int Index) {
 
 } // namespace
 
-void Check_Combo_Selection(app::FrmTables& w, int Index, std::int32_t ItemId) {
-    app::Procedure p(w.program(), "Check_Combo_Selection", app::Tail::Standard);
+void Check_Combo_Selection(core::FrmTables& w, int Index, std::int32_t ItemId) {
+    core::Procedure p(w.program(), "Check_Combo_Selection", core::Tail::Standard);
     if (ItemId < 0)
         return;
     const LookupPair* l = openRules(w).lookupOfCombo(Index);
@@ -48,12 +48,12 @@ void Check_Combo_Selection(app::FrmTables& w, int Index, std::int32_t ItemId) {
     });
 }
 
-void Combo1_Change(app::FrmTables& w, int Index) {
-    app::Procedure p(w.program(), "Combo1_Change", app::Tail::Standard);
+void Combo1_Change(core::FrmTables& w, int Index) {
+    core::Procedure p(w.program(), "Combo1_Change", core::Tail::Standard);
     caseform::typeAhead(p, w.Combo1(Index), state(w.program()).TableComboTypedLength);
 }
 
-void Combo1_Click(app::FrmTables& w, int Index) {
+void Combo1_Click(core::FrmTables& w, int Index) {
     controls::ComboBox& combo = w.Combo1(Index);
     if (combo.listIndex() < 0) {
         combo.setText("");
@@ -62,17 +62,17 @@ void Combo1_Click(app::FrmTables& w, int Index) {
     Check_Combo_Selection(w, Index, combo.itemData(combo.listIndex()));
 }
 
-void Combo1_KeyPress(app::FrmTables& w, int Index, int& KeyAscii) {
+void Combo1_KeyPress(core::FrmTables& w, int Index, int& KeyAscii) {
     if (KeyAscii != controls::kAsciiEnter)
         return;
-    app::Procedure p(w.program(), "Combo1_KeyPress", app::Tail::Standard);
+    core::Procedure p(w.program(), "Combo1_KeyPress", core::Tail::Standard);
     keepExactEntry(p, w, Index);
     KeyAscii = 0;
     p.step([&] { w.screen().sendKeys("{TAb}", true); });
 }
 
-void Combo1_LostFocus(app::FrmTables& w, int Index) {
-    app::Procedure p(w.program(), "Combo1_LostFocus", app::Tail::Standard);
+void Combo1_LostFocus(core::FrmTables& w, int Index) {
+    core::Procedure p(w.program(), "Combo1_LostFocus", core::Tail::Standard);
     keepExactEntry(p, w, Index);
 }
 

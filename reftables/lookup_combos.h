@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
@@ -15,11 +15,11 @@ namespace reftables {
 
 // Writes the ID of the entry chosen in Combo1(Index) into the ID box under it, on the tables
 // with lookup pairs; nothing for a negative ItemId or on any other table.
-void Check_Combo_Selection(app::FrmTables& w, int Index, std::int32_t ItemId);
+void Check_Combo_Selection(core::FrmTables& w, int Index, std::int32_t ItemId);
 
-void Combo1_Change(app::FrmTables& w, int Index);
-void Combo1_Click(app::FrmTables& w, int Index);
-void Combo1_KeyPress(app::FrmTables& w, int Index, int& KeyAscii);
-void Combo1_LostFocus(app::FrmTables& w, int Index);
+void Combo1_Change(core::FrmTables& w, int Index);
+void Combo1_Click(core::FrmTables& w, int Index);
+void Combo1_KeyPress(core::FrmTables& w, int Index, int& KeyAscii);
+void Combo1_LostFocus(core::FrmTables& w, int Index);
 
 } // namespace reftables

@@ -38,9 +38,9 @@ Shown shownBy(std::string_view table, int combo) {
     return {1};
 }
 
-void fill(app::Procedure& p, app::Program& program, controls::ItemsControl& box,
+void fill(core::Procedure& p, core::Program& program, controls::ItemsControl& box,
           std::string_view table, Shown shown) {
-    app::StartUpState& s = program.startUp;
+    core::StartUpState& s = program.startUp;
     dao::Recordset& rs = s.LookupRs;
     p.step([&] { rs = s.Db.openRecordset(table, dao::dbOpenTable); });
     p.step([&] { box.clear(); });
@@ -67,19 +67,19 @@ std::string_view listed(caseform::ColumnAt at) {
 
 } // namespace
 
-void rebuildMainLists(app::Procedure& p, app::FrmMain& main, std::string_view table) {
-    app::Program& program = main.program();
-    for (int k = 0; k < caseform::kList1Count; ++k)
+void rebuildMainLists(core::Procedure& p, core::FrmMain& main, std::string_view table) {
+    core::Program& program = main.program();
+    for (int k = 0; k < core::kList1Count; ++k)
         if (listed(caseform::columnOfList1(k)) == table)
             fill(p, program, main.List1(k), table, shownBy(table, -1));
     if (table == kOfficerTable)
         fill(p, program, main.Combo2, table, shownBy(table, -1));
-    for (int k = 0; k < caseform::kCombo1Count; ++k)
-        if (k != caseform::kCanineList && listed(caseform::columnOfCombo1(k)) == table)
+    for (int k = 0; k < core::kCombo1Count; ++k)
+        if (k != core::kCanineList && listed(caseform::columnOfCombo1(k)) == table)
             fill(p, program, main.Combo1(k), table, shownBy(table, k));
     // The log-on frame's canines, which an officer's change may concern too.
     if (table == kCanineTable || table == kOfficerTable)
-        fill(p, program, main.Combo1(caseform::kCanineList), kCanineTable, {1});
+        fill(p, program, main.Combo1(core::kCanineList), kCanineTable, {1});
 }
 
 } // namespace reftables

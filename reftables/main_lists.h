@@ -6,15 +6,15 @@
 
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace reftables {
 
 // Rebuilds every control of the main window that lists `table`, each from the table opened
 // afresh into the scratch record set, which is closed after each; steps of `p`.
-void rebuildMainLists(app::Procedure& p, app::FrmMain& main, std::string_view table);
+void rebuildMainLists(core::Procedure& p, core::FrmMain& main, std::string_view table);
 
 } // namespace reftables

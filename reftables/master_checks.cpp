@@ -32,7 +32,7 @@ void release(Click& c) {
 } // namespace
 
 bool referred(Click& c, const Referrer& r, std::int32_t key) {
-    app::StartUpState& s = c.w.program().startUp;
+    core::StartUpState& s = c.w.program().startUp;
     bool found = false;
     if (!r.index.empty()) {
         c.p.step([&] { s.LookupRs = s.Db.openRecordset(r.table, dao::dbOpenTable); });

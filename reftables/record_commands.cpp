@@ -90,7 +90,7 @@ Fit storedValue(const dao::Field& f, const std::string& text, dao::Value& out) {
 // Checks every box against its column before a save: a date box holds a date or nothing, and
 // every value fits its column. The first box that fails is named in a message.
 bool valuesFit(Click& c) {
-    app::Program& program = c.w.program();
+    core::Program& program = c.w.program();
     dao::Recordset& rs = program.startUp.Rs;
     const int columns = columnCount(program);
     for (int i = 1; i < columns; ++i) {
@@ -116,9 +116,9 @@ bool valuesFit(Click& c) {
     return true;
 }
 
-bool Check_Required_Table_Fields(app::FrmTables& w) {
-    app::Procedure p(w.program(), "Check_Required_Table_Fields", app::Tail::Standard);
-    for (int i = 1; i < app::tables_layout::kRows; ++i) {
+bool Check_Required_Table_Fields(core::FrmTables& w) {
+    core::Procedure p(w.program(), "Check_Required_Table_Fields", core::Tail::Standard);
+    for (int i = 1; i < core::tables_layout::kRows; ++i) {
         const bool missing = p.value(
             [&] {
                 return w.TxtTable(i).backColor() == controls::kYellow &&
@@ -146,7 +146,7 @@ void passwordWarning(Click& c) {
 // Writes the boxes into a new row (Add) or into the row shown (Update), the columns that `writes`
 // names; a write the database refuses leaves nothing pending. Answers whether the row was stored.
 bool Save_Table_Record(Click& c, Mode mode, const std::function<bool(int)>& writes) {
-    app::Program& program = c.w.program();
+    core::Program& program = c.w.program();
     dao::Recordset& rs = program.startUp.Rs;
     const int columns = columnCount(program);
     if (mode == Mode::Add) {
@@ -245,7 +245,7 @@ bool move(Click& c, int Index) {
 
 void add(Click& c) {
     c.p.step([&] { c.w.CmdRecordControls(kAddSave).setCaption(kSaveCaption); });
-    for (int k = 0; k < app::tables_layout::kCombos; ++k)
+    for (int k = 0; k < core::tables_layout::kCombos; ++k)
         c.counter = k, c.p.step([&] { c.w.Combo1(k).setText(""); });
     for (int b : {kUpdate, kDelete, kList})
         c.counter = b, c.p.step([&] { c.w.CmdRecordControls(b).setEnabled(false); });
@@ -312,7 +312,7 @@ bool onlyPasswordTyped(Click& c, std::int32_t key, int passwordBox) {
 }
 
 void update(Click& c) {
-    app::Program& program = c.w.program();
+    core::Program& program = c.w.program();
     const TableRules& rules = openRules(c.w);
     const std::optional<std::int32_t> key = shownKey(c.w);
     if (!key) {
@@ -359,8 +359,8 @@ void update(Click& c) {
 
 } // namespace
 
-void CmdRecordControls_Click(app::FrmTables& w, int Index) {
-    app::Procedure p(w.program(), "CmdRecordControls", app::Tail::RequiredField);
+void CmdRecordControls_Click(core::FrmTables& w, int Index) {
+    core::Procedure p(w.program(), "CmdRecordControls", core::Tail::RequiredField);
     Click c{p, w};
     p.onNotIndexed([&] {
         w.TxtTable(c.counter).setEnabled(false);

@@ -12,12 +12,12 @@
 // guard); a handler may store a new password on his own officer row alone.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void CmdRecordControls_Click(app::FrmTables& w, int Index);
+void CmdRecordControls_Click(core::FrmTables& w, int Index);
 
 } // namespace reftables

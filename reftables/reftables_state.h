@@ -16,7 +16,7 @@ struct RefTablesState {
     int TableComboTypedLength = 0;
 };
 
-inline RefTablesState& state(app::Program& program) {
+inline RefTablesState& state(core::Program& program) {
     return program.state<RefTablesState>();
 }
 

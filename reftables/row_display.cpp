@@ -21,7 +21,7 @@ namespace {
 constexpr int kUpdateListButtons[] = {kUpdate, kDelete, kList};
 
 // Selects the combo's entry whose item data equals the stored ID; empties the combo when none.
-void reselect(app::Procedure& p, controls::ComboBox& combo, const dao::Value& stored) {
+void reselect(core::Procedure& p, controls::ComboBox& combo, const dao::Value& stored) {
     const std::string text = valueText(stored);
     int found = -1;
     p.step([&] {
@@ -42,17 +42,17 @@ void reselect(app::Procedure& p, controls::ComboBox& combo, const dao::Value& st
 }
 
 // The officer's own row: the logged-on handler's ID in box 0.
-bool ownOfficerRow(app::FrmTables& w) {
-    app::Program& program = w.program();
+bool ownOfficerRow(core::FrmTables& w) {
+    core::Program& program = w.program();
     const std::int32_t own = program.session.LoggedOnOfficerID;
     return own != 0 && program.session.OfficerLoggedOn && shownKey(w) == own;
 }
 
 } // namespace
 
-void Fill_Form(app::FrmTables& w) {
-    app::Program& program = w.program();
-    app::Procedure p(program, "Fill_Form", app::Tail::Standard);
+void Fill_Form(core::FrmTables& w) {
+    core::Program& program = w.program();
+    core::Procedure p(program, "Fill_Form", core::Tail::Standard);
     dao::Recordset& rs = program.startUp.Rs;
     const TableRules& rules = openRules(w);
     const int columns = columnCount(program);
@@ -83,8 +83,8 @@ void Fill_Form(app::FrmTables& w) {
         p.step([&] { w.CmdRecordControls(b).setEnabled(rows); });
 }
 
-void Clear_Form(app::FrmTables& w) {
-    app::Procedure p(w.program(), "Clear_Form", app::Tail::Standard);
+void Clear_Form(core::FrmTables& w) {
+    core::Procedure p(w.program(), "Clear_Form", core::Tail::Standard);
     const int columns = columnCount(w.program());
     for (int i = 0; i < columns; ++i)
         p.step([&] { w.TxtTable(i).setText(""); });

@@ -4,13 +4,13 @@
 // "&Update", "&Delete" and "&List" can be pressed. Clear_Form empties the boxes for a new row.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmTables;
 }
 
 namespace reftables {
 
-void Fill_Form(app::FrmTables& w);
-void Clear_Form(app::FrmTables& w);
+void Fill_Form(core::FrmTables& w);
+void Clear_Form(core::FrmTables& w);
 
 } // namespace reftables

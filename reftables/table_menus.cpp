@@ -13,9 +13,9 @@ namespace reftables {
 namespace {
 
 // Fills the combos of the lookup pairs that list `table` from it, in one pass over its rows.
-void fillCombos(app::Procedure& p, app::FrmTables& w, const TableRules& rules,
+void fillCombos(core::Procedure& p, core::FrmTables& w, const TableRules& rules,
                 std::string_view table) {
-    app::StartUpState& s = w.program().startUp;
+    core::StartUpState& s = w.program().startUp;
     dao::Recordset& rs = s.LookupRs;
     p.step([&] { rs = s.Db.openRecordset(table, dao::dbOpenTable); });
     p.step([&] { rs.moveLast(); });
@@ -38,22 +38,22 @@ void fillCombos(app::Procedure& p, app::FrmTables& w, const TableRules& rules,
 
 } // namespace
 
-void Set_Up_Table_Form(app::Program& program) {
-    app::Procedure p(program, "Set_Up_Table_Form", app::Tail::Short);
-    app::FrmTables* window =
-        p.value([&] { return &program.frmTables(); }, static_cast<app::FrmTables*>(nullptr));
+void Set_Up_Table_Form(core::Program& program) {
+    core::Procedure p(program, "Set_Up_Table_Form", core::Tail::Short);
+    core::FrmTables* window =
+        p.value([&] { return &program.frmTables(); }, static_cast<core::FrmTables*>(nullptr));
     if (window == nullptr)
         return;
-    app::FrmTables& w = *window;
+    core::FrmTables& w = *window;
     dao::Recordset& rs = program.startUp.Rs;
-    p.step([&] { w.setLeft(app::tables_layout::kLeft); });
-    p.step([&] { w.setTop(app::tables_layout::kTop); });
-    p.step([&] { w.setHeight(app::tables_layout::kHeight); });
-    p.step([&] { w.setWidth(app::tables_layout::kWidth); });
+    p.step([&] { w.setLeft(core::tables_layout::kLeft); });
+    p.step([&] { w.setTop(core::tables_layout::kTop); });
+    p.step([&] { w.setHeight(core::tables_layout::kHeight); });
+    p.step([&] { w.setWidth(core::tables_layout::kWidth); });
     p.step([&] { rs.moveLast(); });
     p.step([&] { rs.moveFirst(); });
     const std::string table = p.value([&] { return rs.name(); }, std::string());
-    p.step([&] { w.setCaption(std::string(app::tables_layout::kCaptionPrefix) + table); });
+    p.step([&] { w.setCaption(std::string(core::tables_layout::kCaptionPrefix) + table); });
     const TableRules& rules = rulesFor(table);
 
     // The combos take the places of their ID boxes in the tab sequence.
@@ -94,10 +94,10 @@ void Set_Up_Table_Form(app::Program& program) {
     p.step([&] { w.show(controls::vbModal); });
 }
 
-void openTableWindow(app::Program& program, std::string_view table) {
+void openTableWindow(core::Program& program, std::string_view table) {
     const TableRules& rules = rulesFor(table);
-    app::Procedure p(program, rules.routine, app::Tail::Standard);
-    app::StartUpState& s = program.startUp;
+    core::Procedure p(program, rules.routine, core::Tail::Standard);
+    core::StartUpState& s = program.startUp;
     p.step([&] { s.Rs = s.Db.openRecordset(table, dao::dbOpenTable); });
     if (!p.left())
         Set_Up_Table_Form(program);

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace core {
 class Program;
 }
 
@@ -14,12 +14,12 @@ namespace reftables {
 
 // The menu command of the table opened under `table` (one of the rules' names): opens it and
 // shows the window; failures under the command's routine name ("MnuStates" for "&States").
-void openTableWindow(app::Program& program, std::string_view table);
+void openTableWindow(core::Program& program, std::string_view table);
 
 // Lays the window out for the table in Rs and shows it modally: the caption "Updating Table - "
 // and the table's name, one row per column (the column's name as its label, its size as the box's
 // length limit), the lookup combos filled and laid over their ID boxes, the security row's window
 // without "&Add", "&Delete" and "&List", the key box locked.
-void Set_Up_Table_Form(app::Program& program);
+void Set_Up_Table_Form(core::Program& program);
 
 } // namespace reftables

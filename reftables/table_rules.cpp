@@ -11,7 +11,7 @@ namespace reftables {
 
 namespace {
 
-using app::FrmMain;
+using core::FrmMain;
 
 constexpr int kBox1[] = {1};
 constexpr int kActivityRequired[] = {2};

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 namespace controls {
@@ -48,7 +48,7 @@ enum class Focus {
 struct TableRules {
     std::string_view name;    // as the table is stored and opened
     std::string_view routine; // the menu command's routine name
-    controls::Menu app::FrmMain::*menu = nullptr;
+    controls::Menu core::FrmMain::*menu = nullptr;
     std::span<const int> required{};
     std::span<const LookupPair> lookups{};
     int systemMarkBox = -1;    // a row whose box begins with "N / A" is the program's own

@@ -12,19 +12,19 @@
 
 namespace reftables {
 
-std::string openTable(const app::FrmTables& w) {
+std::string openTable(const core::FrmTables& w) {
     const std::string& caption = w.caption();
-    const std::string_view prefix = app::tables_layout::kCaptionPrefix;
+    const std::string_view prefix = core::tables_layout::kCaptionPrefix;
     if (caption.size() < prefix.size())
         return {};
     return caption.substr(prefix.size());
 }
 
-const TableRules& openRules(const app::FrmTables& w) {
+const TableRules& openRules(const core::FrmTables& w) {
     return rulesFor(openTable(w));
 }
 
-int columnCount(app::Program& program) {
+int columnCount(core::Program& program) {
     try {
         return program.startUp.Rs.fieldCount();
     } catch (const runtime::Error&) {
@@ -32,11 +32,11 @@ int columnCount(app::Program& program) {
     }
 }
 
-bool isAdministrator(app::Program& program) {
+bool isAdministrator(core::Program& program) {
     return program.session.Administrator;
 }
 
-bool adding(const app::FrmTables& w) {
+bool adding(const core::FrmTables& w) {
     return w.CmdRecordControls(kAddSave).caption() != kAddCaption;
 }
 
@@ -46,7 +46,7 @@ std::string valueText(const dao::Value& v) {
     return dao::valueText(v);
 }
 
-std::optional<std::int32_t> shownKey(const app::FrmTables& w) {
+std::optional<std::int32_t> shownKey(const core::FrmTables& w) {
     return keyOf(w.TxtTable(0).text());
 }
 

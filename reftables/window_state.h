@@ -32,13 +32,13 @@ inline constexpr const char* kSaveCaption = "&Save";
 inline constexpr const char* kCountPrefix = "Total Records = ";
 
 // The table named by the window's caption ("Updating Table - " and the name).
-std::string openTable(const app::FrmTables& w);
-const TableRules& openRules(const app::FrmTables& w);
+std::string openTable(const core::FrmTables& w);
+const TableRules& openRules(const core::FrmTables& w);
 // The number of columns of the table shown (the program's Rs); 0 when it cannot say.
-int columnCount(app::Program& program);
-bool isAdministrator(app::Program& program);
+int columnCount(core::Program& program);
+bool isAdministrator(core::Program& program);
 // Whether a new row is being entered: button 4 reads anything but "&Add".
-bool adding(const app::FrmTables& w);
+bool adding(const core::FrmTables& w);
 // A stored value as a box shows it: empty for Null, a Yes/No as "1" or "0", numbers in plain
 // decimal form.
 std::string valueText(const dao::Value& v);
@@ -46,7 +46,7 @@ std::string valueText(const dao::Value& v);
 // range.
 std::optional<std::int32_t> keyOf(std::string_view text);
 // The key of the row shown (box 0).
-std::optional<std::int32_t> shownKey(const app::FrmTables& w);
+std::optional<std::int32_t> shownKey(const core::FrmTables& w);
 // Whether a text begins with the system row's mark.
 bool hasSystemMark(std::string_view text);
 

@@ -13,14 +13,14 @@
 
 namespace reports {
 
-void attach(app::Program& program) {
+void attach(core::Program& program) {
     caseform::CaseFormState& form = caseform::state(program);
-    form.RunDateRange = [](app::Procedure& p, app::FrmMain& main) { runDateRange(p, main); };
+    form.RunDateRange = [](core::Procedure& p, core::FrmMain& main) { runDateRange(p, main); };
     form.ReportRunPending = [&program] { return state(program).RunPending; };
     state(program).StartReportProgram = [&program](const ReportProgramRun& run) {
         startReportProgram(program.folder() / kReportProgram, run);
     };
-    program.wiring().frmMain.push_back([](app::FrmMain& main) {
+    program.wiring().frmMain.push_back([](core::FrmMain& main) {
         main.MnuFieldReport.on().click = [&main](int) { MnuFieldReport_Click(main); };
         main.MnuRptActivityDateRange.on().click = [&main](int) {
             MnuRptActivityDateRange_Click(main);

@@ -2,12 +2,12 @@
 // windows (through the program's window wiring) and fills the hooks of the parts below it.
 #pragma once
 
-namespace app {
+namespace core {
 class Program;
 }
 
 namespace reports {
 
-void attach(app::Program& program);
+void attach(core::Program& program);
 
 } // namespace reports

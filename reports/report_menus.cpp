@@ -25,7 +25,7 @@ constexpr const char* kCasesOfRange =
     "WHERE DateDiff('d', ?, tblGeneralInfo.[Date]) >= 0 "
     "AND DateDiff('d', ?, tblGeneralInfo.[Date]) <= 0 AND tblGeneralInfo.[Canine ID] = ?;";
 
-void askForRange(app::FrmMain& main, const char* reportKey) {
+void askForRange(core::FrmMain& main, const char* reportKey) {
     ReportsState& reports = state(main.program());
     if (reports.RunPending)
         return;
@@ -35,8 +35,8 @@ void askForRange(app::FrmMain& main, const char* reportKey) {
 
 } // namespace
 
-void MnuFieldReport_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
+void MnuFieldReport_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
     if (state(program).RunPending)
         return;
     controls::Screen& screen = main.screen();
@@ -57,21 +57,21 @@ void MnuFieldReport_Click(app::FrmMain& main) {
     });
 }
 
-void MnuRptActivityDateRange_Click(app::FrmMain& main) {
+void MnuRptActivityDateRange_Click(core::FrmMain& main) {
     askForRange(main, "ReportAct");
 }
-void MnuChartAct_Click(app::FrmMain& main) {
+void MnuChartAct_Click(core::FrmMain& main) {
     askForRange(main, "ACTIVITY CHART");
 }
-void MnuChartArrests_Click(app::FrmMain& main) {
+void MnuChartArrests_Click(core::FrmMain& main) {
     askForRange(main, "ARRESTS CHART");
 }
-void MnuChartDrugs_Click(app::FrmMain& main) {
+void MnuChartDrugs_Click(core::FrmMain& main) {
     askForRange(main, "DRUGS SEIZED CHART");
 }
 
-void runDateRange(app::Procedure& p, app::FrmMain& main) {
-    app::Program& program = main.program();
+void runDateRange(core::Procedure& p, core::FrmMain& main) {
+    core::Program& program = main.program();
     controls::Screen& screen = main.screen();
     ReportsState& reports = state(program);
     const caseform::CaseFormState& form = caseform::state(program);
@@ -110,8 +110,8 @@ void runDateRange(app::Procedure& p, app::FrmMain& main) {
     });
 }
 
-void MnuPrinterSetup_Click(app::FrmMain& main) {
-    app::Procedure p(main.program(), "MnuPrinterSetUp", app::Tail::Standard);
+void MnuPrinterSetup_Click(core::FrmMain& main) {
+    core::Procedure p(main.program(), "MnuPrinterSetUp", core::Tail::Standard);
     p.step([&] { main.CMDialog1.setFlags(controls::cdlPDPrintSetup); });
     p.step([&] { main.CMDialog1.setAction(controls::kActionShowPrinter); });
 }

@@ -4,10 +4,10 @@
 // the report program starts its preview on.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 class Procedure;
-} // namespace app
+} // namespace core
 
 namespace reports {
 
@@ -18,19 +18,19 @@ inline constexpr const char* kNoMatchText = "There are NO matching records for t
 
 // Prints the case shown. Refuses while a run is pending, and when no case is loaded or the
 // case form shows no CAD number.
-void MnuFieldReport_Click(app::FrmMain& main);
+void MnuFieldReport_Click(core::FrmMain& main);
 
 // The date-range reports: each asks for the start date, then names its report.
-void MnuRptActivityDateRange_Click(app::FrmMain& main);
-void MnuChartAct_Click(app::FrmMain& main);
-void MnuChartArrests_Click(app::FrmMain& main);
-void MnuChartDrugs_Click(app::FrmMain& main);
+void MnuRptActivityDateRange_Click(core::FrmMain& main);
+void MnuChartAct_Click(core::FrmMain& main);
+void MnuChartArrests_Click(core::FrmMain& main);
+void MnuChartDrugs_Click(core::FrmMain& main);
 
 // The end-date step once the end date is taken: the range written into tblSearchDates, the
 // current canine's cases of the range selected, and, when there are any, handed over and
 // printed; otherwise the no-match message.
-void runDateRange(app::Procedure& p, app::FrmMain& main);
+void runDateRange(core::Procedure& p, core::FrmMain& main);
 
-void MnuPrinterSetup_Click(app::FrmMain& main);
+void MnuPrinterSetup_Click(core::FrmMain& main);
 
 } // namespace reports

@@ -32,7 +32,7 @@ constexpr std::array<KeyMacro, 4> kRangeMacros{{
 // The report menus a pending run turns off, and puts back. Only the reports part switches the
 // range report and chart menus, which are on whenever no run is pending; "01  Print This
 // Report" follows the case shown, so it comes back only while a case is still shown.
-void beginPending(app::FrmMain& main, bool& fieldReportWasOn) {
+void beginPending(core::FrmMain& main, bool& fieldReportWasOn) {
     state(main.program()).RunPending = true;
     fieldReportWasOn = main.MnuFieldReport.enabled();
     main.MnuFieldReport.setEnabled(false);
@@ -40,7 +40,7 @@ void beginPending(app::FrmMain& main, bool& fieldReportWasOn) {
     main.MnuCharts.setEnabled(false);
 }
 
-void endPending(app::FrmMain& main, bool fieldReportWasOn) {
+void endPending(core::FrmMain& main, bool fieldReportWasOn) {
     state(main.program()).RunPending = false;
     main.MnuRptActivityDateRange.setEnabled(true);
     main.MnuCharts.setEnabled(true);
@@ -81,7 +81,7 @@ std::string runFailedMessage(int number, const std::string& description,
            std::to_string(number) + "\n" + description + "\nRoutine - " + routine;
 }
 
-long long writePrintReport(app::Program& program, const std::function<bool(dao::Value&)>& next) {
+long long writePrintReport(core::Program& program, const std::function<bool(dao::Value&)>& next) {
     dao::Database& db = program.startUp.Db;
     dao::Recordset& lookup = program.startUp.LookupRs;
     db.execute("DELETE * FROM tblPrintReport");
@@ -96,7 +96,7 @@ long long writePrintReport(app::Program& program, const std::function<bool(dao::
     return written;
 }
 
-void writeSearchDates(app::Program& program, const std::string& start, const std::string& end) {
+void writeSearchDates(core::Program& program, const std::string& start, const std::string& end) {
     dao::Database& db = program.startUp.Db;
     dao::Recordset& lookup = program.startUp.LookupRs;
     casestore::Transaction transaction(db);
@@ -110,9 +110,9 @@ void writeSearchDates(app::Program& program, const std::string& start, const std
     transaction.commit();
 }
 
-bool runReport(app::FrmMain& main, const std::string& routine, const char* databaseName,
+bool runReport(core::FrmMain& main, const std::string& routine, const char* databaseName,
                const std::string& macro, const std::function<void()>& handOff) {
-    app::Program& program = main.program();
+    core::Program& program = main.program();
     controls::Screen& screen = main.screen();
     ReportsState& reports = state(program);
     bool fieldReportWasOn = false;

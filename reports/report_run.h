@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 namespace dao {
@@ -52,14 +52,14 @@ std::string runFailedMessage(int number, const std::string& description,
 
 // Empties tblPrintReport and writes one row per CAD number `next` gives (it answers false when
 // there are no more), through the scratch record set. Returns the rows written.
-long long writePrintReport(app::Program& program, const std::function<bool(dao::Value&)>& next);
+long long writePrintReport(core::Program& program, const std::function<bool(dao::Value&)>& next);
 // Empties tblSearchDates and writes the range as its one row.
-void writeSearchDates(app::Program& program, const std::string& start, const std::string& end);
+void writeSearchDates(core::Program& program, const std::string& start, const std::string& end);
 
 // Runs a report: `handOff` writes the hand-off tables inside one transaction, then the report
 // program runs `macro` on the database file named `databaseName`. Returns whether it started.
 // Expects the hourglass; ends with the arrow.
-bool runReport(app::FrmMain& main, const std::string& routine, const char* databaseName,
+bool runReport(core::FrmMain& main, const std::string& routine, const char* databaseName,
                const std::string& macro, const std::function<void()>& handOff);
 
 } // namespace reports

@@ -37,7 +37,7 @@ struct ReportsState {
     std::function<void(const ReportProgramRun& run)> StartReportProgram;
 };
 
-inline ReportsState& state(app::Program& program) {
+inline ReportsState& state(core::Program& program) {
     return program.state<ReportsState>();
 }
 

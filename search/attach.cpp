@@ -13,9 +13,9 @@
 
 namespace search {
 
-void attach(app::Program& program) {
-    caseform::state(program).EndSearchEntry = [](app::FrmMain& main) { endSearchEntry(main); };
-    program.wiring().frmMain.push_back([](app::FrmMain& main) {
+void attach(core::Program& program) {
+    caseform::state(program).EndSearchEntry = [](core::FrmMain& main) { endSearchEntry(main); };
+    program.wiring().frmMain.push_back([](core::FrmMain& main) {
         main.MnuClearSearch.on().click = [&main](int) { MnuClearSearch_Click(main); };
         main.MnuSearchNow.on().click = [&main](int) { MnuSearchNow_Click(main); };
         main.MnuHitMiss.on().click = [&main](int) { MnuHitMiss_Click(main); };

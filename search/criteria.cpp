@@ -5,7 +5,7 @@
 
 namespace search {
 
-Criteria readCriteria(const app::FrmMain& main) {
+Criteria readCriteria(const core::FrmMain& main) {
     Criteria c;
     for (int i : main.Text1.indexes())
         if (const std::string& text = main.Text1(i).text(); !text.empty())

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -24,6 +24,6 @@ struct Criteria {
     std::map<int, std::vector<std::int32_t>> lists;
 };
 
-Criteria readCriteria(const app::FrmMain& main);
+Criteria readCriteria(const core::FrmMain& main);
 
 } // namespace search

@@ -17,9 +17,9 @@
 namespace search {
 namespace {
 
-void openFoundCase(app::FrmMain& main, const char* routine) {
-    app::Program& program = main.program();
-    app::Procedure p(program, routine, app::Tail::Standard);
+void openFoundCase(core::FrmMain& main, const char* routine) {
+    core::Program& program = main.program();
+    core::Procedure p(program, routine, core::Tail::Standard);
     p.step([&] {
         casestore::state(program).CaseNumberToOpen =
             runtime::fixedText(main.List3.text(), db::kCadNumberSize);
@@ -31,16 +31,16 @@ void openFoundCase(app::FrmMain& main, const char* routine) {
     for (int t = 0; t < tabs; ++t)
         p.step([&] { main.SSTab1.setTabEnabled(t, true); });
     p.step([&] { main.MnuFieldReport.setEnabled(loaded && casestore::state(program).CaseLoaded); });
-    p.step([&] { caseform::CmdRecords_Click(main, caseform::kSearchListButton); });
+    p.step([&] { caseform::CmdRecords_Click(main, core::kSearchListButton); });
 }
 
 } // namespace
 
-void List3_DblClick(app::FrmMain& main) {
+void List3_DblClick(core::FrmMain& main) {
     openFoundCase(main, "FrmMain_List3_DblClick");
 }
 
-void List3_KeyPress(app::FrmMain& main, int KeyAscii) {
+void List3_KeyPress(core::FrmMain& main, int KeyAscii) {
     if (KeyAscii == controls::vbKeyReturn)
         openFoundCase(main, "FrmMain_List3_KeyPress");
 }

@@ -5,14 +5,14 @@
 // when a case was actually loaded.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace search {
 
-void List3_DblClick(app::FrmMain& main);
+void List3_DblClick(core::FrmMain& main);
 // Acts on Enter (13) only; the key goes on to the list unchanged.
-void List3_KeyPress(app::FrmMain& main, int KeyAscii);
+void List3_KeyPress(core::FrmMain& main, int KeyAscii);
 
 } // namespace search

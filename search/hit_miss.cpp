@@ -89,8 +89,8 @@ std::int64_t countRows(dao::Recordset& rs, std::unordered_set<std::string>* want
 
 } // namespace
 
-std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
-    app::Program& program = main.program();
+std::int64_t countListedCases(core::FrmMain& main, HitMissCounts& counts) {
+    core::Program& program = main.program();
     SearchState& s = state(program);
     // The search lists the canine's cases only: they are read first, by the canine's index.
     s.HitMissRs = program.startUp.Db.openRecordset(
@@ -124,9 +124,9 @@ std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts) {
     return matched;
 }
 
-void MnuHitMiss_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "MnuHitMiss", app::Tail::Standard);
+void MnuHitMiss_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "MnuHitMiss", core::Tail::Standard);
     SearchState& s = state(program);
     HitMissCounts counts;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -31,8 +31,8 @@ std::string hitMissMessage(const HitMissCounts& counts);
 
 // Counts the cases listed in the search list (all the canine's after a search by the canine
 // alone) into `counts`; returns how many cases were counted. Failures are the database's errors.
-std::int64_t countListedCases(app::FrmMain& main, HitMissCounts& counts);
+std::int64_t countListedCases(core::FrmMain& main, HitMissCounts& counts);
 
-void MnuHitMiss_Click(app::FrmMain& main);
+void MnuHitMiss_Click(core::FrmMain& main);
 
 } // namespace search

@@ -12,23 +12,21 @@
 
 namespace search {
 
-void MnuClearSearch_Click(app::FrmMain& main) {
-    app::Program& program = main.program();
-    app::Procedure p(program, "MnuClearSearch", app::Tail::Standard);
+void MnuClearSearch_Click(core::FrmMain& main) {
+    core::Program& program = main.program();
+    core::Procedure p(program, "MnuClearSearch", core::Tail::Standard);
     caseform::CaseFormState& form = caseform::state(program);
 
     p.step([&] { main.MnuHitMiss.setEnabled(false); });
     p.step([&] { main.MnuSearchNow.setEnabled(true); });
-    for (controls::Menu app::FrmMain::*menu :
-         {&app::FrmMain::MnuUpdateCase, &app::FrmMain::MnuChooseCanine, &app::FrmMain::MnuTables,
-          &app::FrmMain::MnuSecurity, &app::FrmMain::MnuFieldReport})
+    for (controls::Menu core::FrmMain::*menu :
+         {&core::FrmMain::MnuUpdateCase, &core::FrmMain::MnuChooseCanine, &core::FrmMain::MnuTables,
+          &core::FrmMain::MnuSecurity, &core::FrmMain::MnuFieldReport})
         p.step([&] { (main.*menu).setEnabled(false); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(caseform::kCancelCaption); });
+    p.step([&] { main.CmdRecords(core::kSearchListButton).setEnabled(false); });
     p.step([&] {
-        main.CmdRecords(caseform::kCancelCloseButton).setCaption(caseform::kCancelCaption);
-    });
-    p.step([&] { main.CmdRecords(caseform::kSearchListButton).setEnabled(false); });
-    p.step([&] {
-        main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+        main.CmdRecords(core::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
     });
     p.step([&] { main.List3.setVisible(false); });
     p.step([&] { form.SearchEntryMode = true; });
@@ -42,15 +40,15 @@ void MnuClearSearch_Click(app::FrmMain& main) {
         for (const caseform::CaseColumn& c : section.columns)
             if (c.kind == caseform::Kind::LongText)
                 p.step([&] { main.Text1(c.field.index).setLocked(true); });
-    for (int i = 0; i <= caseform::kLastButton; ++i) {
+    for (int i = 0; i <= core::kLastButton; ++i) {
         p.step([&] { main.CmdRecords(i).setVisible(true); });
         p.step([&] { main.CmdRecords(i).setEnabled(false); });
         p.step([&] { main.CmdRecords(i).zOrder(0); });
     }
-    p.step([&] { main.CmdRecords(caseform::kCancelCloseButton).setEnabled(true); });
+    p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
 }
 
-void endSearchEntry(app::FrmMain& main) {
+void endSearchEntry(core::FrmMain& main) {
     caseform::CaseFormState& form = caseform::state(main.program());
     form.SearchEntryMode = false;
     form.SearchPending = false;
@@ -59,8 +57,8 @@ void endSearchEntry(app::FrmMain& main) {
     main.MnuHitMiss.setEnabled(false);
     caseform::unlockFreeTextBoxes(main);
     main.List3.setVisible(false);
-    main.CmdRecords(caseform::kSearchListButton).setEnabled(false);
-    main.CmdRecords(caseform::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
+    main.CmdRecords(core::kSearchListButton).setEnabled(false);
+    main.CmdRecords(core::kSearchListButton).setCaption(caseform::kShowSearchListCaption);
 }
 
 } // namespace search

@@ -4,17 +4,17 @@
 // any tab is a criterion. Ending search entry for a new case is here too.
 #pragma once
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
 namespace search {
 
-void MnuClearSearch_Click(app::FrmMain& main);
+void MnuClearSearch_Click(core::FrmMain& main);
 
 // Ends search entry when a new case is started: both search flags cleared, "&Clear All Search
 // Fields" enabled and "Search &Now" and "&Hit / Miss Ratio Search" disabled, the free-text boxes
 // unlocked, the search list hidden and its button disabled.
-void endSearchEntry(app::FrmMain& main);
+void endSearchEntry(core::FrmMain& main);
 
 } // namespace search

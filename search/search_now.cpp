@@ -78,10 +78,10 @@ enum class Ending { A, B, C };
 
 class SearchRun {
 public:
-    explicit SearchRun(app::FrmMain& main)
+    explicit SearchRun(core::FrmMain& main)
         : main_(main), program_(main.program()), s_(state(program_)),
-          form_(caseform::state(program_)), p_(program_, "MnuSearchNow", app::Tail::RequiredField) {
-    }
+          form_(caseform::state(program_)),
+          p_(program_, "MnuSearchNow", core::Tail::RequiredField) {}
 
     void run() {
         p_.step([&] { main_.MnuSearchNow.setEnabled(false); });
@@ -248,10 +248,9 @@ private:
         const int tabs = p_.value([&] { return main_.SSTab1.tabs(); }, 0);
         for (int t = 0; t < tabs; ++t)
             p_.step([&] { main_.SSTab1.setTabEnabled(t, false); });
-        p_.step([&] { main_.CmdRecords(caseform::kSearchListButton).setEnabled(true); });
+        p_.step([&] { main_.CmdRecords(core::kSearchListButton).setEnabled(true); });
         p_.step([&] {
-            main_.CmdRecords(caseform::kSearchListButton)
-                .setCaption(caseform::kHideSearchListCaption);
+            main_.CmdRecords(core::kSearchListButton).setCaption(caseform::kHideSearchListCaption);
         });
         p_.step([&] { main_.List3.setVisible(true); });
         p_.step([&] { main_.List3.setFocus(); });
@@ -283,14 +282,14 @@ private:
         p_.step([&] { main_.MnuClearSearch.setEnabled(true); });
         if (ending == Ending::B)
             clearEntry();
-        p_.step([&] { caseform::CmdRecords_Click(main_, caseform::kCancelCloseButton); });
+        p_.step([&] { caseform::CmdRecords_Click(main_, core::kCancelCloseButton); });
     }
 
-    app::FrmMain& main_;
-    app::Program& program_;
+    core::FrmMain& main_;
+    core::Program& program_;
     SearchState& s_;
     caseform::CaseFormState& form_;
-    app::Procedure p_;
+    core::Procedure p_;
     Criteria criteria_;
     std::int32_t canine_ = 0;
     std::vector<std::int64_t> running_;
@@ -299,7 +298,7 @@ private:
 
 } // namespace
 
-void MnuSearchNow_Click(app::FrmMain& main) {
+void MnuSearchNow_Click(core::FrmMain& main) {
     SearchRun(main).run();
 }
 

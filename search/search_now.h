@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-namespace app {
+namespace core {
 class FrmMain;
 }
 
@@ -39,6 +39,6 @@ extern const std::array<SearchSection, 18> kSearchSections;
 // The message of a condition list that found nothing: its query quoted, upper-cased.
 std::string conditionListMessage(const std::string& shownQuery);
 
-void MnuSearchNow_Click(app::FrmMain& main);
+void MnuSearchNow_Click(core::FrmMain& main);
 
 } // namespace search

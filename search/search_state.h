@@ -25,7 +25,7 @@ struct SearchState {
     dao::Recordset HitMissRs;
 };
 
-inline SearchState& state(app::Program& program) {
+inline SearchState& state(core::Program& program) {
     return program.state<SearchState>();
 }
 

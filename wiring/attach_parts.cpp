@@ -18,15 +18,15 @@ namespace wiring {
 namespace {
 
 // The parts that sit side by side call each other only through these hooks.
-void connectSideBySideParts(app::Program& program) {
-    logon::state(program).OpenReferenceTable = [](app::Program& p, std::string_view table) {
+void connectSideBySideParts(core::Program& program) {
+    logon::state(program).OpenReferenceTable = [](core::Program& p, std::string_view table) {
         reftables::openTableWindow(p, table);
     };
 }
 
 } // namespace
 
-void attachParts(app::Program& program) {
+void attachParts(core::Program& program) {
     casestore::attach(program);
     caseform::attach(program);
     logon::attach(program);

@@ -5,12 +5,12 @@
 // whole program call it.
 #pragma once
 
-namespace app {
+namespace core {
 class Program;
 }
 
 namespace wiring {
 
-void attachParts(app::Program& program);
+void attachParts(core::Program& program);
 
 } // namespace wiring

@@ -5,13 +5,13 @@
 
 namespace app {
 
-void endOnRequest(Program& program, int unloadMode) {
+void endOnRequest(core::Program& program, int unloadMode) {
     // The main window's closing runs the exit sequence (a refused copy's own end); a request
     // while it runs, or before there is a main window, ends at once.
     program.closeMainWindowAndEnd(unloadMode);
 }
 
-void answerEndRequests(Program& program) {
+void answerEndRequests(core::Program& program) {
     program.host().setEndRequestHandler(
         [&program](int unloadMode) { endOnRequest(program, unloadMode); });
 }

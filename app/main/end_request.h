@@ -6,14 +6,16 @@
 // ending, or before it has a main window, ends it at once.
 #pragma once
 
+namespace core {
+class Program;
+} // namespace core
+
 namespace app {
 
-class Program;
-
 // Ends the program (throws ProgramEnd); never returns.
-[[noreturn]] void endOnRequest(Program& program, int unloadMode);
+[[noreturn]] void endOnRequest(core::Program& program, int unloadMode);
 
 // Makes the program's host pass every request to end to endOnRequest.
-void answerEndRequests(Program& program);
+void answerEndRequests(core::Program& program);
 
 } // namespace app

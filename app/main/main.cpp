@@ -49,7 +49,7 @@ int endProgram() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qtview::QtHost host(application);
-    app::Program program(host, runtime::files::executableFolder());
+    core::Program program(host, runtime::files::executableFolder());
     wiring::attachParts(program);
     app::answerEndRequests(program);
     qtview::View view(program.screen(), host);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             // Nothing else should get here; if it does, the database is still closed safely.
             app::MnuExit_Click(program);
         }
-    } catch (const app::ProgramEnd&) {
+    } catch (const core::ProgramEnd&) {
         return endProgram();
     }
 }

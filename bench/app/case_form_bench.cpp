@@ -15,9 +15,9 @@ namespace {
 
 void BM_BuildMainWindow(benchmark::State& state) {
     controls::ScriptedHost host;
-    app::Program program(host, std::filesystem::temp_directory_path());
+    core::Program program(host, std::filesystem::temp_directory_path());
     for (auto _ : state) {
-        app::FrmMain main(program, program.screen());
+        core::FrmMain main(program, program.screen());
         benchmark::DoNotOptimize(&main);
     }
 }
@@ -25,11 +25,11 @@ BENCHMARK(BM_BuildMainWindow);
 
 void BM_BuildAndTabThroughEveryTab(benchmark::State& state) {
     controls::ScriptedHost host;
-    app::Program program(host, std::filesystem::temp_directory_path());
+    core::Program program(host, std::filesystem::temp_directory_path());
     controls::User user(program.screen());
     long presses = 0;
     for (auto _ : state) {
-        app::FrmMain main(program, program.screen());
+        core::FrmMain main(program, program.screen());
         main.show();
         main.Frame1.setVisible(false);
         main.SSTab1.setVisible(true);

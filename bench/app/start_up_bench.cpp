@@ -49,8 +49,8 @@ void startUp(benchmark::State& state, bool sorted, int cases = 0) {
     for (auto _ : state) {
         state.PauseTiming();
         controls::ScriptedHost host;
-        auto program = std::make_unique<app::Program>(host, files.path());
-        auto main = std::make_unique<app::FrmMain>(*program, program->screen());
+        auto program = std::make_unique<core::Program>(host, files.path());
+        auto main = std::make_unique<core::FrmMain>(*program, program->screen());
         if (!sorted) {
             main->Combo2.setSorted(false);
             for (int i = 0; i <= 17; ++i)
@@ -141,8 +141,8 @@ void BM_StartUpGeneratedFile(benchmark::State& state) {
     benchsupport::Pairs pairs;
     for (auto _ : state) {
         controls::ScriptedHost host;
-        auto program = std::make_unique<app::Program>(host, files.path());
-        auto main = std::make_unique<app::FrmMain>(*program, program->screen());
+        auto program = std::make_unique<core::Program>(host, files.path());
+        auto main = std::make_unique<core::FrmMain>(*program, program->screen());
         auto start = std::chrono::steady_clock::now();
         app::Start_Up(*program, *main);
         const double figure = seconds(start);

@@ -67,12 +67,12 @@ const benchsupport::GeneratedFolder& folder() {
 
 struct Store {
     controls::ScriptedHost host;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<app::FrmMain> main;
+    std::unique_ptr<core::Program> program;
+    std::unique_ptr<core::FrmMain> main;
 
     Store() {
-        program = std::make_unique<app::Program>(host, folder().path());
-        main = std::make_unique<app::FrmMain>(*program, program->screen());
+        program = std::make_unique<core::Program>(host, folder().path());
+        main = std::make_unique<core::FrmMain>(*program, program->screen());
         program->startUp.Db = program->startUp.Ws.openDatabase(folder().databaseFile());
         // Ten entries in every check-box list, as the reference tables list them.
         for (int list = 0; list <= 8; ++list)
@@ -235,7 +235,7 @@ long rowsOfSavedCase() {
 // of the seven condition lists. In each iteration the floors write the same rows too.
 void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
     Store s;
-    app::FrmMain& m = *s.main;
+    core::FrmMain& m = *s.main;
     const benchsupport::PlainFile file(folder().databaseFile());
     sqlite3* db = file.handle();
     static int n = 0; // new numbers across the runs of the benchmark

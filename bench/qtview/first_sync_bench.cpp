@@ -63,8 +63,8 @@ struct FilledMainWindow {
         return n;
     }
     controls::ScriptedHost host;
-    app::Program program;
-    app::FrmMain main;
+    core::Program program;
+    core::FrmMain main;
 };
 
 void firstSync(benchmark::State& state, bool paint) {
@@ -105,8 +105,8 @@ void BM_StartUpWithTheViewObserving(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         controls::ScriptedHost host;
-        auto program = std::make_unique<app::Program>(host, files.path());
-        auto main = std::make_unique<app::FrmMain>(*program, program->screen());
+        auto program = std::make_unique<core::Program>(host, files.path());
+        auto main = std::make_unique<core::FrmMain>(*program, program->screen());
         auto view = std::make_unique<qtview::View>(program->screen(), qtHost());
         state.ResumeTiming();
 

@@ -58,10 +58,10 @@ void settle() {
 int measure(int argc, char** argv, const char* folder) {
     QApplication application(argc, argv);
     AnsweringHost host(application);
-    app::Program program(host, folder);
+    core::Program program(host, folder);
     wiring::attachParts(program);
     qtview::View view(program.screen(), host);
-    app::FrmMain& main = program.frmMain();
+    core::FrmMain& main = program.frmMain();
     settle();
     controls::User user(program.screen());
     user.pick(main.Combo2, tools::handlerName(kCanine));

@@ -43,11 +43,11 @@ void BM_IdleMemoryAfterStartUp(benchmark::State& state) {
     double startMs = 0;
     for (auto _ : state) {
         auto* host = new qtview::QtHost(*application);
-        auto* program = new app::Program(*host, folder->path());
+        auto* program = new core::Program(*host, folder->path());
         wiring::attachParts(*program);
         auto* view = new qtview::View(program->screen(), *host);
         const auto start = std::chrono::steady_clock::now();
-        app::FrmMain& main = program->frmMain();
+        core::FrmMain& main = program->frmMain();
         startMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

@@ -64,9 +64,9 @@ struct NarrativeBox {
 
     benchsupport::ReferenceFolder folder{20};
     qtview::QtHost host;
-    app::Program program;
+    core::Program program;
     qtview::View view;
-    app::FrmMain& main;
+    core::FrmMain& main;
     QWidget* widget = nullptr;
     QPlainTextEdit plain;
 };

@@ -34,14 +34,14 @@ constexpr std::int32_t kFreeKey = 40; // a row of a 50-row table that no case na
 
 struct Window {
     controls::ScriptedHost host;
-    std::unique_ptr<app::Program> program;
-    app::FrmTables* w = nullptr;
+    std::unique_ptr<core::Program> program;
+    core::FrmTables* w = nullptr;
 
     explicit Window(const benchsupport::ReferenceFolder& folder, const std::string& table) {
-        program = std::make_unique<app::Program>(host, folder.path());
+        program = std::make_unique<core::Program>(host, folder.path());
         program->startUp.Db = program->startUp.Ws.openDatabase(folder.databaseFile());
         w = &program->frmTables();
-        w->setCaption(std::string(app::tables_layout::kCaptionPrefix) + table);
+        w->setCaption(std::string(core::tables_layout::kCaptionPrefix) + table);
     }
 };
 
@@ -102,7 +102,7 @@ void BM_ListCaninesBySqlite(benchmark::State& state) {
 void BM_DeleteChecks(benchmark::State& state, const char* master) {
     Window win(casesFile(), master);
     for (auto _ : state) {
-        app::Procedure p(*win.program, "CmdRecordControls", app::Tail::RequiredField);
+        core::Procedure p(*win.program, "CmdRecordControls", core::Tail::RequiredField);
         reftables::Click c{p, *win.w};
         bool found = false;
         for (const reftables::Referrer& r : reftables::referrersOf(master))

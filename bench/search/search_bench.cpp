@@ -113,13 +113,13 @@ const benchsupport::ReferenceFolder& fileOf(int cases, const std::string& canine
 
 struct Searcher {
     controls::ScriptedHost host;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<app::FrmMain> main;
+    std::unique_ptr<core::Program> program;
+    std::unique_ptr<core::FrmMain> main;
 
     explicit Searcher(int cases, const std::string& canineOf = kEvenSpread) {
         const benchsupport::ReferenceFolder& file = fileOf(cases, canineOf);
-        program = std::make_unique<app::Program>(host, file.path());
-        main = std::make_unique<app::FrmMain>(*program, program->screen());
+        program = std::make_unique<core::Program>(host, file.path());
+        main = std::make_unique<core::FrmMain>(*program, program->screen());
         main->show();
         program->startUp.Db = program->startUp.Ws.openDatabase(file.databaseFile());
         program->session.CurrentCanineID = kCanine;
@@ -348,7 +348,7 @@ void BM_CasePicker(benchmark::State& state) {
     Searcher s(kCases, spread);
     s.program->session.CurrentCanineID = kPickerCanine;
     Floor floor(fileOf(kCases, spread));
-    controls::ComboBox& list = s.main->Combo1(caseform::kCaseList);
+    controls::ComboBox& list = s.main->Combo1(core::kCaseList);
     againstFloor(
         state, 1.5,
         [&] {

@@ -16,12 +16,12 @@ namespace {
 
 TEST(About, ShowsHidesOnLostFocusAndComesBack) {
     StartFixture f;
-    app::FrmMain& main = f.start();
+    core::FrmMain& main = f.start();
     controls::Screen& screen = f.program->screen();
 
     f.user->chooseMenu(main.MnuAbout);
     f.user->chooseMenu(main.MnuAbout); // twice in a row: still one window, shown and active
-    app::FrmAbout* about = f.program->existingFrmAbout();
+    core::FrmAbout* about = f.program->existingFrmAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->visible());
     EXPECT_FALSE(about->isModal());
@@ -86,7 +86,7 @@ std::vector<std::string> viewerStarts(const std::filesystem::path& folder, std::
 TEST(Help, StartsTheViewerOfTheProgramFolderWithoutArgumentsEachTime) {
     StartFixture f;
     writeViewer(f.folder, true);
-    app::FrmMain& main = f.start();
+    core::FrmMain& main = f.start();
     const auto started = std::chrono::steady_clock::now();
     f.user->chooseMenu(main.MnuHelp);
     f.user->chooseMenu(main.MnuHelp);
@@ -105,7 +105,7 @@ TEST(Help, AViewerThatCannotBeStartedChangesNothing) {
         StartFixture f;
         if (present)
             writeViewer(f.folder, false); // there, but not a program that can be run
-        app::FrmMain& main = f.start();
+        core::FrmMain& main = f.start();
         f.user->typeInto(main.TxtPassword, "ABC");
         const std::set<std::string> entries = entriesOf(f.folder);
 

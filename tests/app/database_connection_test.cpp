@@ -7,12 +7,12 @@
 #include "tests/app/start_up_sequence_support.h"
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 TEST(DbInit, OpensTheDatabaseFileAndASecondCallReplacesTheConnection) {
     DatabaseFolder f;
     addCases(f.databaseFile(), 1, 2);
-    app::Program& program = *f.program;
+    core::Program& program = *f.program;
     f.open();
     ASSERT_TRUE(program.startUp.Db.isOpen());
     EXPECT_EQ(program.startUp.Db.name(), f.databaseFile());

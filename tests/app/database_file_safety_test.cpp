@@ -24,7 +24,7 @@
 #include <sys/stat.h>
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -390,7 +390,7 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
             ASSERT_TRUE(holder->holding());
         }
         const ChildEnd first = runAsProgramUser([&] {
-            app::Program& program = *f.program;
+            core::Program& program = *f.program;
             controls::Form main(program.screen(), "FrmMain");
             int closings = 0;
             showMainWindowThatExits(program, main, closings);
@@ -447,7 +447,7 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
         // The next run starts, leaving no scratch file, and exits, compacting the file.
         const ChildEnd next = runAsProgramUser([&] {
             StartFixture run(f.folder);
-            app::FrmMain& main = run.start();
+            core::FrmMain& main = run.start();
             const bool cleared = scratchFilesIn(f.folder).empty();
             try {
                 run.user->closeWindow(main);
@@ -534,7 +534,7 @@ TEST(DatabaseFileSafety, AStartThatFailsLeavesTheFileAndTheKeptCopyAsTheyWere) {
 
         // The start's one critical message (from Start_Up or a fill it runs), none at the exit.
         ASSERT_EQ(f.host.messages().size(), 1u);
-        EXPECT_EQ(f.host.messages()[0].title, app::kCriticalTitle);
+        EXPECT_EQ(f.host.messages()[0].title, core::kCriticalTitle);
         EXPECT_TRUE(bytesOf(f.databaseFile()) == broken);
         EXPECT_TRUE(bytesOf(f.file(db::kTempFileName)) == lastGood);
         EXPECT_EQ(entriesOf(f.folder), entries);

@@ -56,7 +56,7 @@ struct DatabaseFolder : BasicProgramFixture<DbWatchingHost> {
 
 // Makes `main` the program's shown main window, whose closing runs the exit sequence as the
 // real main window's does; `closings` counts its closings.
-inline void showMainWindowThatExits(app::Program& program, controls::Form& main, int& closings) {
+inline void showMainWindowThatExits(core::Program& program, controls::Form& main, int& closings) {
     program.setMainWindow(&main);
     main.show();
     main.on().queryUnload = [&program, &closings](int&, int) {

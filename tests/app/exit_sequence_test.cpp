@@ -8,7 +8,7 @@
 #include "tests/app/database_files_support.h"
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -34,7 +34,7 @@ const char* const kSectionTables[] = {"TblGeneralInfo",
                                       "TblMissingPersonInfo"};
 
 // Opens the nineteen as the case loader leaves them; returns copies of the handles.
-std::vector<dao::Recordset> openCase(app::Program& program) {
+std::vector<dao::Recordset> openCase(core::Program& program) {
     std::vector<dao::Recordset> copies;
     auto& sets = casestore::state(program).Rs;
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -45,7 +45,7 @@ std::vector<dao::Recordset> openCase(app::Program& program) {
     return copies;
 }
 
-bool exits(app::Program& program) {
+bool exits(core::Program& program) {
     try {
         app::MnuExit_Click(program);
     } catch (const ProgramEnd&) {
@@ -115,7 +115,7 @@ TEST(ExitSequence, RunsOnceHoweverTheEndComes) {
                 main.unload(controls::vbFormControlMenu);
             } else {
                 expectCritical(f.host, 3044, "Engine says no", "Some_Routine");
-                app::Procedure p(*f.program, "Some_Routine", app::Tail::Standard);
+                core::Procedure p(*f.program, "Some_Routine", core::Tail::Standard);
                 p.step([] { throw runtime::Error(3044, "Engine says no"); });
             }
         } catch (const ProgramEnd&) {

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace app;
 using controls::ScriptedHost;
 
 namespace {
@@ -20,7 +19,7 @@ constexpr int kCriticalNumber = 3044; // a path error: anything the convention d
 
 struct Fixture {
     ScriptedHost host;
-    Program program{host, std::filesystem::temp_directory_path()};
+    core::Program program{host, std::filesystem::temp_directory_path()};
 };
 
 struct Outcome {
@@ -29,16 +28,17 @@ struct Outcome {
 };
 
 // A procedure of three steps whose second fails with `number`.
-Outcome runFailing(Program& program, int number, const std::function<void(Procedure&)>& configure,
-                   Tail tail, bool* saveSucceeded = nullptr) {
+Outcome runFailing(core::Program& program, int number,
+                   const std::function<void(core::Procedure&)>& configure, core::Tail tail,
+                   bool* saveSucceeded = nullptr) {
     Outcome o;
     try {
-        Procedure p(program, "Sample_Routine", tail, saveSucceeded);
+        core::Procedure p(program, "Sample_Routine", tail, saveSucceeded);
         configure(p);
         p.step([] {});
         p.step([&] { throw runtime::Error(number, "Engine says no"); });
         p.step([&] { o.nextStepRan = true; });
-    } catch (const ProgramEnd&) {
+    } catch (const core::ProgramEnd&) {
         o.ended = true;
     }
     return o;
@@ -73,7 +73,7 @@ void expect(ScriptedHost& host, Shown shown) {
 TEST(FailureConvention, EveryNumberAgainstEveryTail) {
     enum Special { None, NoNotIndexedTest };
     const struct {
-        Tail tail;
+        core::Tail tail;
         Special special;
         int number;
         Shown shown;
@@ -81,29 +81,30 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
         bool saveSucceededAfter; // the caller's save flag, starting True
         bool ends;
     } cases[] = {
-        {Tail::Standard, None, 3015, Shown::None, true, true, false},
-        {Tail::Standard, None, 3021, Shown::None, true, true, false},
-        {Tail::Standard, None, 3022, Shown::Plain, false, false, false},
-        {Tail::Standard, None, 3315, Shown::Plain, false, false, false},
-        {Tail::Standard, None, kCriticalNumber, Shown::Critical, false, true, true},
-        {Tail::StandardWithout3022, None, 3015, Shown::None, true, true, false},
-        {Tail::StandardWithout3022, None, 3021, Shown::None, true, true, false},
-        {Tail::StandardWithout3022, None, 3022, Shown::Plain, false, true, false},
-        {Tail::StandardWithout3022, None, 3315, Shown::Plain, false, true, false},
-        {Tail::StandardWithout3022, None, kCriticalNumber, Shown::Critical, false, true, true},
-        {Tail::RequiredField, None, 3015, Shown::None, true, true, false},
-        {Tail::RequiredField, None, 3021, Shown::None, true, true, false},
-        {Tail::RequiredField, None, 3022, Shown::Required, false, true, false},
-        {Tail::RequiredField, None, 3315, Shown::Required, false, true, false},
-        {Tail::RequiredField, None, kCriticalNumber, Shown::Critical, false, true, true},
-        {Tail::RequiredField, NoNotIndexedTest, 3015, Shown::None, false, true, false},
-        {Tail::RequiredField, NoNotIndexedTest, 3021, Shown::None, true, true, false},
-        {Tail::RequiredField, NoNotIndexedTest, 3315, Shown::Required, false, true, false},
-        {Tail::Short, None, 3015, Shown::None, false, true, false},
-        {Tail::Short, None, 3021, Shown::None, true, true, false},
-        {Tail::Short, None, 3022, Shown::None, false, true, false},
-        {Tail::Short, None, 3315, Shown::None, false, true, false},
-        {Tail::Short, None, kCriticalNumber, Shown::Critical, false, true, true},
+        {core::Tail::Standard, None, 3015, Shown::None, true, true, false},
+        {core::Tail::Standard, None, 3021, Shown::None, true, true, false},
+        {core::Tail::Standard, None, 3022, Shown::Plain, false, false, false},
+        {core::Tail::Standard, None, 3315, Shown::Plain, false, false, false},
+        {core::Tail::Standard, None, kCriticalNumber, Shown::Critical, false, true, true},
+        {core::Tail::StandardWithout3022, None, 3015, Shown::None, true, true, false},
+        {core::Tail::StandardWithout3022, None, 3021, Shown::None, true, true, false},
+        {core::Tail::StandardWithout3022, None, 3022, Shown::Plain, false, true, false},
+        {core::Tail::StandardWithout3022, None, 3315, Shown::Plain, false, true, false},
+        {core::Tail::StandardWithout3022, None, kCriticalNumber, Shown::Critical, false, true,
+         true},
+        {core::Tail::RequiredField, None, 3015, Shown::None, true, true, false},
+        {core::Tail::RequiredField, None, 3021, Shown::None, true, true, false},
+        {core::Tail::RequiredField, None, 3022, Shown::Required, false, true, false},
+        {core::Tail::RequiredField, None, 3315, Shown::Required, false, true, false},
+        {core::Tail::RequiredField, None, kCriticalNumber, Shown::Critical, false, true, true},
+        {core::Tail::RequiredField, NoNotIndexedTest, 3015, Shown::None, false, true, false},
+        {core::Tail::RequiredField, NoNotIndexedTest, 3021, Shown::None, true, true, false},
+        {core::Tail::RequiredField, NoNotIndexedTest, 3315, Shown::Required, false, true, false},
+        {core::Tail::Short, None, 3015, Shown::None, false, true, false},
+        {core::Tail::Short, None, 3021, Shown::None, true, true, false},
+        {core::Tail::Short, None, 3022, Shown::None, false, true, false},
+        {core::Tail::Short, None, 3315, Shown::None, false, true, false},
+        {core::Tail::Short, None, kCriticalNumber, Shown::Critical, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "tail " << static_cast<int>(c.tail) << " special "
@@ -113,7 +114,7 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
         expect(f.host, c.shown);
         const Outcome o = runFailing(
             f.program, c.number,
-            [&](Procedure& p) {
+            [&](core::Procedure& p) {
                 if (c.special == NoNotIndexedTest)
                     p.withoutNotIndexedTest();
             },
@@ -129,17 +130,17 @@ TEST(FailureConvention, EveryNumberAgainstEveryTail) {
 TEST(FailureConvention, ActionWordIsKeptUpperCased) {
     Fixture f;
     runFailing(
-        f.program, 3021, [](Procedure&) {}, Tail::Standard);
+        f.program, 3021, [](core::Procedure&) {}, core::Tail::Standard);
     EXPECT_EQ(f.program.startUp.ErrorAction, "RESUME");
     runFailing(
-        f.program, 3015, [](Procedure&) {}, Tail::Standard);
+        f.program, 3015, [](core::Procedure&) {}, core::Tail::Standard);
     EXPECT_EQ(f.program.startUp.ErrorAction, "NOT INDEXED");
 }
 
 TEST(FailureConvention, FailingTestOfAConditionalEntersIt) {
     Fixture f;
     bool inside = false, after = false;
-    Procedure p(f.program, "Conditional", Tail::Standard);
+    core::Procedure p(f.program, "Conditional", core::Tail::Standard);
     if (p.test([]() -> bool { throw runtime::Error(3021, "No current record"); }))
         p.step([&] { inside = true; });
     p.step([&] { after = true; });
@@ -151,7 +152,7 @@ TEST(FailureConvention, FailingTestOfAConditionalEntersIt) {
 TEST(FailureConvention, LeavingSkipsEveryLaterStepAndValueKeepsWhatWasAssigned) {
     Fixture f;
     f.host.expectMessage("Duplicate", "Trelmor", controls::vbOKOnly);
-    Procedure p(f.program, "Saver", Tail::Standard);
+    core::Procedure p(f.program, "Saver", core::Tail::Standard);
     int steps = 0;
     const int v = p.value<int>([] { return 7; }, 0);
     p.step([&] { throw runtime::Error(3022, "Duplicate"); });
@@ -168,12 +169,12 @@ TEST(FailureConvention, InnerHandlerDealsWithItsOwnFailuresAndCallerGoesOn) {
     Fixture f;
     bool callerWentOn = false, innerRest = false;
     auto inner = [&] {
-        Procedure q(f.program, "Inner", Tail::Short);
+        core::Procedure q(f.program, "Inner", core::Tail::Short);
         q.step([] { throw runtime::Error(3022, "dup"); }); // short tail: silent leave
         q.step([&] { innerRest = true; });
     };
     auto withoutHandler = [] { throw runtime::Error(3021, "No current record"); };
-    Procedure p(f.program, "Outer", Tail::Standard);
+    core::Procedure p(f.program, "Outer", core::Tail::Standard);
     p.step(inner);
     p.step(withoutHandler); // a failure without a handler counts as the caller's step
     p.step([&] { callerWentOn = true; });
@@ -187,7 +188,7 @@ TEST(FailureConvention, SpecialTailsRunTheirOwnActions) {
     int disabledRow = -1;
     bool next = false;
     {
-        Procedure p(f.program, "CmdRecordControls", Tail::RequiredField);
+        core::Procedure p(f.program, "CmdRecordControls", core::Tail::RequiredField);
         p.onNotIndexed([&] { disabledRow = 4; });
         p.step([] { throw runtime::Error(3015, "No such index"); });
         p.step([&] { next = true; });
@@ -200,20 +201,20 @@ TEST(FailureConvention, SpecialTailsRunTheirOwnActions) {
     f.host.expectMessage(kCritical, "PROGRAM HALTED DUE TO A CRITICAL ERROR", controls::vbCritical);
     EXPECT_THROW(
         {
-            Procedure p(f.program, "Sample_Routine", Tail::RequiredField);
+            core::Procedure p(f.program, "Sample_Routine", core::Tail::RequiredField);
             p.onEnd([&] {
                 exitRan = true;
-                throw ProgramEnd{};
+                throw core::ProgramEnd{};
             });
             p.step([] { throw runtime::Error(kCriticalNumber, "Engine says no"); });
         },
-        ProgramEnd);
+        core::ProgramEnd);
     EXPECT_TRUE(exitRan);
 
     // A diverted failure (the exit sequence's error 75) shows nothing and leaves.
     bool diverted = false, after = false;
     {
-        Procedure p(f.program, "MnuExit_Click", Tail::Standard);
+        core::Procedure p(f.program, "MnuExit_Click", core::Tail::Standard);
         p.onFailure([&](const runtime::Error& e) { return diverted = e.number() == 75; });
         p.step([] { throw runtime::Error(75, "Path/File access error"); });
         p.step([&] { after = true; });
@@ -234,9 +235,9 @@ TEST(FailureConvention, EndClosesTheMainWindowAndTheExitSequenceRunsOnce) {
     main.on().queryUnload = [&](int&, int) {
         ++exitRuns;
         f.program.startUp.ExitRunning = true;
-        Procedure p(f.program, "MnuExit_Click", Tail::Standard);
+        core::Procedure p(f.program, "MnuExit_Click", core::Tail::Standard);
         p.step([] { throw runtime::Error(kCriticalNumber, "Engine says no"); });
-        throw ProgramEnd{}; // not reached: the critical answer ends the program
+        throw core::ProgramEnd{}; // not reached: the critical answer ends the program
     };
     f.host.expectMessage(kCritical, "PROGRAM HALTED DUE TO A CRITICAL ERROR", controls::vbCritical);
     std::string exitMessage = kCritical;
@@ -244,14 +245,14 @@ TEST(FailureConvention, EndClosesTheMainWindowAndTheExitSequenceRunsOnce) {
     f.host.expectMessage(exitMessage, "PROGRAM HALTED DUE TO A CRITICAL ERROR",
                          controls::vbCritical);
     const Outcome o = runFailing(
-        f.program, kCriticalNumber, [](Procedure&) {}, Tail::Standard);
+        f.program, kCriticalNumber, [](core::Procedure&) {}, core::Tail::Standard);
     EXPECT_TRUE(o.ended);
     EXPECT_EQ(exitRuns, 1);
     f.host.verify();
 }
 
 TEST(FailureConvention, CriticalMessageHasFiveLines) {
-    EXPECT_EQ(criticalMessage(13, "Type mismatch", "Start_Up"),
+    EXPECT_EQ(core::criticalMessage(13, "Type mismatch", "Start_Up"),
               "This Program is going to terminate due to a critical error.\n"
               "Call Tech Support with the following information.\n"
               "Error Number - 13\nType mismatch\nRoutine - Start_Up");

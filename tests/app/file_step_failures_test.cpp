@@ -11,7 +11,7 @@
 
 using namespace testsupport;
 using app::DatabaseFileSteps;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -33,7 +33,7 @@ const char* keepFileOf(Command c) {
     return c == Command::Backup ? "TRELBACKUP.mdb" : "TRELTEMPBK.mdb";
 }
 
-void run(Command c, app::Program& program, const DatabaseFileSteps& steps) {
+void run(Command c, core::Program& program, const DatabaseFileSteps& steps) {
     switch (c) {
     case Command::Backup:
         app::MnuBackup_Click(program, steps);

@@ -10,7 +10,7 @@
 #include <cctype>
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(LetterCase, OneOtherSpellingIsTheDatabaseFileAndSeveralAreRefused) {
         EXPECT_THROW(f.open(), ProgramEnd);
         ASSERT_EQ(f.host.messages().size(), 1u);
         const std::string& said = f.host.messages()[0].text;
-        EXPECT_EQ(f.host.messages()[0].title, app::kCriticalTitle);
+        EXPECT_EQ(f.host.messages()[0].title, core::kCriticalTitle);
         for (const std::string& name : names)
             EXPECT_NE(said.find(name), std::string::npos) << said;
         EXPECT_NE(said.find("Routine - Module1-DbInit"), std::string::npos) << said;
@@ -134,7 +134,7 @@ TEST(LetterCase, AKeptFileIsWrittenUnderItsOwnSpellingAndSeveralOthersAreRefused
         EXPECT_THROW(app::MnuBackup_Click(*f.program), ProgramEnd);
         ASSERT_FALSE(f.host.messages().empty());
         const std::string& said = f.host.messages()[0].text;
-        EXPECT_EQ(f.host.messages()[0].title, app::kCriticalTitle);
+        EXPECT_EQ(f.host.messages()[0].title, core::kCriticalTitle);
         EXPECT_NE(said.find("TRELBACKUP.mdb"), std::string::npos) << said;
         EXPECT_NE(said.find("trelbackup.mdb"), std::string::npos) << said;
         EXPECT_NE(said.find("Routine - MnuBackup"), std::string::npos) << said;

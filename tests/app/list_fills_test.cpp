@@ -10,7 +10,7 @@ using namespace testsupport;
 namespace {
 
 void openLookup(StartUpFixture& f, const char* table) {
-    app::StartUpState& s = f.program().startUp;
+    core::StartUpState& s = f.program().startUp;
     if (s.Db.isNothing())
         s.Db = dao::Workspace{}.openDatabase(f.fx.databaseFile());
     s.LookupRs = s.Db.openRecordset(table, dao::dbOpenTable);
@@ -64,12 +64,12 @@ TEST(ListFills, PopulateComboShowsOfficersByNameInTheArrestingOfficerCombo) {
 TEST(ListFills, AFailureIsReportedUnderTheFillsOwnRoutineName) {
     const struct {
         const char* routine;
-        void (*fill)(app::FrmMain&, int);
+        void (*fill)(core::FrmMain&, int);
     } cases[] = {{"Populate", app::Populate}, {"PopulateCombo", app::PopulateCombo}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.routine);
         StartUpFixture f;
         f.expectCritical([] { dao::Recordset{}.moveLast(); }, c.routine);
-        EXPECT_THROW(c.fill(f.form, 2), app::ProgramEnd);
+        EXPECT_THROW(c.fill(f.form, 2), core::ProgramEnd);
     }
 }

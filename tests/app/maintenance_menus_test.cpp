@@ -10,7 +10,7 @@ namespace {
 
 struct MenuCase {
     const char* name;
-    controls::Menu app::FrmMain::*menu;
+    controls::Menu core::FrmMain::*menu;
     const char* text;
     const char* title;
     const char* keptFile; // the file that holds the database as it was, or nullptr
@@ -20,11 +20,11 @@ struct MenuCase {
 
 TEST(MaintenanceMenus, EachCommandRebuildsTheFileAndReopensTheDatabase) {
     const MenuCase cases[] = {
-        {"backup", &app::FrmMain::MnuBackup, "Database was successfully compacted and backed up.",
+        {"backup", &core::FrmMain::MnuBackup, "Database was successfully compacted and backed up.",
          "COMPACT & BACK UP SUCCESSFUL", "TRELBACKUP.MDB"},
-        {"compact", &app::FrmMain::MnuCompact, "Database was successfully compacted.",
+        {"compact", &core::FrmMain::MnuCompact, "Database was successfully compacted.",
          "COMPACT SUCCESSFUL", "TRELTEMPBK.MDB"},
-        {"repair", &app::FrmMain::MnuRepair, "Database was successfully REPAIRED.",
+        {"repair", &core::FrmMain::MnuRepair, "Database was successfully REPAIRED.",
          "REPAIR SUCCESSFUL", nullptr},
     };
     for (const MenuCase& c : cases) {
@@ -32,7 +32,7 @@ TEST(MaintenanceMenus, EachCommandRebuildsTheFileAndReopensTheDatabase) {
         StartFixture f;
         addCases(f.databaseFile(), 1, 5);
         const Contents contents = contentsOf(f.databaseFile());
-        app::FrmMain& main = f.start();
+        core::FrmMain& main = f.start();
         // What the administrator's log-on does.
         main.MnuBackup.setEnabled(true);
         main.MnuUtilities.setEnabled(true);
@@ -53,7 +53,7 @@ TEST(MaintenanceMenus, EachCommandRebuildsTheFileAndReopensTheDatabase) {
 
 TEST(MaintenanceMenus, DisabledUntilTheAdministratorLogsOn) {
     StartFixture f;
-    app::FrmMain& main = f.start();
+    core::FrmMain& main = f.start();
     f.user->chooseMenu(main.MnuBackup);
     f.user->chooseMenu(main.MnuCompact);
     EXPECT_TRUE(f.host.messages().empty());

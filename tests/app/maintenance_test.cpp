@@ -10,7 +10,7 @@
 
 using namespace testsupport;
 using app::DatabaseFileSteps;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 

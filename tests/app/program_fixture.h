@@ -37,7 +37,7 @@ inline std::filesystem::path newTempFolder(const std::string& tag) {
 // A scripted host that notes the program's state as it acts; the fixture tells it its program.
 class ProgramAwareHost : public controls::ScriptedHost {
 public:
-    app::Program* program = nullptr;
+    core::Program* program = nullptr;
 };
 
 // A program over a folder. The folder is made (with a fresh database file when asked) and
@@ -68,7 +68,7 @@ template <class Host = controls::ScriptedHost> struct BasicProgramFixture {
     std::filesystem::path folder;
     bool owner;
     Host host;
-    std::unique_ptr<app::Program> program;
+    std::unique_ptr<core::Program> program;
 
 private:
     explicit BasicProgramFixture(const dao::SchemaDef* schema)
@@ -78,7 +78,7 @@ private:
         make();
     }
     void make() {
-        program = std::make_unique<app::Program>(host, folder);
+        program = std::make_unique<core::Program>(host, folder);
         wiring::attachParts(*program);
         if constexpr (std::is_base_of_v<ProgramAwareHost, Host>)
             host.program = program.get();
@@ -144,7 +144,7 @@ inline Failure failureOf(const std::function<void()>& call) {
 // The critical message of the failure convention, expected next on `host`.
 inline void expectCritical(controls::ScriptedHost& host, int number, const std::string& description,
                            const std::string& routine) {
-    host.expectMessage(app::criticalMessage(number, description, routine), app::kCriticalTitle,
+    host.expectMessage(core::criticalMessage(number, description, routine), core::kCriticalTitle,
                        controls::vbCritical);
 }
 inline void expectCritical(controls::ScriptedHost& host, const Failure& failure,

@@ -94,7 +94,7 @@ TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
                 lost[d.name] = leaf.cells;
         }
         const std::string damaged = bytesOf(f.databaseFile());
-        app::FrmMain& main = f.start();
+        core::FrmMain& main = f.start();
         main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
 
         const fs::path kept = f.folder / "TRELDAMAGED.MDB";
@@ -140,7 +140,7 @@ TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
         // The exit keeps the repaired file as its copy; the program starts on it again.
         try {
             f.user->closeWindow(main);
-        } catch (const app::ProgramEnd&) {
+        } catch (const core::ProgramEnd&) {
         }
         EXPECT_EQ(tableRowsOf(f.file("TRELTEMPBK.MDB")).at("TblGeneralInfo"),
                   after.at("TblGeneralInfo"));

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -42,7 +42,7 @@ public:
 TEST(SingleInstance, ASecondCopyIsRefusedAndLeavesTheRunningCopysFilesAlone) {
     StartFixture first;
     addCases(first.databaseFile(), 1, 5);
-    app::FrmMain& main = first.start();
+    core::FrmMain& main = first.start();
     EXPECT_FALSE(first.program->previousInstance());
     std::ofstream(first.folder / db::kTempFileName) << "left by an earlier exit";
     const std::set<std::string> entries = entriesOf(first.folder);

@@ -34,7 +34,7 @@ struct StartFixture : BasicProgramFixture<StartWatchingHost> {
     explicit StartFixture(const std::filesystem::path& shared) : BasicProgramFixture(shared) {}
 
     // The program's start: the main window is created and everything follows from its load.
-    app::FrmMain& start() { return program->frmMain(); }
+    core::FrmMain& start() { return program->frmMain(); }
 
     std::unique_ptr<controls::User> user = std::make_unique<controls::User>(program->screen());
 };

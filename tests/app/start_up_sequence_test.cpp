@@ -10,7 +10,7 @@
 #include "tests/app/start_up_sequence_support.h"
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(StartUpSequence, SplashWaitsThenPreparesAndShowsTheMainWindowCentred) {
     f.host.setScreenSize(kScreenWidth, kScreenHeight);
     f.host.setTime(10.6); // the wait lasts 1.4 s
 
-    app::FrmMain& main = f.start();
+    core::FrmMain& main = f.start();
 
     // The wait ran with the database still closed; Start_Up opened it before the last
     // DoEvents, the one after the splash's modal showing.
@@ -32,12 +32,12 @@ TEST(StartUpSequence, SplashWaitsThenPreparesAndShowsTheMainWindowCentred) {
         EXPECT_FALSE(f.host.dbOpenAtDoEvents[i]) << i;
     EXPECT_NEAR(f.host.timer(), 12.0 + 0.05, 0.05 + 1e-6);
 
-    app::FrmSplash* splash = f.program->existingFrmSplash();
+    core::FrmSplash* splash = f.program->existingFrmSplash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->loaded());
     EXPECT_FALSE(splash->visible());
     EXPECT_EQ(splash->caption(), "Trelmor");
-    EXPECT_EQ(splash->Label3.caption(), app::kSplashNotice);
+    EXPECT_EQ(splash->Label3.caption(), core::kSplashNotice);
     EXPECT_FLOAT_EQ(splash->scaleWidth(), 5685);
     EXPECT_FLOAT_EQ(splash->scaleHeight(), 6000);
     EXPECT_FLOAT_EQ(splash->left(), (kScreenWidth - splash->width()) / 2);
@@ -67,12 +67,12 @@ TEST(StartUpSequence, SplashWaitsThenPreparesAndShowsTheMainWindowCentred) {
 
 TEST(StartUpSequence, EachReturnToTheMainWindowEmptiesThePasswordWhileTheLogOnFrameShows) {
     StartFixture f;
-    app::FrmMain& main = f.start();
+    core::FrmMain& main = f.start();
     f.user->typeInto(main.TxtPassword, "SECRET");
     ASSERT_EQ(main.TxtPassword.text(), "SECRET");
 
     f.user->chooseMenu(main.MnuAbout);
-    app::FrmAbout* about = f.program->existingFrmAbout();
+    core::FrmAbout* about = f.program->existingFrmAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(f.program->screen().activeForm(), about);
 
@@ -98,7 +98,7 @@ TEST(StartUpSequence, ClosingTheMainWindowRunsTheExitSequenceOnce) {
         SCOPED_TRACE(byMenu);
         StartFixture f;
         addCases(f.databaseFile(), 1, 3);
-        app::FrmMain& main = f.start();
+        core::FrmMain& main = f.start();
         int closings = 0;
         const auto queryUnload = main.on().queryUnload;
         main.on().queryUnload = [&](int& cancel, int mode) {

@@ -31,7 +31,7 @@ public:
     explicit StartUpFixture(const dao::SchemaDef& schema = db::trelmorSchema()) : fx(schema) {}
     ~StartUpFixture() { EXPECT_NO_THROW(fx.host.verify()); }
 
-    app::Program& program() { return *fx.program; }
+    core::Program& program() { return *fx.program; }
     controls::ScriptedHost& host() { return fx.host; }
 
     // Appends rows to a table through a connection of its own; returns their IDs.
@@ -55,7 +55,7 @@ public:
     }
 
     ProgramFixture fx;
-    app::FrmMain form{*fx.program, fx.program->screen()};
+    core::FrmMain form{*fx.program, fx.program->screen()};
 };
 
 // What a list or combo shows, in its order, with each entry's item data.

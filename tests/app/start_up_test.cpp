@@ -45,7 +45,7 @@ void addReferenceRows(StartUpFixture& f) {
 bool runStartUp(StartUpFixture& f) {
     try {
         app::Start_Up(f.program(), f.form);
-    } catch (const app::ProgramEnd&) {
+    } catch (const core::ProgramEnd&) {
         return false;
     }
     return true;
@@ -53,15 +53,15 @@ bool runStartUp(StartUpFixture& f) {
 
 struct FillCase {
     std::string control;
-    std::function<std::vector<Entry>(app::FrmMain&)> shown;
+    std::function<std::vector<Entry>(core::FrmMain&)> shown;
     std::vector<Entry> expected;
 };
 
-std::function<std::vector<Entry>(app::FrmMain&)> list1(int i) {
-    return [i](app::FrmMain& m) { return entriesOf(m.List1(i)); };
+std::function<std::vector<Entry>(core::FrmMain&)> list1(int i) {
+    return [i](core::FrmMain& m) { return entriesOf(m.List1(i)); };
 }
-std::function<std::vector<Entry>(app::FrmMain&)> combo1(int i) {
-    return [i](app::FrmMain& m) { return entriesOf(m.Combo1(i)); };
+std::function<std::vector<Entry>(core::FrmMain&)> combo1(int i) {
+    return [i](core::FrmMain& m) { return entriesOf(m.Combo1(i)); };
 }
 
 const std::vector<Entry> kOfficers{{"Amy Jones", 3}, {"N / A", 1}, {"Zed Smith", 2}};
@@ -85,7 +85,7 @@ TEST(StartUp, FillsEveryListAndComboWithItsRowsAndTheirIDs) {
         {"List1(6)", list1(6), {{"Cold", 2}, {"Warm", 1}}},
         {"List1(7)", list1(7), {{"Hills", 1}}},
         {"List1(8)", list1(8), {{"Calm", 2}, {"Gusty", 1}}},
-        {"Combo2", [](app::FrmMain& m) { return entriesOf(m.Combo2); }, kOfficers},
+        {"Combo2", [](core::FrmMain& m) { return entriesOf(m.Combo2); }, kOfficers},
         {"Combo1(0)", combo1(0), {{"Ace", 2}, {"Rex", 1}}},
         {"Combo1(1)", combo1(1), {{"BMW", 2}, {"Ford", 1}}},
         {"Combo1(2)", combo1(2), {{"Taurus", 1}}},
@@ -209,7 +209,7 @@ TEST(StartUp, MarksTheRequiredFieldsYellowAndLeavesTheOthersAsDesigned) {
 
 TEST(StartUp, LeavesTheProgramAndTheCaseFormInTheirStartState) {
     StartUpFixture f;
-    app::Program& program = f.program();
+    core::Program& program = f.program();
     caseform::state(program).SearchEntryMode = true;
     caseform::state(program).SearchPending = true;
     program.startUp.Rs = dao::Recordset{};
@@ -236,7 +236,7 @@ TEST(StartUp, DisablesTheCaseAndSearchMenusAndLeavesEveryOtherAsDesigned) {
     StartUpFixture f;
     const std::set<std::string> disabled{"MnuUpdateCase", "MnuSearch", "MnuSearchNow"};
     ASSERT_TRUE(runStartUp(f));
-    for (const caseform::MenuDesign& m : caseform::menus()) {
+    for (const core::MenuDesign& m : core::menus()) {
         SCOPED_TRACE(std::string(m.name));
         const controls::Menu* menu = f.form.menu(m.name);
         ASSERT_NE(menu, nullptr);
@@ -271,7 +271,7 @@ TEST(StartUp, GivesTheMainTabItsTabOrderAndTheLogOnFrameItsWalk) {
     f.form.Combo2.setTabStop(false);
     ASSERT_TRUE(runStartUp(f));
 
-    app::FrmMain& m = f.form;
+    core::FrmMain& m = f.form;
     const std::vector<const controls::Control*> expected{
         &m.Text1(0),  &m.Text1(1),  &m.Check1(0), &m.Check1(1),  &m.Check1(2), &m.Check1(3),
         &m.Check1(4), &m.Check1(5), &m.Text1(2),  &m.Text1(3),   &m.List1(1),  &m.List1(0),

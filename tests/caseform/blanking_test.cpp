@@ -30,7 +30,7 @@ protected:
     // and the check boxes are ticked without their click handler, which would untick each
     // box's partner.
     void fillEverything() {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         caseform::state(program()).SearchEntryMode = true; // no guard while filling
         // The unit-of-measure combo and the case picker's list have no entries here, and a text
         // assigned to a combo keeps only what an entry completes.
@@ -52,7 +52,7 @@ protected:
     }
 
     void expectEmptied(const Emptied& e) {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         for (int i = 0; i <= 59; ++i)
             EXPECT_EQ(m.Text1(i).text().empty(), e.boxes.count(i) == 1) << "Text1(" << i << ")";
         for (int i = 0; i <= 17; ++i) {
@@ -88,7 +88,7 @@ TEST_F(Blanking, EachTabEmptiesExactlyItsOwnInputs) {
         {8, 0, {range(40, 43), {13}, {}, {}}, "Combo1(13)"},
         {9, 0, {range(44, 46), {}, {}, {}}, "Text1(44)"},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tab) + " answer " + std::to_string(c.suspectAnswer));
@@ -109,7 +109,7 @@ TEST_F(Blanking, EachTabEmptiesExactlyItsOwnInputs) {
 }
 
 TEST_F(Blanking, TheMainTabEmptiesTheWholeFormAndEndsTheLoadedCase) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     fillEverything();
     Reset_Form(m);
@@ -123,7 +123,7 @@ TEST_F(Blanking, TheMainTabEmptiesTheWholeFormAndEndsTheLoadedCase) {
 }
 
 TEST_F(Blanking, TheSuspectTabInSearchEntryEnablesTheSearchListButton) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.clickTab(m.SSTab1, 2);
     for (bool search : {false, true}) {
@@ -152,7 +152,7 @@ TEST_F(Blanking, TheTablesMenuFollowsTheMode) {
         {"adding, was on", false, true, "&Save", false, true, true},
         {"search entry, was off", false, true, "&Add", true, false, false},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.clickTab(m.SSTab1, 1);
     for (const Case& c : cases) {

@@ -72,12 +72,12 @@ protected:
                 std::string()};
     }
 
-    app::FrmMain& startAsHandler() {
+    core::FrmMain& startAsHandler() {
         start();
         logOn("Baker", "Rex", "bark");
         return main();
     }
-    app::FrmMain& startAsViewer() {
+    core::FrmMain& startAsViewer() {
         start();
         logOn("", "Rex", "");
         return main();

@@ -109,8 +109,8 @@ protected:
     }
 
     controls::ScriptedHost host;
-    app::Program program{host, std::filesystem::temp_directory_path()};
-    app::FrmMain form{program, program.screen()};
+    core::Program program{host, std::filesystem::temp_directory_path()};
+    core::FrmMain form{program, program.screen()};
 };
 
 TEST_F(CaseSectionsOnTheForm, EachFieldOfTheCaseFormShowsExactlyOneColumnOnItsTab) {

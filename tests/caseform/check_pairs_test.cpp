@@ -13,7 +13,7 @@ class CheckPairs : public InputRulesFixture {};
 
 TEST_F(CheckPairs, TickingOneBoxOfAPairUnticksTheOther) {
     const std::vector<std::pair<int, int>> pairs{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}};
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     m.Text1(30).setText("C-1");
     for (const auto& [first, second] : pairs) {
@@ -52,9 +52,9 @@ TEST_F(CheckPairs, TickingOneBoxOfAPairUnticksTheOther) {
 }
 
 TEST_F(CheckPairs, NotArrestedChoosesNotApplicableAndEmptiesTheCitation) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
-    app::FrmMain& s = onTab(2); // one suspect row: "Up&date" can be pressed
+    core::FrmMain& s = onTab(2); // one suspect row: "Up&date" can be pressed
     ASSERT_TRUE(s.CmdRecords(1).enabled());
     user.pick(m.Combo1(7), "Baker");
     user.pick(m.Combo1(8), "2925.03");
@@ -84,7 +84,7 @@ TEST_F(CheckPairs, WithoutANotApplicableEntryTheCombosKeepTheirChoice) {
     sql("DELETE FROM TblOfficer WHERE [Officer Name] = 'N / A'");
     addOfficer("Carter", std::string("cart")); // two officers still, so no wizard speaks
     sql("DELETE FROM TblViolations WHERE [Statute Code] = 'N / A'");
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     onTab(2);
     user.pick(m.Combo1(7), "Baker");
@@ -101,7 +101,7 @@ TEST_F(CheckPairs, WithoutANotApplicableEntryTheCombosKeepTheirChoice) {
 
 // Enter in a check box or a list moves on exactly as Tab does, and leaves the tick as it was.
 TEST_F(CheckPairs, EnterInACheckBoxOrAListMovesOnAsTab) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     const std::vector<std::pair<int, controls::Control*>> cases{
         {0, &m.Check1(0)}, {0, &m.Check1(5)}, {0, &m.List1(1)},  {0, &m.List1(0)},

@@ -26,7 +26,7 @@ protected:
     }
     // What a case or an entry left on the bar before the call.
     void before(const std::string& caption0, const std::string& caption7) {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         for (int i = 0; i <= 8; ++i)
             m.CmdRecords(i).setEnabled(i != 7);
         m.CmdRecords(0).setCaption(caption0);
@@ -144,7 +144,7 @@ TEST_F(CommandBar, TheStatesOfEachTabRowCountAndAction) {
          false,
          false},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     casestore::CaseStoreState& store = casestore::state(program());
     for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(CommandBar, TheStatesOfEachTabRowCountAndAction) {
 // Without a case the main tab is always in add mode: blanked, "&Save" and "&Cancel", twice in a
 // row alike.
 TEST_F(CommandBar, TheMainTabWithoutACaseIsAlwaysInAddMode) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         m.Text1(4).setText("Park");
@@ -199,7 +199,7 @@ TEST_F(CommandBar, TheMainTabWithoutACaseIsAlwaysInAddMode) {
 }
 
 TEST_F(CommandBar, AViewerCanOnlyBrowseAndClose) {
-    app::FrmMain& m = startAsViewer();
+    core::FrmMain& m = startAsViewer();
     openCase();
     casestore::CaseStoreState& store = casestore::state(program());
     for (int tab : {0, 1, 3}) {
@@ -221,7 +221,7 @@ TEST_F(CommandBar, AViewerCanOnlyBrowseAndClose) {
 // While the case form is hidden only the counter is written; after an update the print menu can
 // be chosen again even then.
 TEST_F(CommandBar, WhileTheCaseFormIsHiddenOnlyTheCounterIsWritten) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     const std::vector<std::string> shown = bar();
     m.SSTab1.setVisible(false);

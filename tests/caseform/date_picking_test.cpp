@@ -15,7 +15,7 @@ namespace {
 class DatePicking : public InputRulesFixture {};
 
 TEST_F(DatePicking, ADateBoxOpensTheCalendarOnTodayAndTakesThePickedDay) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     fx.host.setToday({2021, 6, 9});
     for (int box : {1, 23, 51, 57}) {
@@ -45,7 +45,7 @@ TEST_F(DatePicking, ADateBoxOpensTheCalendarOnTodayAndTakesThePickedDay) {
 }
 
 TEST_F(DatePicking, OtherBoxesOpenNothing) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.dblClick(m.Text1(1));
     user.pickDate(m.Calendar1, {2020, 1, 2});
@@ -74,7 +74,7 @@ TEST_F(DatePicking, TheCalendarEndsOnTodayFromAnyDayItShowed) {
         {{2000, 2, 29}, {2001, 2, 28}}, // from a leap day into a common year
         {{1999, 12, 31}, {2000, 1, 1}},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(runtime::formatDate(c.today));
@@ -97,7 +97,7 @@ TEST_F(DatePicking, LogOffAndLoadingACaseHideTheCalendar) {
     addRows("TblLocationInfo",
             {{reportId, std::string("Park"), std::string("1 Main St"), std::string("Rear"),
               std::string("Lot 2"), std::string("Zanesville"), ohio, std::string("43701")}});
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     fx.host.setToday({2021, 6, 9});
     user.dblClick(m.Text1(1));
     ASSERT_TRUE(m.Calendar1.visible());
@@ -129,7 +129,7 @@ TEST_F(DatePicking, LogOffAndLoadingACaseHideTheCalendar) {
 // Blanking the form takes the calendar away with whatever it was up for, a report's date range
 // included: the next date box double-clicked gets the day picked.
 TEST_F(DatePicking, BlankingHidesTheCalendarAndDropsAReportRangeBeingPicked) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     fx.host.expectMessage(kStartDateText, kStartDateTitle, controls::vbInformation);
     user.chooseMenu(m.MnuRptActivityDateRange);
     ASSERT_TRUE(m.Calendar1.visible());

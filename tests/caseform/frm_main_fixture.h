@@ -24,8 +24,8 @@ protected:
     }
 
     controls::ScriptedHost host;
-    app::Program program{host, std::filesystem::temp_directory_path()};
-    app::FrmMain form{program, program.screen()};
+    core::Program program{host, std::filesystem::temp_directory_path()};
+    core::FrmMain form{program, program.screen()};
     controls::User user{program.screen()};
 };
 

@@ -39,8 +39,8 @@ protected:
     // The handler's case form with the case open and tab `tab` shown; on a section tab without
     // rows, "&Add" has been pressed, so that the tab takes input. An add under way on another
     // tab is cancelled first.
-    app::FrmMain& onTab(int tab) {
-        app::FrmMain& m = main();
+    core::FrmMain& onTab(int tab) {
+        core::FrmMain& m = main();
         if (m.SSTab1.tab() != tab)
             cancelAdding();
         user.clickTab(m.SSTab1, tab);
@@ -53,7 +53,7 @@ protected:
 
     // What "&Add" does on a section tab: the tab blanked and in add mode ("&Save" showing).
     void pressAdd() {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         Initalize_Command_Buttoms(m, casestore::state(program()).rs(sectionShown()),
                                   kAfterAddOrSave);
         ASSERT_EQ(m.CmdRecords(0).caption(), kSaveCaption);
@@ -62,7 +62,7 @@ protected:
     // What "&Cancel" does to an add under way: every tab available again, the bar as it was,
     // the tab blanked.
     void cancelAdding() {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         if (m.CmdRecords(0).caption() != kSaveCaption || m.SSTab1.tab() == 0)
             return;
         for (int t = 0; t < m.SSTab1.tabs(); ++t)

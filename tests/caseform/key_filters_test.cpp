@@ -19,7 +19,7 @@ class KeyFilters : public InputRulesFixture {
 protected:
     // Clicks into a box of the case form, on its tab.
     controls::TextBox& into(int box) {
-        app::FrmMain& m = onTab(tabOfBox(box));
+        core::FrmMain& m = onTab(tabOfBox(box));
         user.click(m.Text1(box));
         EXPECT_EQ(focused(), &m.Text1(box));
         return m.Text1(box);
@@ -140,7 +140,7 @@ TEST_F(KeyFilters, BadInputInEveryBoxEndsAsWhatTheBoxMayHold) {
             return (cp >= '0' && cp <= '9') || cp == '.';
         return true;
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     dao::Database db = dao::Workspace{}.openDatabase(fx.databaseFile());
     int typedInto = 0;
@@ -212,7 +212,7 @@ TEST_F(KeyFilters, ATimeOrAYearTakesFourCharactersWhateverTheMaxLength) {
 // and Enter included, is refused with "SELECT ADD MODE FIRST"; a paste shows it once; after
 // "&Add" typing is free.
 TEST_F(KeyFilters, NothingIsTakenBeforeAddOnATabWithoutRows) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase(kOtherCanineCase); // no vehicles
     user.clickTab(m.SSTab1, 1);
     ASSERT_EQ(m.CmdRecords(0).caption(), kAddCaption);
@@ -241,7 +241,7 @@ TEST_F(KeyFilters, NothingIsTakenBeforeAddOnATabWithoutRows) {
 
 // Money typed or pasted with its cents is saved as that amount, and shown so again.
 TEST_F(KeyFilters, MoneyIsSavedAsTheAmountTyped) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     onTab(tabOfBox(42));
     user.pick(m.Combo1(13), "Cash");

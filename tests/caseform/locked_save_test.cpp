@@ -72,13 +72,13 @@ TEST_F(LockedSave, ALockHeldPastTheWaitIsTheCriticalMessage) {
     ASSERT_TRUE(other.holding());
     fx.host.answerUnscriptedMessages(controls::vbOK);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(enterCase("LOCKED-2"), app::ProgramEnd);
+    EXPECT_THROW(enterCase("LOCKED-2"), core::ProgramEnd);
     const double waited = secondsSince(start);
     EXPECT_GE(waited, 4.5);
     EXPECT_LT(waited, 6.9) << "the save gave up before the lock was let go";
     other.wait();
     ASSERT_EQ(fx.host.messages().size(), 1u);
-    EXPECT_EQ(fx.host.messages()[0].title, app::kCriticalTitle);
+    EXPECT_EQ(fx.host.messages()[0].title, core::kCriticalTitle);
     EXPECT_NE(fx.host.messages()[0].text.find("Error Number - " + std::to_string(dao::kLocked)),
               std::string::npos)
         << fx.host.messages()[0].text;

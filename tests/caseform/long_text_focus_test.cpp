@@ -13,7 +13,7 @@ class LongTextFocus : public CaseFormFixture {
 protected:
     std::map<std::string, bool> tabStops() {
         std::map<std::string, bool> r;
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         for (int i = 0; i <= 59; ++i)
             r[label(&m.Text1(i))] = m.Text1(i).tabStop();
         for (int i = 0; i <= 17; ++i)
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(LongTextFocus, LeavingTheBoxGivesBackExactlyWhatEnteringTook) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.clickTab(m.SSTab1, 4);
     const auto before = tabStops();
@@ -57,7 +57,7 @@ TEST_F(LongTextFocus, LeavingTheBoxGivesBackExactlyWhatEnteringTook) {
 }
 
 TEST_F(LongTextFocus, TheNarrativeHoldsTheWholeBarAndAChangeOfTabGivesItBack) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.clickTab(m.SSTab1, 1);
     const auto before = tabStops();
@@ -93,7 +93,7 @@ TEST_F(LongTextFocus, EveryLongTextBoxGivesBackExactlyWhatItTook) {
         {8, 43, 7, {41, 42, 43}, 13},
         {5, 47, 8, {47}, -1},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);

@@ -39,7 +39,7 @@ protected:
 using Log = std::vector<std::string>;
 
 TEST_F(LookupCombos, TypingCompletesAndTheIdBoxFollowsEachNestingEndingAfterOneEcho) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     watchHandlers();
     controls::ComboBox& state = m.Combo1(14);
     controls::TextBox& box = m.Text1(9);
@@ -87,7 +87,7 @@ TEST_F(LookupCombos, TypingCompletesAndTheIdBoxFollowsEachNestingEndingAfterOneE
 }
 
 TEST_F(LookupCombos, TheStatuteCodeAndTheViolationFollowEachOther) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.clickTab(m.SSTab1, 2); // one suspect row: "Up&date" can be pressed, no guard
     watchHandlers();
@@ -126,7 +126,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
         {"search entry", 1, "&Add", true, false, true, true, false, false},
         {"the main tab's state combo", 14, "&Add", true, false, false, true, false, true},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +173,7 @@ TEST_F(LookupCombos, TheAddModeGuardsRefuseChoicesAndKeysWhileNothingIsBeingAdde
 }
 
 TEST_F(LookupCombos, EnterInTheCasePickersListGoesToItsOkButton) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     m.FraCaseNo.setVisible(true);
     m.FraCaseNo.zOrder(0);
     user.click(m.Combo1(15));
@@ -183,7 +183,7 @@ TEST_F(LookupCombos, EnterInTheCasePickersListGoesToItsOkButton) {
 }
 
 TEST_F(LookupCombos, LeavingTheCanineListOnNoEntryWhileTheCaseFormShowsAsksForACanine) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     m.SSTab1.setVisible(true);
     user.typeInto(m.Combo1(0), "Rexy");
     fx.host.expectMessage(kNoCanineText, kNoCanineTitle, controls::vbCritical);
@@ -196,7 +196,7 @@ TEST_F(LookupCombos, LeavingTheCanineListOnNoEntryWhileTheCaseFormShowsAsksForAC
 // A stored ID shown in a lookup pair always writes the ID box from the stored value: an ID no
 // entry carries stays in the box, an empty value empties it, nothing of an earlier row is kept.
 TEST_F(LookupCombos, AStoredIdShownInALookupPairWritesTheBoxEveryTime) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     const auto show = [&m](int combo, const dao::Value& stored) {
         Show_Lookup_Id(m, combo, stored);

@@ -26,7 +26,7 @@ inline std::string selectAll(casestore::Section section) {
     return sql + " FROM " + std::string(s.openName);
 }
 
-inline void openCaseAsTheLoaderDoes(app::Program& program, app::FrmMain& main,
+inline void openCaseAsTheLoaderDoes(core::Program& program, core::FrmMain& main,
                                     const std::string& cad) {
     using casestore::Section;
     casestore::CaseStoreState& store = casestore::state(program);

@@ -155,17 +155,17 @@ TEST_F(RecordBar, RefusedSectionSavesKeepAddModesLimits) {
 TEST_F(RecordBar, NavigationAtBothEndsAndTheCounter) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(caseform::kLastButton);
+    click(core::kLastButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
     expectMessage(caseform::kEndText, caseform::kEndTitle, controls::vbOKOnly);
-    click(caseform::kNextButton);
+    click(core::kNextButton);
     EXPECT_EQ(main().Text2.text(), "3 of 3");
-    click(caseform::kPreviousButton);
+    click(core::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "2 of 3");
-    click(caseform::kFirstButton);
+    click(core::kFirstButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     expectMessage(caseform::kBeginningText, caseform::kBeginningTitle, controls::vbOKOnly);
-    click(caseform::kPreviousButton);
+    click(core::kPreviousButton);
     EXPECT_EQ(main().Text2.text(), "1 of 3");
     EXPECT_EQ(main().Text1(16).text(), "ABC");
 }
@@ -176,7 +176,7 @@ TEST_F(RecordBar, NavigationOnTheMainAndConditionsTabsChangesNothing) {
         clickTab(tab);
         const std::string counter = main().Text2.text();
         const std::string cad = main().Text1(0).text();
-        for (int b = caseform::kFirstButton; b <= caseform::kLastButton; ++b)
+        for (int b = core::kFirstButton; b <= core::kLastButton; ++b)
             CmdRecords_Click(main(), b);
         EXPECT_EQ(main().Text2.text(), counter);
         EXPECT_EQ(main().Text1(0).text(), cad);
@@ -191,9 +191,9 @@ TEST_F(RecordBar, DeleteOfTheFirstMiddleAndLastRow) {
         std::vector<std::string> left; // plates left, in order
     };
     const Case cases[] = {
-        {"first", caseform::kFirstButton, 0, {"P-2", "P-3"}},
-        {"middle", caseform::kNextButton, 0, {"P-1", "P-3"}},
-        {"last", caseform::kLastButton, 0, {"P-1", "P-2"}},
+        {"first", core::kFirstButton, 0, {"P-2", "P-3"}},
+        {"middle", core::kNextButton, 0, {"P-1", "P-3"}},
+        {"last", core::kLastButton, 0, {"P-1", "P-2"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -203,15 +203,15 @@ TEST_F(RecordBar, DeleteOfTheFirstMiddleAndLastRow) {
         showTabOf(Section::VehicleInfo);
         for (const char* plate : {"P-1", "P-2", "P-3"})
             enterRow(vehicleRow(plate));
-        click(caseform::kFirstButton);
-        if (c.moveTo != caseform::kFirstButton)
+        click(core::kFirstButton);
+        if (c.moveTo != core::kFirstButton)
             click(c.moveTo);
         expectDeleted();
         click(2);
         EXPECT_EQ(rowsOf("TblVehicleInfo", report), 2);
         EXPECT_EQ(main().Text2.text(), "1 of 2");
         EXPECT_EQ(main().Text1(16).text(), c.left[0]);
-        click(caseform::kNextButton);
+        click(core::kNextButton);
         EXPECT_EQ(main().Text1(16).text(), c.left[1]);
         click(7); // close
     }
@@ -222,7 +222,7 @@ TEST_F(RecordBar, DeleteOnAnEmptySectionSaysNothingWasDeleted) {
     showTabOf(Section::DrugInfo);
     const long long before = allCaseRows();
     EXPECT_FALSE(bar(2).enabled());
-    CmdRecords_Click(main(), kDeleteButton); // run anyway: no message, nothing was deleted
+    CmdRecords_Click(main(), core::kDeleteButton); // run anyway: no message, nothing was deleted
     EXPECT_EQ(allCaseRows(), before);
     EXPECT_EQ(main().Text1(35).text(), "");
 }
@@ -230,7 +230,7 @@ TEST_F(RecordBar, DeleteOnAnEmptySectionSaysNothingWasDeleted) {
 TEST_F(RecordBar, UpdateWritesTheRowShownAndSaysSo) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(caseform::kNextButton);
+    click(core::kNextButton);
     main().Text1(16).setText("CHANGED");
     expectUpdated();
     click(1);
@@ -262,7 +262,7 @@ TEST_F(RecordBar, UpdateWritesTheRowShownAndSaysSo) {
 TEST_F(RecordBar, UpdateOnTheMainTabWithoutACaseDoesNothing) {
     clickTab(0);
     const long long before = allCaseRows();
-    CmdRecords_Click(main(), kUpdateButton);
+    CmdRecords_Click(main(), core::kUpdateButton);
     EXPECT_EQ(allCaseRows(), before);
     EXPECT_FALSE(store().CaseLoaded);
 }
@@ -278,7 +278,7 @@ TEST_F(RecordBar, ConditionsRewrittenAndEmptied) {
     EXPECT_EQ(rowsOf("TblAreaTypeInfo", reportId), 1);
     EXPECT_EQ(rowsOf("TblWindTypeInfo", reportId), 1);
     expectUpdated();
-    CmdRecords_Click(main(), kAddSaveButton); // the same rewrite: still one row each
+    CmdRecords_Click(main(), core::kAddSaveButton); // the same rewrite: still one row each
     EXPECT_EQ(rowsOf("TblAreaTypeInfo", reportId), 1);
     expectDeleted();
     click(2);
@@ -324,14 +324,14 @@ TEST_F(RecordBar, WholeCaseDeleteRemovesTheLoadedCaseOnly) {
 
     // With no case loaded the delete removes nothing and says nothing.
     const long long before = allCaseRows();
-    CmdRecords_Click(main(), kDeleteButton);
+    CmdRecords_Click(main(), core::kDeleteButton);
     EXPECT_EQ(allCaseRows(), before);
 }
 
 TEST_F(RecordBar, CancelDuringAnAddShowsTheFirstStoredRowAgain) {
     openFromPicker(kCaseNumber);
     showTabOf(Section::VehicleInfo);
-    click(caseform::kLastButton);
+    click(core::kLastButton);
     click(0);
     main().Text1(16).setText("TYPED");
     click(7);
@@ -365,10 +365,10 @@ TEST_F(RecordBar, CloseLeavesABlankFormWithOnlyAdd) {
 
 TEST_F(RecordBar, SearchListButtonToggles) {
     main().CmdRecords(8).setCaption(kShowSearchListCaption);
-    CmdRecords_Click(main(), kSearchListButton);
+    CmdRecords_Click(main(), core::kSearchListButton);
     EXPECT_EQ(bar(8).caption(), kHideSearchListCaption);
     EXPECT_TRUE(main().List3.visible());
-    CmdRecords_Click(main(), kSearchListButton);
+    CmdRecords_Click(main(), core::kSearchListButton);
     EXPECT_EQ(bar(8).caption(), kShowSearchListCaption);
     EXPECT_FALSE(main().List3.visible());
 }
@@ -430,7 +430,7 @@ TEST_F(RecordBar, ASaveWhoseThirdWriteFailsLeavesTheFileAsItWasAndStaysInAddMode
 
 TEST_F(RecordBar, ACaseNumberAlreadyUsedIsRefusedInOurWordsAndTheTabStaysInAddMode) {
     const long long before = allCaseRows();
-    expectMessage("The CAD Number is already used by another record.", app::kProgramTitle,
+    expectMessage("The CAD Number is already used by another record.", core::kProgramTitle,
                   controls::vbOKOnly);
     ::testing::internal::CaptureStderr();
     enterCase(kCaseNumber);

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(ReportDates, StartThenEndThenTheBoxAgain) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     m.Text1(1).setText("01/15/2020");
     fx.host.setToday({2000, 1, 20});
@@ -60,7 +60,7 @@ TEST_F(ReportDates, StartThenEndThenTheBoxAgain) {
 }
 
 TEST_F(ReportDates, ASecondReportMenuWhileTheEndIsPendingAsksForTheStartAgain) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2000, 1, 20});
     expectStartPrompt();
     user.chooseMenu(m.MnuRptActivityDateRange);
@@ -84,7 +84,7 @@ TEST_F(ReportDates, ASecondReportMenuWhileTheEndIsPendingAsksForTheStartAgain) {
 }
 
 TEST_F(ReportDates, ADateBoxDoubleClickedWhileADateIsPendingIsNotServed) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     m.Text1(1).setText("01/15/2020");
     struct Case {
@@ -119,7 +119,7 @@ TEST_F(ReportDates, ADateBoxDoubleClickedWhileADateIsPendingIsNotServed) {
 }
 
 TEST_F(ReportDates, AReportMenuDropsACaseDateBeingPicked) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     m.Text1(1).setText("01/15/2020");
     fx.host.setToday({2000, 1, 20});
@@ -135,7 +135,7 @@ TEST_F(ReportDates, AReportMenuDropsACaseDateBeingPicked) {
 
 // While a run is pending, a double-click that would take a report date is ignored.
 TEST_F(ReportDates, ReportDatesWaitForAPendingRun) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     m.Text1(1).setText("01/15/2020");
     fx.host.setToday({2000, 1, 20});

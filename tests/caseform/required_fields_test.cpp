@@ -68,7 +68,7 @@ TEST_F(RequiredFields, EachTabChecksFromItsFirstBoxToItsLastYellowOne) {
 // of them refuses it with the message, the menus off and the focus unmoved. The yellow boxes
 // are the ones start-up painted.
 TEST_F(RequiredFields, AnyEmptyYellowBoxOfTheRangeRefuses) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     std::set<int> yellowSeen;
     for (int tab = 0; tab < 10; ++tab) {
@@ -107,7 +107,7 @@ TEST_F(RequiredFields, AnyEmptyYellowBoxOfTheRangeRefuses) {
 
 // Only the first empty box is reported, once; the menus stay off until something enables them.
 TEST_F(RequiredFields, OnlyTheFirstMissingBoxIsReported) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (int i = 0; i <= 9; ++i)
         m.Text1(i).setText("");
@@ -127,7 +127,7 @@ TEST_F(RequiredFields, OnlyTheFirstMissingBoxIsReported) {
 // Blanks fill a yellow box, except the CAD number: it is trimmed before the check (and so
 // before it is stored), and one of blanks only is missing.
 TEST_F(RequiredFields, BlanksCountAsFilledExceptInTheCadNumber) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     for (int i = 1; i <= 9; ++i)
         m.Text1(i).setText("   ");
     struct Case {
@@ -154,7 +154,7 @@ TEST_F(RequiredFields, BlanksCountAsFilledExceptInTheCadNumber) {
 
 // A required lookup is filled only once an entry of its combo is chosen: its ID box is checked.
 TEST_F(RequiredFields, ARequiredLookupWithoutAChosenEntryIsMissing) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     m.Text1(0).setText(kCaseNumber);
     for (int i = 1; i <= 8; ++i)
         m.Text1(i).setText("1");
@@ -169,7 +169,7 @@ TEST_F(RequiredFields, ARequiredLookupWithoutAChosenEntryIsMissing) {
 }
 
 TEST_F(RequiredFields, AListPassesWithAnyTickedEntry) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     controls::ListBox& agencies = m.List1(0);
     ASSERT_GE(agencies.listCount(), 1);
     EXPECT_FALSE(Check_ListBox(m, 0));

@@ -214,9 +214,9 @@ TEST_F(TabOrderTest, AFailureIsReportedUnderTheProcedureName) {
         description = e.description();
     }
     host.expectMessage(
-        app::criticalMessage(controls::kControlArrayElementMissing, description, "Set_Tab_Stops"),
-        app::kCriticalTitle, controls::vbCritical);
-    EXPECT_THROW(Set_Tab_Stops(form), app::ProgramEnd);
+        core::criticalMessage(controls::kControlArrayElementMissing, description, "Set_Tab_Stops"),
+        core::kCriticalTitle, controls::vbCritical);
+    EXPECT_THROW(Set_Tab_Stops(form), core::ProgramEnd);
 }
 
 } // namespace

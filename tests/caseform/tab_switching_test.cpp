@@ -43,7 +43,7 @@ TEST_F(TabSwitching, TheMainTabIsLeftOnlyWithACaseOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app::FrmMain& m = startAsHandler();
+        core::FrmMain& m = startAsHandler();
         if (c.open)
             openCase();
         if (!c.typed.empty()) {
@@ -84,7 +84,7 @@ TEST_F(TabSwitching, EachTabTakesItsFirstFocusAndItsSectionsBar) {
         {9, "Text1(44)", "0 of 0", {true, false, false, false, false, false, false, true}},
         {0, "Text1(0)", "1 of 1", {false, true, true, false, false, false, false, true}},
     };
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -103,7 +103,7 @@ TEST_F(TabSwitching, EachTabTakesItsFirstFocusAndItsSectionsBar) {
 
 // After a Yes to the suspect carry-over the suspect tab's first focus is the arresting officer.
 TEST_F(TabSwitching, TheSuspectTabFocusesTheArrestingOfficerAfterACarryOver) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     caseform::state(program()).SuspectRepeatAnswer = kAnswerYes;
     user.clickTab(m.SSTab1, 2);
@@ -116,7 +116,7 @@ TEST_F(TabSwitching, TheSuspectTabFocusesTheArrestingOfficerAfterACarryOver) {
 
 // A section record set that was never opened, or was released, counts as having no rows.
 TEST_F(TabSwitching, ASectionRecordSetNeverOpenedOrReleasedCountsAsEmpty) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     casestore::CaseStoreState& store = casestore::state(program());
     store.rs(Section::VehicleInfo) = dao::Recordset{};
@@ -134,7 +134,7 @@ TEST_F(TabSwitching, ASectionRecordSetNeverOpenedOrReleasedCountsAsEmpty) {
 }
 
 TEST_F(TabSwitching, AViewerOnTheConditionsTabKeepsItsButtons) {
-    app::FrmMain& m = startAsViewer();
+    core::FrmMain& m = startAsViewer();
     openCase();
     user.clickTab(m.SSTab1, 3);
     for (int i = 0; i <= 6; ++i)
@@ -149,7 +149,7 @@ TEST_F(TabSwitching, AViewerOnTheConditionsTabKeepsItsButtons) {
 // are pending the section tabs get no refresh; the free-text boxes stay locked while "Search
 // &Now" can be chosen and are unlocked by the first tab change after.
 TEST_F(TabSwitching, SearchEntryNeedsNoCaseAndHoldsTheFreeTextBoxes) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     caseform::state(program()).SearchEntryMode = true;
     caseform::state(program()).SearchPending = true;
     m.MnuSearchNow.setEnabled(true);
@@ -180,7 +180,7 @@ TEST_F(TabSwitching, SearchEntryNeedsNoCaseAndHoldsTheFreeTextBoxes) {
 
 // The tab strip taking the focus applies the current tab's order again.
 TEST_F(TabSwitching, TheTabStripTakingTheFocusAppliesTheTabOrderAgain) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     m.Text1(0).setTabStop(false);
     m.Text1(9).setTabStop(true);
     user.focus(m.SSTab1);
@@ -191,7 +191,7 @@ TEST_F(TabSwitching, TheTabStripTakingTheFocusAppliesTheTabOrderAgain) {
 }
 
 TEST_F(TabSwitching, WhileTheCaseFormIsHiddenAChangeOnlyDisarmsTheGuard) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     ASSERT_TRUE(caseform::state(program()).ComboGuardArmed);
     m.Text2.setText("kept");
     m.SSTab1.setTab(4);

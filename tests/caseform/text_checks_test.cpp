@@ -22,7 +22,7 @@ protected:
     // and checks what the box holds, the message and that the focus moved on.
     void leaveWith(int box, const std::string& text, const Outcome& o, bool byCode = false) {
         SCOPED_TRACE("Text1(" + std::to_string(box) + ") \"" + text + "\"");
-        app::FrmMain& m = onTab(tabOfBox(box));
+        core::FrmMain& m = onTab(tabOfBox(box));
         controls::TextBox& b = m.Text1(box);
         user.click(b);
         b.setText("");
@@ -126,7 +126,7 @@ TEST_F(TextChecks, DatesAreRecognisedMonthFirstAndWrittenInFull) {
 
 // The caption at the moment of leaving decides, not a list of boxes.
 TEST_F(TextChecks, ADateBoxIsKnownByItsCaption) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     m.Label1(1).setCaption("Day");
     leaveWith(1, "garbage", kept("garbage"));
@@ -136,7 +136,7 @@ TEST_F(TextChecks, ADateBoxIsKnownByItsCaption) {
 }
 
 TEST_F(TextChecks, WhileTheCalendarShowsADateBoxIsNotChecked) {
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     user.click(m.Text1(1));
     user.dblClick(m.Text1(1));

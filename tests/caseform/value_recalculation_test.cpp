@@ -42,7 +42,7 @@ protected:
     // the boxes emptied, the entry chosen, then the quantity and the value.
     void showStoredRow(const KindUnderTest& k, const char* entry, const std::string& quantity,
                        const std::string& value) {
-        app::FrmMain& m = onTab(k.tab);
+        core::FrmMain& m = onTab(k.tab);
         ASSERT_TRUE(m.CmdRecords(1).enabled()) << "a stored row can be updated";
         user.click(m.Text1(k.quantityBox));
         m.Text1(k.quantityBox).setText("");
@@ -92,7 +92,7 @@ TEST_F(ValueRecalculation, ANewRowTakesUnitValueTimesQuantity) {
     openCase();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind->name) + " " + c.entry + " x " + c.quantity);
-        app::FrmMain& m = onTab(c.kind->tab);
+        core::FrmMain& m = onTab(c.kind->tab);
         ASSERT_EQ(m.CmdRecords(0).caption(), kSaveCaption);
         user.pick(m.Combo1(c.kind->combo), c.entry);
         typeQuantity(*c.kind, c.quantity);
@@ -109,7 +109,7 @@ TEST_F(ValueRecalculation, ARefusedKeyOrEnterInTheQuantityRecomputes) {
     openCase();
     for (const KindUnderTest* k : {&kDrug, &kParaphernalia}) {
         SCOPED_TRACE(k->name);
-        app::FrmMain& m = onTab(k->tab);
+        core::FrmMain& m = onTab(k->tab);
         user.pick(m.Combo1(k->combo), k->unit12_5);
         controls::TextBox& value = m.Text1(k->valueBox);
         typeQuantity(*k, "2");
@@ -131,7 +131,7 @@ TEST_F(ValueRecalculation, TypingInTheComboRecomputesAsTheEntryChanges) {
     openCase();
     for (const KindUnderTest* k : {&kDrug, &kParaphernalia}) {
         SCOPED_TRACE(k->name);
-        app::FrmMain& m = onTab(k->tab);
+        core::FrmMain& m = onTab(k->tab);
         m.Text1(k->quantityBox).setText("2");
         controls::ComboBox& combo = m.Combo1(k->combo);
         user.click(combo);
@@ -153,7 +153,7 @@ TEST_F(ValueRecalculation, AStoredRowAsksBeforeItsTotalChanges) {
     openCase();
     for (const KindUnderTest* k : {&kDrug, &kParaphernalia}) {
         SCOPED_TRACE(k->name);
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         controls::TextBox& value = m.Text1(k->valueBox);
 
         const std::size_t asked = fx.host.messages().size();
@@ -200,7 +200,7 @@ TEST_F(ValueRecalculation, AStoredRowAsksBeforeItsTotalChanges) {
 // No row for the key: nothing to multiply, no question; a total that reads 0 is emptied.
 TEST_F(ValueRecalculation, WithoutAChosenRowNothingIsComputed) {
     storeRows();
-    app::FrmMain& m = startAsHandler();
+    core::FrmMain& m = startAsHandler();
     openCase();
     for (const KindUnderTest* k : {&kDrug, &kParaphernalia}) {
         SCOPED_TRACE(k->name);
@@ -237,7 +237,7 @@ TEST_F(ValueRecalculation, TenDigitIdsAreComputedAndSaved) {
     for (const Case& c : {Case{&kDrug, "Opium", "TblDrugInfo", "12.00", 12.0},
                           Case{&kParaphernalia, "Grinder", "TblParaphernaliaInfo", "7.50", 7.5}}) {
         SCOPED_TRACE(c.entry);
-        app::FrmMain& m = onTab(c.kind->tab);
+        core::FrmMain& m = onTab(c.kind->tab);
         user.pick(m.Combo1(c.kind->combo), c.entry);
         typeQuantity(*c.kind, "3");
         user.pressTab();

@@ -14,7 +14,7 @@ TEST_F(CaseLoader, ACadNumberWithoutACaseClearsTheCaseAndShowsThePickerAgain) {
         SCOPED_TRACE(cad);
         ASSERT_TRUE(loadCase(caseform::testing::kCaseNumber));
         int pickerShown = 0;
-        caseform::state(program()).ShowCasePicker = [&](app::FrmMain&) { ++pickerShown; };
+        caseform::state(program()).ShowCasePicker = [&](core::FrmMain&) { ++pickerShown; };
         fx.host.expectMessage(std::string(caseform::kNoRecordsText) +
                                   runtime::fixedText(cad, db::kCadNumberSize) +
                                   caseform::kNoRecordsTail,

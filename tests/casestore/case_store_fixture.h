@@ -99,7 +99,7 @@ protected:
     }
     // The failure convention's message for that failure: the key's column named, no SQL.
     void expectDuplicateKeyMessage() {
-        fx.host.expectMessage("The id is already used by another record.", app::kProgramTitle,
+        fx.host.expectMessage("The id is already used by another record.", core::kProgramTitle,
                               controls::vbOKOnly);
     }
     void type(const TypedRow& row) {

@@ -24,7 +24,7 @@ TEST(Close_Recordsets, ClosesWhenTheCaseIsOpenAndAlwaysDrops) {
         SCOPED_TRACE(::testing::Message() << c.caseOpen << " " << c.held << " " << c.calls);
         DatabaseFolder f;
         f.open();
-        app::Program& program = *f.program;
+        core::Program& program = *f.program;
         std::vector<dao::Recordset> copies;
         int i = 0;
         for (dao::Recordset& rs : casestore::state(program).Rs) {

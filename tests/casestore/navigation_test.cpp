@@ -38,17 +38,17 @@ TEST_F(RowNavigation, ButtonsCounterAndBothEnds) {
         const char* counter;
         bool atAnEnd;
     } steps[] = {
-        {kFirstButton, "V0", "1 of 3", false},
-        {kPreviousButton, "V0", "1 of 3", true}, // before the first row
-        {kNextButton, "V1", "2 of 3", false},
-        {kLastButton, "V2", "3 of 3", false},
-        {kNextButton, "V2", "3 of 3", true}, // past the last row
-        {kPreviousButton, "V1", "2 of 3", false},
+        {core::kFirstButton, "V0", "1 of 3", false},
+        {core::kPreviousButton, "V0", "1 of 3", true}, // before the first row
+        {core::kNextButton, "V1", "2 of 3", false},
+        {core::kLastButton, "V2", "3 of 3", false},
+        {core::kNextButton, "V2", "3 of 3", true}, // past the last row
+        {core::kPreviousButton, "V1", "2 of 3", false},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::to_string(s.button) + " " + s.vin);
         if (s.atAnEnd) {
-            if (s.button == kPreviousButton)
+            if (s.button == core::kPreviousButton)
                 fx.host.expectMessage(kBeginningText, kBeginningTitle, controls::vbOKOnly);
             else
                 fx.host.expectMessage(kEndText, kEndTitle, controls::vbOKOnly);
@@ -80,9 +80,9 @@ TEST_F(RowNavigation, DeletingFirstMiddleOrLastShowsTheFirstRemainingRow) {
         sql("DELETE FROM TblVehicleInfo");
         threeVehicles();
         const std::int32_t report = store().CurrentReportID;
-        press(kFirstButton);
+        press(core::kFirstButton);
         for (int i = 0; i < c.position; ++i)
-            press(kNextButton);
+            press(core::kNextButton);
         EXPECT_TRUE(Delete_Record(program(), main(), vehicles()));
         EXPECT_EQ(main().Text1(19).text(), c.shown);
         EXPECT_EQ(main().Text2.text(), "1 of 2");
@@ -113,8 +113,8 @@ TEST_F(RowNavigation, DeletingTheOnlyRowBlanksTheTabAndAnEmptySectionDeletesNoth
 
 TEST_F(RowNavigation, UpdateWritesTheCurrentRowAndKeepsItsPlace) {
     threeVehicles();
-    press(kFirstButton);
-    press(kNextButton);
+    press(core::kFirstButton);
+    press(core::kNextButton);
     main().Text1(19).setText("V1-NEW");
     ASSERT_TRUE(Save_Section_Row(program(), main(), Section::VehicleInfo, kUpdateMode));
     EXPECT_EQ(main().Text2.text(), "2 of 3");
@@ -137,7 +137,7 @@ TEST_F(RowNavigation, TheNeighbourOfADeletedDrugIsShownWithoutAValueQuestion) {
     }
     dao::Recordset& drugs = store().rs(Section::DrugInfo);
     caseform::Reset_Form(main());
-    Move_Records(program(), main(), drugs, kFirstButton);
+    Move_Records(program(), main(), drugs, core::kFirstButton);
     ASSERT_EQ(main().Text1(32).text(), "3");
     // The second row's quantity and value differ from what the unit value gives for the first
     // row's; no question is asked, and the row shows its own numbers.

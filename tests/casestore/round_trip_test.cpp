@@ -62,11 +62,11 @@ TEST_F(RoundTrip, EverySectionSavedLoadedAndShownAsTyped) {
         showTabOf(s.section);
         dao::Recordset& rs = store().rs(s.section);
         caseform::Reset_Form(main());
-        Move_Records(program(), main(), rs, caseform::kFirstButton);
+        Move_Records(program(), main(), rs, core::kFirstButton);
         for (int k = 0; k < kRows; ++k) {
             if (k > 0) {
                 caseform::Reset_Form(main());
-                Move_Records(program(), main(), rs, caseform::kNextButton);
+                Move_Records(program(), main(), rs, core::kNextButton);
             }
             expectShown(nth(s, k));
             EXPECT_EQ(main().Text2.text(), std::to_string(k + 1) + " of 3");
@@ -105,9 +105,9 @@ TEST_F(RoundTrip, UpdateOfEverySectionKindWritesTheRowShown) {
         }
         dao::Recordset& rs = store().rs(s.section);
         caseform::Reset_Form(main());
-        Move_Records(program(), main(), rs, caseform::kFirstButton);
+        Move_Records(program(), main(), rs, core::kFirstButton);
         caseform::Reset_Form(main());
-        Move_Records(program(), main(), rs, caseform::kNextButton);
+        Move_Records(program(), main(), rs, core::kNextButton);
         type(nth(s, 7));
         ASSERT_TRUE(saveRow(s.section, kUpdateMode));
         EXPECT_EQ(main().Text2.text(), "2 of 3");
@@ -120,8 +120,7 @@ TEST_F(RoundTrip, UpdateOfEverySectionKindWritesTheRowShown) {
         dao::Recordset& rs = store().rs(s.section);
         for (int k : {0, 7, 2}) {
             caseform::Reset_Form(main());
-            Move_Records(program(), main(), rs,
-                         k == 0 ? caseform::kFirstButton : caseform::kNextButton);
+            Move_Records(program(), main(), rs, k == 0 ? core::kFirstButton : core::kNextButton);
             expectShown(nth(s, k));
         }
     }

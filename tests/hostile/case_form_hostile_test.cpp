@@ -51,7 +51,7 @@ protected:
         for (std::size_t i = from; i < log.size(); ++i) {
             const std::string& t = log[i].text;
             if (t.find("going to terminate") != std::string::npos ||
-                log[i].title == app::kCriticalTitle || t.find("SQL") != std::string::npos ||
+                log[i].title == core::kCriticalTitle || t.find("SQL") != std::string::npos ||
                 t.find("syntax") != std::string::npos || t.find("no such") != std::string::npos)
                 out.push_back(log[i].title + ": " + t);
         }
@@ -150,7 +150,7 @@ protected:
         Saved out;
         const std::size_t shown = fx.host.messages().size();
         out.before = hostile::rowsOfFile(fx.databaseFile());
-        click(kAddSaveButton);
+        click(core::kAddSaveButton);
         out.after = hostile::rowsOfFile(fx.databaseFile());
         EXPECT_EQ(badMessagesSince(shown), std::vector<std::string>{});
         EXPECT_EQ(hostile::rowsLost(out.before, out.after), 0);
@@ -161,7 +161,7 @@ protected:
         }
         return out;
     }
-    bool adding() { return bar(kAddSaveButton).caption() == kSaveCaption; }
+    bool adding() { return bar(core::kAddSaveButton).caption() == kSaveCaption; }
 
     static std::vector<caseform::Section> rowSections() {
         return {caseform::Section::VehicleInfo,     caseform::Section::SuspectInfo,
@@ -198,13 +198,13 @@ TEST_F(HostileCaseForm, EveryFreeTextBoxOfTheRowSectionsStoresWhatItsFiltersLetT
                   [&](const SectionDef& section, const CaseColumn& column,
                       const hostile::Input& input, How how) {
                       clickTab(section.tab.number);
-                      click(kAddSaveButton);
+                      click(core::kAddSaveButton);
                       ASSERT_TRUE(adding());
                       typeValid(validRow(section.section));
                       const std::string expected = enterInto(column, input, how);
                       const Saved saved = save();
                       if (saved.refused) {
-                          click(kCancelCloseButton);
+                          click(core::kCancelCloseButton);
                           return;
                       }
                       ++stored;
@@ -228,7 +228,7 @@ TEST_F(HostileCaseForm, EveryFreeTextBoxOfTheMainTabSavesAndReopensAsStored) {
                       const std::string cad = "H-" + std::to_string(++serial);
                       clickTab(0);
                       if (!adding())
-                          click(kAddSaveButton);
+                          click(core::kAddSaveButton);
                       ASSERT_TRUE(adding());
                       type(mainTab(cad));
                       tickFirst(0);
@@ -237,18 +237,18 @@ TEST_F(HostileCaseForm, EveryFreeTextBoxOfTheMainTabSavesAndReopensAsStored) {
                       const std::string caseNumber = column.field.index == 0 ? expected : cad;
                       const Saved saved = save();
                       if (saved.refused) {
-                          click(kCancelCloseButton);
+                          click(core::kCancelCloseButton);
                           return;
                       }
                       ASSERT_TRUE(store().CaseLoaded);
                       ++stored;
                       EXPECT_EQ(storedText({&section, &column}), expected);
                       // Closed, then opened again from the picker by its CAD number.
-                      click(kCancelCloseButton);
+                      click(core::kCancelCloseButton);
                       openFromPicker(caseNumber);
                       ASSERT_TRUE(store().CaseLoaded);
                       EXPECT_EQ(main().Text1(column.field.index).text(), expected);
-                      click(kCancelCloseButton);
+                      click(core::kCancelCloseButton);
                   });
     EXPECT_GT(stored, 50);
 }
@@ -262,13 +262,13 @@ TEST_F(HostileCaseForm, HostileTextInEveryLookupComboStoresNoIdThatIsNotThere) {
                   [&](const SectionDef& section, const CaseColumn& column,
                       const hostile::Input& input, How how) {
                       clickTab(section.tab.number);
-                      click(kAddSaveButton);
+                      click(core::kAddSaveButton);
                       typeValid(validRow(section.section));
                       enter(main().Combo1(column.field.combo), input, how);
                       user.pressTab();
                       const Saved saved = save();
                       if (saved.refused) {
-                          click(kCancelCloseButton);
+                          click(core::kCancelCloseButton);
                           return;
                       }
                       const std::string id = storedText({&section, &column});

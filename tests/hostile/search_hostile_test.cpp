@@ -49,7 +49,7 @@ protected:
         std::vector<std::string> out;
         const auto& log = fx.host.messages();
         for (std::size_t i = from; i < log.size(); ++i)
-            if (log[i].title == app::kCriticalTitle ||
+            if (log[i].title == core::kCriticalTitle ||
                 log[i].text.find("SQL") != std::string::npos ||
                 log[i].text.find("going to terminate") != std::string::npos)
                 out.push_back(log[i].title + ": " + log[i].text);
@@ -84,7 +84,7 @@ protected:
     // Back to the form's normal state after a search that listed cases.
     void leaveResults() {
         if (main().List3.visible())
-            user.click(main().CmdRecords(caseform::kCancelCloseButton));
+            user.click(main().CmdRecords(core::kCancelCloseButton));
     }
 
     // "Search &Now" with the file read before and after: only the search's own messages, and

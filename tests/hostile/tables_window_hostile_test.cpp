@@ -76,7 +76,7 @@ protected:
     }
 
     // Fills a new row's boxes, all but `skip`, with valid values (lookups chosen).
-    void typeValidRow(app::FrmTables& w, int skip) {
+    void typeValidRow(core::FrmTables& w, int skip) {
         for (int i = 1; i < columns; ++i) {
             if (i == skip)
                 continue;
@@ -92,7 +92,7 @@ protected:
     // Enters the hostile text into box i, replacing what it shows, with the messages its key
     // rules give expected; returns what the box holds once left (proper case, date rules), with
     // the messages leaving it gives expected too.
-    std::string enterIntoBox(app::FrmTables& w, int i, const hostile::Input& input, How how) {
+    std::string enterIntoBox(core::FrmTables& w, int i, const hostile::Input& input, How how) {
         controls::TextBox& box = w.TxtTable(i);
         const std::vector<int> keys = hostile::keysOf(input, how);
         std::vector<int> kept;
@@ -125,7 +125,7 @@ protected:
 
     // The messages a save or update of the boxes gives when box i holds `text` and the others
     // are valid; whether the row is then written.
-    bool expectSaveMessages(app::FrmTables& w, int i, const std::string& text, bool update) {
+    bool expectSaveMessages(core::FrmTables& w, int i, const std::string& text, bool update) {
         if (rules.isRequired(i) && text.empty()) {
             host().expectMessage(kMissingRequiredText, kMissingRequiredTitle,
                                  controls::vbCritical + controls::vbOKOnly);
@@ -203,7 +203,7 @@ TEST_P(HostileNewRow, EveryBoxStoresWhatTheWindowKept) {
     addValidRow(); // a row shown on opening sets every box's length limit
     startAsAdministrator();
     int stored = 0;
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         for (int i : typedBoxes()) {
             SCOPED_TRACE(w.LblTable(i).caption());
             hostile::forEveryInput([&](const hostile::Input& input, How how) {
@@ -248,7 +248,7 @@ TEST_P(HostileUpdate, EveryBoxOfAStoredRowTakesTheTextAsKept) {
     const std::int32_t id = rules.browseOnly ? 1 : addValidRow();
     startAsAdministrator();
     int stored = 0;
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         for (int i : typedBoxes()) {
             SCOPED_TRACE(w.LblTable(i).caption());
             hostile::forEveryInput(
@@ -291,7 +291,7 @@ TEST_P(HostileLookup, EveryComboStoresOnlyAnExistingId) {
     addValidRow();
     startAsAdministrator();
     int tried = 0;
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         for (const LookupPair& l : rules.lookups) {
             SCOPED_TRACE("combo " + std::to_string(l.combo));
             hostile::forEveryInput([&](const hostile::Input& input, How how) {
@@ -358,7 +358,7 @@ TEST_P(HostileDelete, ARowWithHostileTextIsShownAndDeleted) {
     EXPECT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     startAsAdministrator();
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         for (const auto& [name, id] : hostileRows) {
             SCOPED_TRACE(name);
             show(w, id);

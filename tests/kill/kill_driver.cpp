@@ -46,7 +46,7 @@ public:
         report("up");
     }
 
-    app::FrmMain& main() { return *main_; }
+    core::FrmMain& main() { return *main_; }
 
     // Everything the host saw was expected, and every expected message came.
     void checked(const std::string& what) {
@@ -199,10 +199,10 @@ public:
     // runs inside the modal window and ends with "&Close".
     void updateReferenceRows(int count) {
         host_.queueAction([this, count] {
-            app::FrmTables* window = program_.existingFrmTables();
+            core::FrmTables* window = program_.existingFrmTables();
             if (window == nullptr || !window->visible())
                 throw std::runtime_error("the reference-table window did not open");
-            app::FrmTables& w = *window;
+            core::FrmTables& w = *window;
             report("ready");
             for (int n = 0; n < count; ++n) {
                 const int id = updatedRow(n);
@@ -229,7 +229,7 @@ public:
     void exit() {
         try {
             user_.chooseMenu(main().MnuExit);
-        } catch (const app::ProgramEnd&) {
+        } catch (const core::ProgramEnd&) {
             checked("exit");
             return;
         }
@@ -238,7 +238,7 @@ public:
 
 private:
     // Shows the row with this ID in the boxes: "&List", then a double-click on its grid row.
-    void showRow(app::FrmTables& w, int id) {
+    void showRow(core::FrmTables& w, int id) {
         user_.click(w.CmdRecordControls(reftables::kList));
         controls::Grid& grid = w.MSFlexGrid1;
         for (int r = 1; r < grid.rows(); ++r)
@@ -252,9 +252,9 @@ private:
     }
 
     controls::ScriptedHost host_;
-    app::Program program_;
+    core::Program program_;
     controls::User user_;
-    app::FrmMain* main_ = nullptr;
+    core::FrmMain* main_ = nullptr;
 };
 
 void runMoment(Moment moment, const std::filesystem::path& folder, int count) {
@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
                 return 0;
             } catch (const std::exception& e) {
                 report(std::string("failed ") + e.what());
-            } catch (const app::ProgramEnd&) {
+            } catch (const core::ProgramEnd&) {
                 report("failed: the program ended while it was at work");
             } catch (...) {
                 report("failed with an exception of no known kind");

@@ -15,7 +15,7 @@ namespace {
 class CasePicker : public RecordBarFixture {
 protected:
     void openPicker() { user.chooseMenu(main().MnuUpdateCase); }
-    controls::ComboBox& list() { return main().Combo1(caseform::kCaseList); }
+    controls::ComboBox& list() { return main().Combo1(core::kCaseList); }
     std::vector<std::string> entries() {
         std::vector<std::string> out;
         for (int i = 0; i < list().listCount(); ++i)
@@ -108,7 +108,7 @@ TEST_F(CasePicker, AnUnexpectedFailureRunsTheExitSequenceDirectly) {
         [&] { program().startUp.Db.openRecordset(logon::caseListSql(), dao::dbOpenDynaset); });
     ASSERT_TRUE(failure.failed);
     testsupport::expectCritical(fx.host, failure, "MnuUpdateCase");
-    EXPECT_THROW(openPicker(), app::ProgramEnd);
+    EXPECT_THROW(openPicker(), core::ProgramEnd);
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(program().startUp.ExitRunning);
     EXPECT_EQ(program().existingFrmMain(), nullptr);
@@ -217,7 +217,7 @@ TEST_F(CasePicker, RoundTripThroughTheRealButtons) {
         showTabOf(s.section);
         for (std::size_t k = 0; k < s.rows.size(); ++k) {
             if (k > 0)
-                click(caseform::kNextButton);
+                click(core::kNextButton);
             expectShown(s.rows[k]);
             if (s.combo >= 0) {
                 EXPECT_EQ(main().Combo1(s.combo).text(), s.entry);

@@ -25,43 +25,43 @@ protected:
         sql(std::string("DELETE FROM TblAgency WHERE [Agency Name] = '") +
             testsupport::kUnitAgency + "'");
     }
-    app::FrmTables& window() { return *program().existingFrmTables(); }
+    core::FrmTables& window() { return *program().existingFrmTables(); }
     // The wizard's prompt, answered OK, and what the person then does in the window (saving a
     // row or not).
     void expectWizard(const char* text, const char* title, bool saves,
-                      const std::function<void(app::FrmTables&)>& script) {
+                      const std::function<void(core::FrmTables&)>& script) {
         fx.host.expectMessage(text, title, controls::vbOKCancel, controls::vbOK);
         if (saves)
             fx.host.expectMessage(kAddedText, kAddedTitle, controls::vbInformation);
         fx.host.queueAction([this, script] {
-            app::FrmTables& w = window();
+            core::FrmTables& w = window();
             EXPECT_TRUE(program().session.Administrator);
             script(w);
             user.click(w.CmdRecordControls(kClose));
         });
     }
-    void add(app::FrmTables& w, const std::vector<std::pair<int, std::string>>& boxes) {
+    void add(core::FrmTables& w, const std::vector<std::pair<int, std::string>>& boxes) {
         user.click(w.CmdRecordControls(kAddSave));
         for (const auto& [box, text] : boxes)
             user.typeInto(w.TxtTable(box), text);
     }
-    void save(app::FrmTables& w) { user.click(w.CmdRecordControls(kAddSave)); }
+    void save(core::FrmTables& w) { user.click(w.CmdRecordControls(kAddSave)); }
 };
 
 TEST_F(Wizards, FromANewFileToTheFirstHandlersLogOn) {
     // The agency wizard comes back while its window is closed without a row.
-    expectWizard(kAgencyWizardText, kAgencyWizardTitle, false, [](app::FrmTables&) {});
-    expectWizard(kAgencyWizardText, kAgencyWizardTitle, true, [&](app::FrmTables& w) {
+    expectWizard(kAgencyWizardText, kAgencyWizardTitle, false, [](core::FrmTables&) {});
+    expectWizard(kAgencyWizardText, kAgencyWizardTitle, true, [&](core::FrmTables& w) {
         EXPECT_EQ(w.caption(), "Updating Table - TblAgency");
         add(w, {{1, "County Patrol"}, {2, "TX0001"}});
         save(w);
     });
-    expectWizard(kOfficerWizardText, kOfficerWizardTitle, true, [&](app::FrmTables& w) {
+    expectWizard(kOfficerWizardText, kOfficerWizardTitle, true, [&](core::FrmTables& w) {
         add(w, {{4, "Baker"}, {5, "bark"}});
         user.pick(w.Combo1(0), "County Patrol");
         save(w);
     });
-    expectWizard(kCanineWizardText, kCanineWizardTitle, true, [&](app::FrmTables& w) {
+    expectWizard(kCanineWizardText, kCanineWizardTitle, true, [&](core::FrmTables& w) {
         EXPECT_EQ(w.TxtRecCount.text(), "Total Records = 0");
         add(w, {{1, "Rex"}, {2, "Shepherd"}, {4, "01/02/2015"}, {5, "Male"}});
         user.pick(w.Combo1(0), "Baker");
@@ -85,7 +85,7 @@ TEST_F(Wizards, FromANewFileToTheFirstHandlersLogOn) {
 TEST_F(Wizards, CancelEndsTheProgram) {
     fx.host.expectMessage(kAgencyWizardText, kAgencyWizardTitle, controls::vbOKCancel,
                           controls::vbCancel);
-    EXPECT_THROW(start(), app::ProgramEnd);
+    EXPECT_THROW(start(), core::ProgramEnd);
     EXPECT_FALSE(program().session.Administrator);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Wizards, OnlyTheTableWithTooFewRowsGetsItsWizard) {
     addRows("TblAgency", {{std::string("County Patrol"), std::string("TX0001")}});
     addRows("TblCanine", {{std::string("Rex"), std::string("Shepherd"), std::string(),
                            std::string("01/02/2015"), std::string("Male")}});
-    expectWizard(kOfficerWizardText, kOfficerWizardTitle, true, [&](app::FrmTables& w) {
+    expectWizard(kOfficerWizardText, kOfficerWizardTitle, true, [&](core::FrmTables& w) {
         add(w, {{4, "Baker"}, {5, "bark"}});
         user.pick(w.Combo1(0), "County Patrol");
         save(w);

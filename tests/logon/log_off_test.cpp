@@ -23,7 +23,7 @@ protected:
     // What a session of search entry and case work leaves on the main window (the search and
     // the case store leave it this way).
     void leaveASessionBehind() {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         caseform::state(program()).SearchEntryMode = true;
         caseform::state(program()).SearchPending = true;
         m.MnuSearchNow.setEnabled(true);
@@ -47,7 +47,7 @@ protected:
     }
 
     void expectLoggedOff() {
-        app::FrmMain& m = main();
+        core::FrmMain& m = main();
         EXPECT_TRUE(m.Frame1.visible());
         EXPECT_EQ(m.Frame1.caption(), "Chose a canine then log on");
         EXPECT_EQ(m.Combo2.text(), "");
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOfTheLast) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     logOn("Baker", "Rex", "bark");
     ASSERT_TRUE(program().session.OfficerLoggedOn);
     leaveASessionBehind();
@@ -137,7 +137,7 @@ TEST_F(LogOffTest, FromEachModeBackToTheLogOnFrameAndTheNextPersonFindsNothingOf
 }
 
 TEST_F(LogOffTest, AHandlersEarlierCaseLeavesNoButtonOfItsOwnEnabled) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     logOn("Baker", "Rex", "bark");
     // A case was open: the main tab's bar of a loaded case.
     for (int i = 0; i <= 6; ++i)
@@ -160,7 +160,7 @@ TEST_F(LogOffTest, AfterAHandlerClosesACaseTablesIsOffAgain) {
     const std::string no("0");
     addRows("TblGeneralInfo", {{std::string("C-1"), std::string("01/15/2020"), std::string("0600"),
                                 std::string("1100"), no, no, no, no, no, no, rex}});
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     logOn("Baker", "Rex", "bark");
     user.chooseMenu(m.MnuUpdateCase);
     user.pick(m.Combo1(15), "C-1");
@@ -174,7 +174,7 @@ TEST_F(LogOffTest, AfterAHandlerClosesACaseTablesIsOffAgain) {
 }
 
 TEST_F(LogOffTest, BeforeAnyLogOnItOnlyEmptiesTheThreeInputs) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     user.typeInto(m.Combo2, "Bak");
     user.typeInto(m.TxtPassword, "secret");
     ASSERT_EQ(m.Combo2.text(), "Baker");

@@ -83,9 +83,9 @@ public:
     }
 
     // --- The program -------------------------------------------------------------------
-    app::Program& program() { return *fx.program; }
-    app::FrmMain& start() { return main_ = &fx.program->frmMain(), *main_; }
-    app::FrmMain& main() { return *main_; }
+    core::Program& program() { return *fx.program; }
+    core::FrmMain& start() { return main_ = &fx.program->frmMain(), *main_; }
+    core::FrmMain& main() { return *main_; }
     controls::Screen& screen() { return fx.program->screen(); }
     controls::Control* focused() { return screen().activeControl(); }
 
@@ -108,7 +108,7 @@ public:
     controls::User user{fx.program->screen()};
 
 private:
-    app::FrmMain* main_ = nullptr;
+    core::FrmMain* main_ = nullptr;
 };
 
 // The same as a test fixture.

@@ -41,7 +41,7 @@ Shown shown(const controls::ComboBox& c) {
 }
 
 TEST_F(LogOnFrameTest, TheOfficerComboCompletesWhatIsTypedFromItsList) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     controls::ComboBox& officers = m.Combo2;
     ASSERT_EQ(label(focused()), "Combo2");
     ASSERT_EQ(officers.list(0), "Baker");
@@ -75,7 +75,7 @@ TEST_F(LogOnFrameTest, TheOfficerComboCompletesWhatIsTypedFromItsList) {
 }
 
 TEST_F(LogOnFrameTest, LeavingTheOfficerComboKeepsOnlyAnExactName) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     user.pick(m.Combo2, "Baker");
     user.pressTab();
     EXPECT_EQ(label(focused()), "Combo1(0)");
@@ -93,7 +93,7 @@ TEST_F(LogOnFrameTest, LeavingTheOfficerComboKeepsOnlyAnExactName) {
 }
 
 TEST_F(LogOnFrameTest, EnterMovesOnThroughTheFrameAndLogsOnFromThePasswordBox) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     user.type("b");
     user.pressEnter();
     EXPECT_EQ(label(focused()), "Combo1(0)");
@@ -120,7 +120,7 @@ TEST_F(LogOnFrameTest, EnterMovesOnThroughTheFrameAndLogsOnFromThePasswordBox) {
 }
 
 TEST_F(LogOnFrameTest, TheCanineComboSetsTheCurrentCanineOnlyWhenLeftOnAnEntry) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     controls::ComboBox& canines = m.Combo1(0);
     user.typeInto(canines, "ru");
     EXPECT_EQ(shown(canines), (Shown{"Rusty", 2, 1}));
@@ -142,7 +142,7 @@ TEST_F(LogOnFrameTest, TheCanineComboSetsTheCurrentCanineOnlyWhenLeftOnAnEntry) 
 // Back in the canine combo by Shift+Tab, its name is selected: the canine typed replaces it,
 // and the log-on goes on with that one.
 TEST_F(LogOnFrameTest, ACanineTypedOverTheSelectedOneIsTheOneLoggedOnWith) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     user.type("b");
     user.pressTab();
     user.type("ru");
@@ -162,7 +162,7 @@ TEST_F(LogOnFrameTest, ACanineTypedOverTheSelectedOneIsTheOneLoggedOnWith) {
 }
 
 TEST_F(LogOnFrameTest, AnythingTypedIsRefusedPlainly) {
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     user.typeInto(m.Combo2, "O'Brien %_\" --");
     user.typeInto(m.Combo1(0), "'; DELETE * FROM TblCanine; --");
     user.typeInto(m.TxtPassword, "' OR '1'='1");

@@ -75,7 +75,7 @@ const std::map<Reached, std::map<std::string, bool>> kMenus{
 
 // The record command bar as a person sees it: each button's caption, or "-" when it is hidden,
 // with "(off)" when it cannot be pressed.
-std::vector<std::string> bar(app::FrmMain& main) {
+std::vector<std::string> bar(core::FrmMain& main) {
     std::vector<std::string> r;
     for (int i = 0; i <= 8; ++i) {
         const controls::CommandButton& b = main.CmdRecords(i);
@@ -290,7 +290,7 @@ TEST(LogOnDecisionTable, EachCaseReachesItsModeWithItsMenusBarAndFocus) {
         LogOnDecisions t;
         if (c.before)
             c.before(t);
-        app::FrmMain& main = t.start();
+        core::FrmMain& main = t.start();
         if (c.started)
             c.started(t);
         // An earlier search entry: every attempt ends it.
@@ -300,7 +300,7 @@ TEST(LogOnDecisionTable, EachCaseReachesItsModeWithItsMenusBarAndFocus) {
 
         t.logOn(c.officer, c.canine, c.password);
 
-        const app::SessionState& s = t.program().session;
+        const core::SessionState& s = t.program().session;
         EXPECT_FALSE(caseform::state(t.program()).SearchEntryMode);
         EXPECT_EQ(label(t.focused()), c.focus);
         EXPECT_EQ(s.Administrator, c.reached == Reached::Administrator);
@@ -339,7 +339,7 @@ namespace {
 // names the log-on's routine.
 TEST_F(LogOnFixture, AnUnexpectedFailureEndsTheProgramUnderTheLogOnsName) {
     addCanine("Rex", addOfficer("Baker", std::string("bark")), dao::Value{});
-    app::FrmMain& m = start();
+    core::FrmMain& m = start();
     chooseCanine("Rex");
     typePassword("");
     program().startUp.Db.close();
@@ -347,7 +347,7 @@ TEST_F(LogOnFixture, AnUnexpectedFailureEndsTheProgramUnderTheLogOnsName) {
         testsupport::failureOf([&] { program().startUp.Db.openRecordset("TblSecurity", 1); });
     ASSERT_TRUE(failure.failed);
     testsupport::expectCritical(fx.host, failure, "Command1_Click");
-    EXPECT_THROW(user.click(m.Command1), app::ProgramEnd);
+    EXPECT_THROW(user.click(m.Command1), core::ProgramEnd);
     EXPECT_EQ(program().existingFrmMain(), nullptr);
 }
 

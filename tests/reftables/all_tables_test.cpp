@@ -23,10 +23,10 @@ TEST_P(EveryTable, OpensAddsUpdatesMovesAndDeletes) {
     startAsAdministrator();
     const long before = count(table);
 
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         EXPECT_EQ(w.caption(), "Updating Table - " + table);
         EXPECT_EQ(w.TxtRecCount.text(), kCountPrefix + std::to_string(before));
-        for (int i = 0; i < app::tables_layout::kRows; ++i) {
+        for (int i = 0; i < core::tables_layout::kRows; ++i) {
             EXPECT_EQ(w.TxtTable(i).visible(), i < columns) << i;
             EXPECT_EQ(w.LblTable(i).caption(), i < columns ? def.columns[i].name : "") << i;
             EXPECT_EQ(w.TxtTable(i).backColor() == controls::kYellow, rules.isRequired(i)) << i;

@@ -40,7 +40,7 @@ std::vector<std::string> keysOf(TablesProgram& t, const std::string& table) {
 TEST_F(TablesTest, TheLastTableOfTheMenuWithFiveThousandRowsListsMovesShowsAndUpdatesOneRow) {
     const TableRules& last = allTables()[19];
     ASSERT_EQ(last.name, "TblWindType");
-    ASSERT_EQ(last.menu, &app::FrmMain::MnuWindType);
+    ASSERT_EQ(last.menu, &core::FrmMain::MnuWindType);
     sql("BEGIN; " + numbers(5000) +
         "INSERT INTO TblWindType (\"Wind Type\") SELECT printf('Wind %04d', i) FROM n; COMMIT;");
     const std::vector<std::string> keys = keysOf(*this, "TblWindType");
@@ -48,7 +48,7 @@ TEST_F(TablesTest, TheLastTableOfTheMenuWithFiveThousandRowsListsMovesShowsAndUp
     const std::string total = std::string(kCountPrefix) + "5000";
     startAsAdministrator();
 
-    inWindow(main().*(last.menu), [&](app::FrmTables& w) {
+    inWindow(main().*(last.menu), [&](core::FrmTables& w) {
         EXPECT_EQ(w.TxtTable(0).text(), keys.front());
         EXPECT_EQ(w.TxtTable(1).text(), "Wind 0001");
         EXPECT_EQ(w.TxtRecCount.text(), total);
@@ -143,7 +143,7 @@ TEST_P(TenThousandCases, TheAdministratorsDeleteIsRefusedAndAFreeNeighbourStillG
 
     const hostile::FileRows before = hostile::rowsOfFile(fx.databaseFile());
     ASSERT_EQ(before.at("tblgeneralinfo").size(), 10000u);
-    inWindow(u.table, [&](app::FrmTables& w) {
+    inWindow(u.table, [&](core::FrmTables& w) {
         show(w, used);
         click(w, kDelete, {kConfirmYes, kInUseRefusal});
         EXPECT_EQ(w.TxtTable(0).text(), std::to_string(used));
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TenThousandCases, ::testing::ValuesIn(kUsedRows),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 // Whether the main window's activity list ticks the entry of this activity.
-bool ticked(app::FrmMain& main, std::int32_t activity) {
+bool ticked(core::FrmMain& main, std::int32_t activity) {
     const controls::ListBox& list = main.List1(1);
     for (int i = 0; i < list.listCount(); ++i)
         if (list.itemData(i) == activity)
@@ -182,7 +182,7 @@ TEST_F(TablesTest, ARowUsedByTheCaseShownCannotBeDeletedAndTheCaseStaysIntact) {
     startAsHandler();
     auto openCase = [&] {
         user.chooseMenu(main().MnuUpdateCase);
-        user.pick(main().Combo1(caseform::kCaseList), "C-1");
+        user.pick(main().Combo1(core::kCaseList), "C-1");
         user.click(main().Command2(0));
         ASSERT_TRUE(casestore::state(program()).CaseLoaded);
         EXPECT_EQ(main().Text1(0).text(), "C-1");
@@ -195,7 +195,7 @@ TEST_F(TablesTest, ARowUsedByTheCaseShownCannotBeDeletedAndTheCaseStaysIntact) {
     // While the case is shown "&Tables" is off: choosing the activity table opens nothing.
     EXPECT_FALSE(main().MnuTables.enabled());
     user.chooseMenu(main().MnuActivity);
-    const app::FrmTables* window = program().existingFrmTables();
+    const core::FrmTables* window = program().existingFrmTables();
     EXPECT_TRUE(window == nullptr || !window->visible());
     EXPECT_TRUE(casestore::state(program()).CaseLoaded);
     EXPECT_EQ(main().Text1(0).text(), "C-1");
@@ -204,7 +204,7 @@ TEST_F(TablesTest, ARowUsedByTheCaseShownCannotBeDeletedAndTheCaseStaysIntact) {
     // The case closed, the window opens and refuses the delete: the case still uses the row.
     user.click(main().CmdRecords(7));
     EXPECT_TRUE(main().MnuTables.enabled());
-    inWindow("TblActivity", [&](app::FrmTables& w) {
+    inWindow("TblActivity", [&](core::FrmTables& w) {
         show(w, patrol);
         click(w, kDelete, {kConfirmYes, kInUseRefusal});
         EXPECT_EQ(w.TxtTable(0).text(), std::to_string(patrol));
@@ -228,7 +228,7 @@ TEST_F(TablesTest, ARowTickedOnAnUnsavedCaseIsDeletedAndLeavesTheCasesList) {
     user.tick(main().List1(1), 0, true);
     ASSERT_TRUE(ticked(main(), patrol));
     ASSERT_TRUE(main().MnuTables.enabled());
-    inWindow("TblActivity", [&](app::FrmTables& w) {
+    inWindow("TblActivity", [&](core::FrmTables& w) {
         show(w, patrol);
         click(w, kDelete, {kConfirmYes});
         EXPECT_EQ(w.TxtTable(0).text(), std::to_string(tracking));

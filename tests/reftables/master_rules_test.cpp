@@ -168,7 +168,7 @@ TEST_P(MasterRules, UpdateAndDeleteByUserAndKindOfRow) {
 
     std::vector<Texts> before = query("SELECT * FROM \"" + table + "\" WHERE " + where);
     ASSERT_EQ(before.size(), 1u);
-    inWindow(table, [&](app::FrmTables& w) {
+    inWindow(table, [&](core::FrmTables& w) {
         show(w, key);
         if (c.box >= 0)
             retype(w.TxtTable(c.box), "Changed");

@@ -145,10 +145,10 @@ public:
     }
 
     // --- The program -------------------------------------------------------------------
-    app::Program& program() { return *fx.program; }
-    app::FrmMain& main() { return *main_; }
+    core::Program& program() { return *fx.program; }
+    core::FrmMain& main() { return *main_; }
     controls::ScriptedHost& host() { return fx.host; }
-    app::FrmMain& start() { return *(main_ = &fx.program->frmMain()); }
+    core::FrmMain& start() { return *(main_ = &fx.program->frmMain()); }
     void logOn(const std::string& officer, const std::string& canine, const std::string& password) {
         if (!officer.empty())
             user.pick(main().Combo2, officer);
@@ -168,16 +168,16 @@ public:
 
     // Opens the table from its menu and runs the script in the window; the window is closed
     // after it unless the script closed it.
-    void inWindow(controls::Menu& menu, const std::function<void(app::FrmTables&)>& script) {
+    void inWindow(controls::Menu& menu, const std::function<void(core::FrmTables&)>& script) {
         fx.host.queueAction([this, script] {
-            app::FrmTables& w = *program().existingFrmTables();
+            core::FrmTables& w = *program().existingFrmTables();
             script(w);
             if (w.visible())
                 user.click(w.CmdRecordControls(kClose));
         });
         user.chooseMenu(menu);
     }
-    void inWindow(std::string_view table, const std::function<void(app::FrmTables&)>& script) {
+    void inWindow(std::string_view table, const std::function<void(core::FrmTables&)>& script) {
         inWindow(main().*(rulesFor(table).menu), script);
     }
 
@@ -189,14 +189,14 @@ public:
         int flags = controls::vbOKOnly;
         int answer = controls::vbOK;
     };
-    void click(app::FrmTables& w, int button, const std::vector<Expected>& messages = {}) {
+    void click(core::FrmTables& w, int button, const std::vector<Expected>& messages = {}) {
         for (const Expected& m : messages)
             fx.host.expectMessage(m.text, m.title, m.flags, m.answer);
         user.click(w.CmdRecordControls(button));
         EXPECT_EQ(fx.host.pendingMessages(), 0) << "button " << button;
     }
     // Shows the row with this key: "&List", then a double-click on its grid row.
-    void show(app::FrmTables& w, std::int32_t key) {
+    void show(core::FrmTables& w, std::int32_t key) {
         click(w, kList);
         controls::Grid& grid = w.MSFlexGrid1;
         for (int r = 1; r < grid.rows(); ++r)
@@ -222,7 +222,7 @@ public:
     std::int32_t rex = 0;
 
 private:
-    app::FrmMain* main_ = nullptr;
+    core::FrmMain* main_ = nullptr;
 };
 
 class TablesTest : public ::testing::Test, public TablesProgram {};

@@ -24,7 +24,7 @@ std::string officerColumn(TablesProgram& t, std::int32_t id, const char* column)
 TEST_F(TablesTest, AHandlerStoresHisOwnPasswordAloneAndNoOtherOfficersPassword) {
     const std::int32_t hall = addOfficer("Hall", "h");
     startAsHandler();
-    inWindow("TblOfficer", [&](app::FrmTables& w) {
+    inWindow("TblOfficer", [&](core::FrmTables& w) {
         show(w, baker);
         EXPECT_FALSE(w.TxtTable(5).locked());
         EXPECT_EQ(w.TxtTable(5).passwordChar(), "*");
@@ -54,7 +54,7 @@ TEST_F(TablesTest, AHandlerStoresHisOwnPasswordAloneAndNoOtherOfficersPassword) 
 TEST_F(TablesTest, TheSecurityFlagReadsBackAsOneOrZeroSoAnUntouchedUpdateKeepsIt) {
     sql("UPDATE TblSecurity SET \"Security On\" = 1, \"Viewer Password\" = 'eye'");
     startAsAdministrator();
-    inWindow("TblSecurity", [&](app::FrmTables& w) {
+    inWindow("TblSecurity", [&](core::FrmTables& w) {
         EXPECT_EQ(w.TxtTable(1).text(), "1");
         click(w, kUpdate, {kRecordUpdated});
         // A paste passes the flag's key rule character by character.
@@ -70,7 +70,7 @@ TEST_F(TablesTest, TheSecurityFlagReadsBackAsOneOrZeroSoAnUntouchedUpdateKeepsIt
 TEST_F(TablesTest, AMoveWhileAddingEndsTheAddingSoNoCopyIsStored) {
     addRows("TblDirections", {{std::string("North")}, {std::string("South")}});
     startAsAdministrator();
-    inWindow("TblDirections", [&](app::FrmTables& w) {
+    inWindow("TblDirections", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(1), "West");
         click(w, kNext);
@@ -86,7 +86,7 @@ TEST_F(TablesTest, AMoveWhileAddingEndsTheAddingSoNoCopyIsStored) {
 TEST_F(TablesTest, ALookupLeftWithoutAnExactEntryEmptiesItsIdBox) {
     const std::int32_t lost = addOfficer("Lost", "l", std::int32_t{999});
     startAsAdministrator();
-    inWindow("TblOfficer", [&](app::FrmTables& w) {
+    inWindow("TblOfficer", [&](core::FrmTables& w) {
         // An agency that no entry has: the combo shows nothing, the box the stored ID.
         show(w, baker);
         EXPECT_EQ(w.Combo1(0).text(), "N / A");
@@ -121,7 +121,7 @@ TEST_F(TablesTest, ALookupLeftWithoutAnExactEntryEmptiesItsIdBox) {
 TEST_F(TablesTest, ARefusedSaveKeepsAddingAndAnUpdateChecksLikeASave) {
     const std::int32_t north = addRows("TblDirections", {{std::string("North")}})[0];
     startAsAdministrator();
-    inWindow("TblActivity", [&](app::FrmTables& w) {
+    inWindow("TblActivity", [&](core::FrmTables& w) {
         // An empty table: "&Update" has no row to store.
         EXPECT_FALSE(w.CmdRecordControls(kUpdate).enabled());
         host().expectMessage(kNoRowText, kNoRowTitle, controls::vbInformation);
@@ -142,7 +142,7 @@ TEST_F(TablesTest, ARefusedSaveKeepsAddingAndAnUpdateChecksLikeASave) {
     EXPECT_EQ(query("SELECT \"Activity Code\", Activity FROM TblActivity"),
               (std::vector<Texts>{{"PAT", "Patrol"}}));
 
-    inWindow("TblDirections", [&](app::FrmTables& w) {
+    inWindow("TblDirections", [&](core::FrmTables& w) {
         show(w, north);
         retype(w.TxtTable(1), "");
         click(w, kUpdate, {kMissing});
@@ -154,7 +154,7 @@ TEST_F(TablesTest, SystemRowsRefuseEditingAndDeletingByTheirMarks) {
     const std::int32_t statute =
         addRows("TblViolations", {{std::string("N / A 12"), std::string("None")}})[0];
     startAsAdministrator();
-    inWindow("TblViolations", [&](app::FrmTables& w) {
+    inWindow("TblViolations", [&](core::FrmTables& w) {
         show(w, statute);
         host().expectMessage(kEditNotAllowedText, kEditNotAllowedTitle, controls::vbInformation);
         user.typeInto(w.TxtTable(2), "x");
@@ -166,7 +166,7 @@ TEST_F(TablesTest, SystemRowsRefuseEditingAndDeletingByTheirMarks) {
     EXPECT_EQ(count("TblViolations"), 2);
 
     // While a new row is added the mark typed refuses nothing.
-    inWindow("TblAgency", [&](app::FrmTables& w) {
+    inWindow("TblAgency", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(2), "N / A");
         user.typeInto(w.TxtTable(1), "Sheriff");
@@ -179,7 +179,7 @@ TEST_F(TablesTest, SystemRowsRefuseEditingAndDeletingByTheirMarks) {
 TEST_F(TablesTest, ADateBoxThatHoldsNoDateIsRefusedAndTheCalendarFillsIt) {
     host().setToday({2024, 2, 29});
     startAsAdministrator();
-    inWindow("TblCanine", [&](app::FrmTables& w) {
+    inWindow("TblCanine", [&](core::FrmTables& w) {
         show(w, rex);
         // "Date In Service": typed text left for the calendar, which keeps it.
         user.typeInto(w.TxtTable(10), "abc");
@@ -200,7 +200,7 @@ TEST_F(TablesTest, ADateBoxThatHoldsNoDateIsRefusedAndTheCalendarFillsIt) {
     EXPECT_EQ(
         query("SELECT \"Date In Service\" FROM TblCanine WHERE rowid = " + std::to_string(rex)),
         (std::vector<Texts>{{"07/04/2023"}}));
-    inWindow("TblCanine", [&](app::FrmTables& w) { EXPECT_FALSE(w.Calendar1.visible()); });
+    inWindow("TblCanine", [&](core::FrmTables& w) { EXPECT_FALSE(w.Calendar1.visible()); });
 }
 
 TEST_F(TablesTest, TheGridNamesLookupsShowsRawIdsRefreshesAfterADeleteAndKeepsTheRowShown) {
@@ -208,7 +208,7 @@ TEST_F(TablesTest, TheGridNamesLookupsShowsRawIdsRefreshesAfterADeleteAndKeepsTh
     const std::int32_t north = addRows("TblDirections", {{std::string("North")}})[0];
     const std::int32_t south = addRows("TblDirections", {{std::string("South")}})[0];
     startAsAdministrator();
-    inWindow("TblOfficer", [&](app::FrmTables& w) {
+    inWindow("TblOfficer", [&](core::FrmTables& w) {
         click(w, kList);
         controls::Grid& grid = w.MSFlexGrid1;
         ASSERT_TRUE(grid.visible());
@@ -220,8 +220,8 @@ TEST_F(TablesTest, TheGridNamesLookupsShowsRawIdsRefreshesAfterADeleteAndKeepsTh
         EXPECT_EQ(grid.textMatrix(3, 5), ""); // no password is listed
         EXPECT_EQ(grid.colWidth(1), (11 + 4) * 75.0f);
     });
-    inWindow("TblOfficer", [&](app::FrmTables& w) { EXPECT_FALSE(w.MSFlexGrid1.visible()); });
-    inWindow("TblDirections", [&](app::FrmTables& w) {
+    inWindow("TblOfficer", [&](core::FrmTables& w) { EXPECT_FALSE(w.MSFlexGrid1.visible()); });
+    inWindow("TblDirections", [&](core::FrmTables& w) {
         show(w, north);
         click(w, kList);
         click(w, kDelete, {kConfirmYes});
@@ -244,7 +244,7 @@ TEST(TablesVariant, AValueItsColumnCannotHoldIsRefusedAndNothingStored) {
             t.columns[2].type = dao::FieldType::Long; // a whole-number unit value
     TablesProgram t(schema);
     t.startAsAdministrator();
-    t.inWindow("TblDrugs", [&](app::FrmTables& w) {
+    t.inWindow("TblDrugs", [&](core::FrmTables& w) {
         t.click(w, kAddSave);
         t.user.typeInto(w.TxtTable(1), "Heroin");
         t.user.typeInto(w.TxtTable(2), "9E99");
@@ -264,7 +264,7 @@ TEST_F(TablesTest, HostileTextIsStoredAsTheBoxesHoldIt) {
     startAsAdministrator();
     const std::string hostile = "o'Neil \"50%\" _*[x]; DROP TABLE TblState;--";
     const std::string longText(150, 'w');
-    inWindow("TblViolations", [&](app::FrmTables& w) {
+    inWindow("TblViolations", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(1), hostile.substr(0, 20));
         user.focus(w.TxtTable(2));
@@ -283,7 +283,7 @@ TEST_F(TablesTest, HostileTextIsStoredAsTheBoxesHoldIt) {
 
 TEST_F(TablesTest, ClosingRebuildsTheMainWindowsListsOfTheTable) {
     startAsAdministrator();
-    inWindow("TblDirections", [&](app::FrmTables& w) {
+    inWindow("TblDirections", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(1), "Northwest");
         click(w, kAddSave, {kRecordAdded});
@@ -294,7 +294,7 @@ TEST_F(TablesTest, ClosingRebuildsTheMainWindowsListsOfTheTable) {
     EXPECT_EQ(std::to_string(winds.itemData(0)),
               query("SELECT max(rowid) FROM TblDirections")[0][0]);
 
-    inWindow("TblOfficer", [&](app::FrmTables& w) {
+    inWindow("TblOfficer", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.pick(w.Combo1(0), "County Patrol");
         user.typeInto(w.TxtTable(4), "Quinn");
@@ -314,7 +314,7 @@ TEST_F(TablesTest, ClosingRebuildsTheMainWindowsListsOfTheTable) {
     EXPECT_TRUE(main().enabled());
 
     // The window's close box closes it the same way, keeping the window for the next opening.
-    inWindow("TblDirections", [&](app::FrmTables& w) {
+    inWindow("TblDirections", [&](core::FrmTables& w) {
         click(w, kAddSave);
         user.typeInto(w.TxtTable(1), "Southeast");
         click(w, kAddSave, {kRecordAdded});
@@ -328,15 +328,15 @@ TEST_F(TablesTest, ClosingRebuildsTheMainWindowsListsOfTheTable) {
 
 TEST_F(TablesTest, EachOpeningMarksItsOwnRequiredBoxesAndPlacesTheFocus) {
     startAsAdministrator();
-    inWindow("TblCanine", [&](app::FrmTables& w) {
+    inWindow("TblCanine", [&](core::FrmTables& w) {
         for (int k : {0, 1})
             EXPECT_EQ(w.Combo1(k).backColor(), controls::kYellow);
         EXPECT_EQ(w.Combo1(0).left(), w.TxtTable(8).left());
         EXPECT_EQ(w.Combo1(2).top(), w.TxtTable(12).top());
         EXPECT_FALSE(w.TxtTable(8).tabStop());
     });
-    inWindow("TblOfficer", [&](app::FrmTables& w) {
-        for (int i = 0; i < app::tables_layout::kRows; ++i)
+    inWindow("TblOfficer", [&](core::FrmTables& w) {
+        for (int i = 0; i < core::tables_layout::kRows; ++i)
             EXPECT_EQ(w.TxtTable(i).backColor() == controls::kYellow, i == 1 || i == 4) << i;
         EXPECT_EQ(w.Combo1(0).backColor(), controls::kYellow);
         EXPECT_EQ(w.Combo1(1).backColor(), controls::kWindowBackground);
@@ -344,11 +344,11 @@ TEST_F(TablesTest, EachOpeningMarksItsOwnRequiredBoxesAndPlacesTheFocus) {
         EXPECT_EQ(program().screen().activeControl(), &w.Combo1(0));
         EXPECT_EQ(w.Combo1(0).listCount(), 2);
     });
-    inWindow("TblSecurity", [&](app::FrmTables& w) {
+    inWindow("TblSecurity", [&](core::FrmTables& w) {
         EXPECT_EQ(program().screen().activeControl(), &w.TxtTable(1));
         EXPECT_FALSE(w.CmdRecordControls(kAddSave).visible());
     });
-    inWindow("TblColors", [&](app::FrmTables& w) {
+    inWindow("TblColors", [&](core::FrmTables& w) {
         EXPECT_TRUE(w.CmdRecordControls(kAddSave).visible());
         EXPECT_EQ(w.TxtRecCount.text(), "Total Records = 0");
         host().expectMessage(kClickAddText, kClickAddTitle, controls::vbInformation);

@@ -14,7 +14,7 @@ class DateRange : public ReportsFixture {};
 
 TEST_F(DateRange, EachMenuRunsItsMacroOverTheCanineCasesOfTheRange) {
     earlierRun();
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2000, 1, 20});
     struct Case {
         controls::Menu* menu;
@@ -47,7 +47,7 @@ TEST_F(DateRange, EachMenuRunsItsMacroOverTheCanineCasesOfTheRange) {
 }
 
 TEST_F(DateRange, RangesOfOneDayAndOfAnotherYear) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2000, 1, 20});
     struct Case {
         runtime::Date start, end;
@@ -70,7 +70,7 @@ TEST_F(DateRange, RangesOfOneDayAndOfAnotherYear) {
 
 TEST_F(DateRange, ARangeWithoutCasesRewritesTheDatesOnly) {
     earlierRun();
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2000, 1, 20});
     struct Case {
         runtime::Date start, end;
@@ -105,7 +105,7 @@ TEST_F(DateRange, AnyNumberOfCasesGoesOverInOneTransaction) {
         "SELECT 'M-' || i, '03/0' || (1 + i % 9) || '/2010', '0600', '0700', '0', '0', '0', "
         "'0', '0', '0', " +
         std::to_string(rex) + " FROM n;");
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2010, 3, 20});
     pickRange(m.MnuRptActivityDateRange, {2010, 3, 1}, {2010, 3, 31});
     ASSERT_EQ(starts.size(), 1u);

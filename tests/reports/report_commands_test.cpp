@@ -22,7 +22,7 @@ class ReportCommands : public ReportsFixture {};
 
 TEST_F(ReportCommands, FieldReportHandsOverTheCaseShownThenStartsAndWaits) {
     earlierRun();
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     user.chooseMenu(m.MnuFieldReport);
 
@@ -49,7 +49,7 @@ TEST_F(ReportCommands, FieldReportHandsOverTheCaseShownThenStartsAndWaits) {
 
 TEST_F(ReportCommands, FieldReportRefusesWithoutACaseShown) {
     earlierRun();
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     // No case loaded, the menu on all the same (as a case number that was not found leaves it).
     m.MnuFieldReport.setEnabled(true);
     fx.host.expectMessage(kNoCaseText, kNoCaseTitle, controls::vbExclamation);
@@ -81,7 +81,7 @@ TEST_F(ReportCommands, AReportProgramThatCannotStartLeavesTheProgramRunning) {
              ::chmod(file.c_str(), 0644);
          }},
     };
-    app::FrmMain& m = startAsHandler(); // the real starter
+    core::FrmMain& m = startAsHandler(); // the real starter
     startupWaits = fx.host.waits().size();
     openCase();
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(ReportCommands, ARefusedHandOffWritesNothingAndStartsNothing) {
         rs.update();
     });
     ASSERT_TRUE(refused.failed);
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     fx.host.setToday({2000, 1, 20});
     pickRange(m.MnuRptActivityDateRange, {1999, 12, 15}, {2000, 1, 15}, [&] {
         fx.host.expectMessage(
@@ -137,7 +137,7 @@ TEST_F(ReportCommands, ARefusedHandOffWritesNothingAndStartsNothing) {
 // While a run waits, the report commands refuse: the menus are off and the handlers, called
 // anyway, start nothing and ask for nothing.
 TEST_F(ReportCommands, ReportCommandsAreRefusedWhileARunIsPending) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     duringStart = [&] {
         duringStart = nullptr;
@@ -160,7 +160,7 @@ TEST_F(ReportCommands, ReportCommandsAreRefusedWhileARunIsPending) {
 // The menus come back as the case form stands after the wait: a case closed meanwhile leaves
 // "01  Print This Report" off.
 TEST_F(ReportCommands, AfterTheWaitThePrintMenuFollowsTheCaseShown) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     duringStart = [&] { casestore::state(program()).CaseLoaded = false; };
     user.chooseMenu(m.MnuFieldReport);
@@ -170,7 +170,7 @@ TEST_F(ReportCommands, AfterTheWaitThePrintMenuFollowsTheCaseShown) {
 }
 
 TEST_F(ReportCommands, TheWaitEndsAcrossMidnight) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     for (double step : {0.05, 0.0}) {
         SCOPED_TRACE(step);
@@ -185,7 +185,7 @@ TEST_F(ReportCommands, TheWaitEndsAcrossMidnight) {
 }
 
 TEST_F(ReportCommands, ThePrinterSetupIsHandedToEveryRun) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     openCase();
     const controls::PrinterChoice office{"Office Laser", "A4", true};
     m.CMDialog1.setPrinterChoice(office);
@@ -203,7 +203,7 @@ TEST_F(ReportCommands, ThePrinterSetupIsHandedToEveryRun) {
 }
 
 TEST_F(ReportCommands, PrinterSetupShowsTheDialogEachTimeAndChangesNothingElse) {
-    app::FrmMain& m = startWithStandIn();
+    core::FrmMain& m = startWithStandIn();
     user.chooseMenu(m.MnuPrinterSetup);
     fx.host.setPrinterAnswer(false);
     user.chooseMenu(m.MnuPrinterSetup);

@@ -48,11 +48,11 @@ protected:
     }
 
     // Starts the program as the handler, with the stand-in in place of the report program.
-    app::FrmMain& startWithStandIn() {
-        app::FrmMain& m = startAsHandler();
+    core::FrmMain& startWithStandIn() {
+        core::FrmMain& m = startAsHandler();
         startupWaits = fx.host.waits().size();
         state(program()).StartReportProgram = [this](const ReportProgramRun& run) {
-            app::FrmMain& f = main();
+            core::FrmMain& f = main();
             Start s{run,
                     column("tblPrintReport", "CAD Number"),
                     column("tblSearchDates", "Start Date"),

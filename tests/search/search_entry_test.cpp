@@ -55,7 +55,7 @@ TEST_F(SearchEntry, FromAnyTabAndWithACaseShown) {
         EXPECT_EQ(main().Text1(0).text(), "");
         // The case's record sets are not closed: the search never uses them.
         EXPECT_TRUE(vehicles.isOpen());
-        user.click(main().CmdRecords(caseform::kCancelCloseButton));
+        user.click(main().CmdRecords(core::kCancelCloseButton));
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(SearchEntry, EveryTabCanBeChosenWhileCriteriaAreEntered) {
 
 TEST_F(SearchEntry, CancelEndsItWithBothFlags) {
     clearSearch();
-    user.click(main().CmdRecords(caseform::kCancelCloseButton));
+    user.click(main().CmdRecords(core::kCancelCloseButton));
     EXPECT_FALSE(form().SearchEntryMode);
     EXPECT_FALSE(form().SearchPending);
     EXPECT_TRUE(main().MnuClearSearch.enabled());
@@ -104,7 +104,7 @@ TEST_F(SearchEntry, TheLogOnEndsItWithBothFlags) {
 }
 
 TEST_F(SearchEntry, ANewCaseOnTheMainTabEndsIt) {
-    user.click(main().CmdRecords(caseform::kCancelCloseButton));
+    user.click(main().CmdRecords(core::kCancelCloseButton));
     ASSERT_EQ(main().CmdRecords(0).caption(), caseform::kAddCaption);
     // Search entry left on, its list shown, as a search that found cases leaves it.
     form().SearchEntryMode = true;

@@ -138,7 +138,7 @@ TEST_F(SearchNow, EndStatesPerOutcome) {
         if (o.found) {
             expectResultsShown(*o.found);
             EXPECT_EQ(search().CanineOnlySearch, o.what.starts_with("the canine alone"));
-            user.click(main().CmdRecords(caseform::kCancelCloseButton));
+            user.click(main().CmdRecords(core::kCancelCloseButton));
         } else {
             expectReturnedToNormal();
         }

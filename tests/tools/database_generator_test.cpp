@@ -205,7 +205,7 @@ TEST(DatabaseGenerator, TheProgramStartsOnTheFileAndAHandlerOpensACase) {
     Folder folder;
     tools::generateDatabase(folder.path / db::kDatabaseFileName, {kCases, kReferenceRows, 3});
     testsupport::ProgramFixture fx(folder.path);
-    app::FrmMain& main = fx.program->frmMain();
+    core::FrmMain& main = fx.program->frmMain();
     controls::User user(fx.program->screen());
     // Every list shows its whole table.
     EXPECT_EQ(main.List1(1).listCount(), kReferenceRows);

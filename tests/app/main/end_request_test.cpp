@@ -16,7 +16,7 @@
 #include <vector>
 
 using namespace testsupport;
-using app::ProgramEnd;
+using core::ProgramEnd;
 
 namespace {
 
@@ -55,7 +55,7 @@ struct RequestFixture : BasicProgramFixture<RequestingHost> {
 private:
     void wire() {
         app::answerEndRequests(*program);
-        program->wiring().frmMain.push_back([this](app::FrmMain& main) {
+        program->wiring().frmMain.push_back([this](core::FrmMain& main) {
             main.on().queryUnload = [this, queryUnload = main.on().queryUnload](int& cancel,
                                                                                 int mode) {
                 closings.push_back(mode);

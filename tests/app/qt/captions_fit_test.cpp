@@ -37,7 +37,7 @@ void typeInto(qtview::View& view, const controls::Control& c, const char* text) 
     typeKeys(text);
 }
 
-void clickTab(qtview::View& view, app::FrmMain& main, int tab) {
+void clickTab(qtview::View& view, core::FrmMain& main, int tab) {
     auto* tabs = dynamic_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
     ASSERT_NE(tabs, nullptr);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, headerOf(tabs, tab));
@@ -112,7 +112,7 @@ TEST(CaptionsInTheWindows, TheTableWindowShowsEveryCaptionWholeOnEachTable) {
         for (controls::Menu* item : commands) {
             std::string caption;
             choose(view, *item, [&] {
-                app::FrmTables& w = *program.existingFrmTables();
+                core::FrmTables& w = *program.existingFrmTables();
                 caption = w.caption();
                 EXPECT_EQ(clippedCaptions(view, w), kNone) << caption;
                 if (item == &main.MnuCanine) {

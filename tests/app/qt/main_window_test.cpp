@@ -29,7 +29,7 @@ namespace {
 class PictureTakingHost : public qtview::QtHost {
 public:
     using QtHost::QtHost;
-    app::Program* program = nullptr;
+    core::Program* program = nullptr;
     qtview::View* view = nullptr;
     QPixmap splash;
     void waitFor(double seconds) override {
@@ -41,7 +41,7 @@ public:
 private:
     void takeSplash() {
         if (program && view)
-            if (app::FrmSplash* s = program->existingFrmSplash(); s && s->visible())
+            if (core::FrmSplash* s = program->existingFrmSplash(); s && s->visible())
                 if (qtview::FormWindow* w = view->window(*s))
                     splash = w->grab();
     }
@@ -59,13 +59,13 @@ TEST(ProgramOnScreen, StartsShowsTheMainWindowAndEndsThroughTheExitSequence) {
     auto& application = *static_cast<QApplication*>(QCoreApplication::instance());
     PictureTakingHost host(application);
     {
-        app::Program program(host, folder);
+        core::Program program(host, folder);
         wiring::attachParts(program);
         qtview::View view(program.screen(), host);
         host.program = &program;
         host.view = &view;
 
-        app::FrmMain& main = program.frmMain();
+        core::FrmMain& main = program.frmMain();
         QApplication::processEvents();
 
         ASSERT_FALSE(host.splash.isNull());
@@ -84,7 +84,7 @@ TEST(ProgramOnScreen, StartsShowsTheMainWindowAndEndsThroughTheExitSequence) {
         EXPECT_FLOAT_EQ(main.left(), (host.screenWidth() - main.width()) / 2);
         EXPECT_TRUE(save(window->grab(), "main_window.png"));
 
-        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(view.user().closeWindow(main), core::ProgramEnd);
         EXPECT_EQ(program.existingFrmMain(), nullptr);
         EXPECT_TRUE(std::filesystem::exists(folder / db::kTempFileName));
     }

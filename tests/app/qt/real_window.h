@@ -65,9 +65,9 @@ struct ProgramInWindows {
         settle();
     }
     AnsweringHost host;
-    app::Program program;
+    core::Program program;
     qtview::View view;
-    app::FrmMain& main;
+    core::FrmMain& main;
 };
 
 // Appends one row to a table; returns its ID.
@@ -155,7 +155,7 @@ inline void choose(qtview::View& view, controls::Menu& item, const std::function
 }
 
 // The administrator logs on with the access word, clicking the password box and "OK".
-inline void logOnAdministrator(qtview::View& view, app::FrmMain& main) {
+inline void logOnAdministrator(qtview::View& view, core::FrmMain& main) {
     clickOn(view.widget(main.TxtPassword));
     typeKeys("PLUMBOX");
     clickOn(view.widget(main.Command1));

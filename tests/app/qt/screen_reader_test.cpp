@@ -107,8 +107,8 @@ TEST(ScreenReader, ReadsTheTableWindowsBoxesAndLookupCombosByTheirRowsLabels) {
         logOnAdministrator(view, main);
         bool ran = false;
         choose(view, main.MnuOfficer, [&] {
-            app::FrmTables& w = *program.existingFrmTables();
-            for (int i = 0; i < app::tables_layout::kRows; ++i) {
+            core::FrmTables& w = *program.existingFrmTables();
+            for (int i = 0; i < core::tables_layout::kRows; ++i) {
                 if (w.TxtTable(i).visible()) {
                     EXPECT_EQ(nameOf(view, w.TxtTable(i)), w.LblTable(i).caption()) << i;
                 }

@@ -172,7 +172,7 @@ TEST(CaseFormInTheWindow, AHandlerTypesAWholeMainTab) {
         EXPECT_FALSE(calendar->isVisible());
         EXPECT_TRUE(save(window->grab(), "log_on_after_calendar.png"));
 
-        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(view.user().closeWindow(main), core::ProgramEnd);
     }
     std::filesystem::remove_all(folder);
 }

@@ -137,7 +137,7 @@ TEST(TypingOverInTheWindow, TheCanineTheCityTheStreetAndAPastedNarrative) {
                                                     static_cast<std::size_t>(pages.count('\n')));
         EXPECT_TRUE(host.messages.empty()) << host.messages.front();
 
-        EXPECT_THROW(user.closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(user.closeWindow(main), core::ProgramEnd);
     }
     std::filesystem::remove_all(folder);
 }

@@ -29,7 +29,7 @@ using namespace realwindow;
 
 class Window {
 public:
-    Window(qtview::View& view, app::FrmMain& main) : view(view), main(main) {}
+    Window(qtview::View& view, core::FrmMain& main) : view(view), main(main) {}
     void click(const controls::Control& c) {
         QWidget* w = view.widget(c);
         ASSERT_NE(w, nullptr) << c.name();
@@ -54,7 +54,7 @@ public:
         settle();
     }
     qtview::View& view;
-    app::FrmMain& main;
+    core::FrmMain& main;
 };
 
 TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened) {
@@ -161,7 +161,7 @@ TEST(CasePickerInTheWindow, ACaseWithAVehicleAndASuspectIsSavedClosedAndReopened
         for (const std::string& m : host.messages)
             ADD_FAILURE() << "message: " << m;
 
-        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(view.user().closeWindow(main), core::ProgramEnd);
     }
     std::filesystem::remove_all(folder);
 }

@@ -140,7 +140,7 @@ TEST(LogOnInTheWindow, AHandlerLogsOnChoosesASecondTabAndLogsOff) {
         EXPECT_FALSE(view.action(main.MnuTables)->isEnabled());
         EXPECT_EQ(host.messages.size(), 1u);
 
-        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(view.user().closeWindow(main), core::ProgramEnd);
     }
     std::filesystem::remove_all(folder);
 }

@@ -36,7 +36,7 @@ using namespace realwindow;
 using reftables::Button;
 
 // Chooses an item of the "&Tables" menu with the mouse; the script runs inside the modal window.
-void chooseTable(qtview::View& view, app::FrmMain& main, controls::Menu& item,
+void chooseTable(qtview::View& view, core::FrmMain& main, controls::Menu& item,
                  const std::function<void()>& script) {
     QMenuBar* bar = view.window(main)->menuBar();
     QAction* tables = view.action(main.MnuTables);
@@ -59,7 +59,7 @@ void typeIntoCombo(QWidget* combo, const char* text) {
 }
 
 // The access word typed into the password box, and OK clicked.
-void logOnAsAdministrator(qtview::View& view, app::FrmMain& main) {
+void logOnAsAdministrator(qtview::View& view, core::FrmMain& main) {
     auto* password = qobject_cast<QLineEdit*>(view.widget(main.TxtPassword));
     clickOn(password);
     QTest::keyClicks(password, "PLUMBOX");
@@ -82,7 +82,7 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
         ASSERT_TRUE(main.MnuTables.enabled());
 
         chooseTable(view, main, main.MnuOfficer, [&] {
-            app::FrmTables& w = *program.existingFrmTables();
+            core::FrmTables& w = *program.existingFrmTables();
             EXPECT_TRUE(view.window(w)->isVisible());
             clickOn(view.widget(w.CmdRecordControls(Button::kAddSave)));
             // The agency combo has the focus: "co" completes the agency.
@@ -118,7 +118,7 @@ TEST(TablesInTheWindow, TheAdministratorAddsAnOfficerThenHisCanine) {
         }
 
         chooseTable(view, main, main.MnuCanine, [&] {
-            app::FrmTables& w = *program.existingFrmTables();
+            core::FrmTables& w = *program.existingFrmTables();
             clickOn(view.widget(w.CmdRecordControls(Button::kAddSave)));
             typeKeys("ace");
             clickOn(view.widget(w.TxtTable(2)));
@@ -170,7 +170,7 @@ TEST(TablesInTheWindow, ABoxEnteredByTabIsTypedOverAndKeysSelectInIt) {
         logOnAsAdministrator(view, main);
 
         chooseTable(view, main, main.MnuCanine, [&] {
-            app::FrmTables& w = *program.existingFrmTables();
+            core::FrmTables& w = *program.existingFrmTables();
             ASSERT_EQ(w.TxtTable(1).text(), "Unit Dog");
             const std::string breed = w.TxtTable(2).text();
             ASSERT_FALSE(breed.empty());

@@ -37,8 +37,8 @@ TEST(PrinterSetupWindow, TheChoiceIsKeptAndShownAgain) {
         GTEST_SKIP() << "written for a machine without printers (the page setup dialog)";
     qtview::QtHost host(*qApp);
     const auto folder = testsupport::newTempFolder("printer");
-    app::Program program(host, folder);
-    app::FrmMain form(program, program.screen());
+    core::Program program(host, folder);
+    core::FrmMain form(program, program.screen());
     controls::CommonDialog& dialog = form.CMDialog1;
 
     bool sawLandscape = false;

@@ -30,7 +30,7 @@ namespace {
 using namespace realwindow;
 
 // An item of the "&Search" menu chosen with the mouse.
-void chooseSearchMenu(qtview::View& view, qtview::FormWindow& window, app::FrmMain& main,
+void chooseSearchMenu(qtview::View& view, qtview::FormWindow& window, core::FrmMain& main,
                       const controls::Menu& item) {
     QMenuBar* bar = window.menuBar();
     QAction* searchMenu = view.action(main.MnuSearch);
@@ -130,7 +130,7 @@ TEST(SearchInTheWindow, AHandlerSearchesByMakeOpensTheSecondCaseAndReadsTheRatio
         EXPECT_EQ(host.messages[0],
                   std::string(search::kHitMissTitle) + ": " + search::hitMissMessage(c) + " (64)");
 
-        EXPECT_THROW(view.user().closeWindow(main), app::ProgramEnd);
+        EXPECT_THROW(view.user().closeWindow(main), core::ProgramEnd);
     }
     std::filesystem::remove_all(folder);
 }
