@@ -7,6 +7,7 @@
 // reports its resident memory (VmRSS), the figure, against the goal of under 70 MB, and its
 // peak (VmHWM) beside it.
 #include "bench/support/generated_file.h"
+#include "bench/support/process_status.h"
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -19,10 +20,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -32,15 +31,6 @@ constexpr int kCanine = 1; // the canine with half of the cases
 constexpr const char* kMeasureOption = "--measure-search-list";
 
 // A line of /proc/self/status ("VmRSS:     81234 kB"), its number in kB.
-long statusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    return -1;
-}
-
 // Message boxes are answered OK at once instead of waiting for a person.
 class AnsweringHost : public qtview::QtHost {
 public:
@@ -78,7 +68,8 @@ int measure(int argc, char** argv, const char* folder) {
     if (entries > 0)
         user.dblClickItem(main.List3, entries / 2);
     settle();
-    std::printf("%ld %ld %d %d\n", statusKb("VmRSS"), statusKb("VmHWM"), entries,
+    std::printf("%ld %ld %d %d\n", benchsupport::processStatusKb("VmRSS"),
+                benchsupport::processStatusKb("VmHWM"), entries,
                 casestore::state(program).CaseLoaded ? 1 : 0);
     std::fflush(stdout);
     // Ends as a killed program would: the exit sequence is not what is measured here.

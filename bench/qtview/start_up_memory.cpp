@@ -6,6 +6,7 @@
 // took are counters beside it. The program is left as it is: the exit sequence is not measured
 // here, and the process ends without it.
 #include "bench/support/generated_file.h"
+#include "bench/support/process_status.h"
 #include "core/frm_main.h"
 #include "core/program.h"
 #include "platform/qtview/control_widgets.h"
@@ -17,8 +18,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -27,13 +26,8 @@ QApplication* application = nullptr;
 
 // A line of /proc/self/status ("VmRSS:     81234 kB"), its number in MB.
 double statusMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return static_cast<double>(std::strtol(line.c_str() + field.size() + 1, nullptr, 10)) /
-                   1024.0;
-    return -1;
+    const long kb = benchsupport::processStatusKb(field);
+    return kb < 0 ? -1 : static_cast<double>(kb) / 1024.0;
 }
 
 void BM_IdleMemoryAfterStartUp(benchmark::State& state) {
