@@ -45,12 +45,14 @@ template <class Width> double widestWord(const QString& text, const Width& width
 } // namespace
 
 // A letter spacing, however small, keeps the shaper from joining letters into ligatures ("ffi"),
-// which text extraction and search would not find.
+// which text extraction and search would not find. Without kerning, a line is as wide as its
+// characters' advances: the text setter sets it from them.
 QFont plainFont(double points, bool bold) {
     QFont f("DejaVu Sans");
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
+    f.setKerning(false);
     return f;
 }
 
@@ -63,7 +65,7 @@ void keepMargins(QPrinter& printer) {
 }
 
 PageWriter::PageWriter(QPrinter& printer, QPainter& painter, std::string title)
-    : printer_(printer), painter_(painter), title_(std::move(title)) {
+    : printer_(printer), painter_(painter), title_(std::move(title)), setter_(printer, painter) {
     area_ =
         QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     body_ = plainFont(9, false);
@@ -75,28 +77,22 @@ double PageWriter::bottom() const {
     return area_.bottom() - lineHeight(body_) * 2;
 }
 
-PageWriter::Measure& PageWriter::measure(const QFont& font) const {
-    for (Measure& m : measures_)
-        if (m.font == font)
-            return m;
-    return measures_.emplace_back(Measure{font, QFontMetricsF(font, &printer_), {}});
-}
-
 double PageWriter::lineHeight(const QFont& f) const {
-    return measure(f).metrics.height() * 1.15;
+    return setter_.height(f) * 1.15;
 }
 
 double PageWriter::textWidth(const QString& s, const QFont& font) const {
-    Measure& m = measure(font);
-    const auto known = m.widths.constFind(s);
-    if (known != m.widths.cend())
-        return *known;
-    return *m.widths.insert(s, m.metrics.horizontalAdvance(s));
+    return setter_.width(s, font);
 }
 
 void PageWriter::newPage() {
+    setter_.endPage();
     printer_.newPage();
     startPage();
+}
+
+void PageWriter::finish() {
+    setter_.endPage();
 }
 
 void PageWriter::ensure(double height) {
@@ -179,12 +175,11 @@ std::vector<QString> PageWriter::linesOf(const QString& s, const QFont& font,
     return lines;
 }
 
-// The line is drawn at its baseline, placed from its measured width: no layout per line.
+// The line is placed from its measured width: no layout per line.
 void PageWriter::drawLine(double x, double y, double w, const QString& line, const QFont& font,
                           Qt::Alignment alignment) {
     const double left = alignment.testFlag(Qt::AlignRight) ? x + w - textWidth(line, font) : x;
-    painter_.setFont(font);
-    painter_.drawText(QPointF(left, y + measure(font).metrics.ascent()), line);
+    setter_.draw(QPointF(left, y), line, font);
 }
 
 void PageWriter::startPage() {

@@ -5,13 +5,12 @@
 // report's title on top and its number at the foot, inside margins of at least half an inch.
 #pragma once
 
+#include "reportapp/text_setter.h"
+
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QRectF>
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +42,8 @@ public:
     double textWidth(const QString& s, const QFont& font) const;
 
     void newPage();
+    // Ends the last page; before the painting ends.
+    void finish();
     // Room for `height` more on this page, or a new page.
     void ensure(double height);
     void skip(double height) { y_ += height; }
@@ -75,14 +76,6 @@ public:
                   Qt::Alignment alignment = Qt::AlignLeft);
 
 private:
-    // A font's metrics on the printer and the widths of the texts measured in it, kept for the
-    // run: a long report measures each text once.
-    struct Measure {
-        QFont font;
-        QFontMetricsF metrics;
-        QHash<QString, double> widths;
-    };
-    Measure& measure(const QFont& font) const;
     void startPage();
     void columnWidths(const Cells& columns, const std::function<void(const EachCells&)>& rows,
                       const Cells& totals);
@@ -102,7 +95,7 @@ private:
     bool inTable_ = false;
     std::vector<double> widths_;
     std::vector<std::string> columns_;
-    mutable std::deque<Measure> measures_;
+    TextSetter setter_;
 };
 
 } // namespace reportapp

@@ -144,6 +144,7 @@ void drawReport(const ReportContent& content, QPrinter& printer) {
         drawChart(content, writer);
         break;
     }
+    writer.finish();
     painter.end();
 }
 

@@ -252,6 +252,7 @@ struct PdfWord {
     std::string text;
     double left = 0, top = 0, right = 0, bottom = 0;
     double pageWidth = 0, pageHeight = 0;
+    int page = 0; // from 1
 };
 
 // The words of every page of a PDF, as the distribution's pdftotext finds them.
@@ -270,10 +271,12 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
         return at == std::string::npos ? 0.0 : std::stod(line.substr(at + key.size()));
     };
     double width = 0, height = 0;
+    int page = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.find("<page width=\"") != std::string::npos) {
             width = attribute(line, "width");
             height = attribute(line, "height");
+            ++page;
         } else if (const std::size_t open = line.find("<word xMin=\""); open != std::string::npos) {
             const std::size_t textAt = line.find('>', open) + 1;
             const std::size_t textEnd = line.rfind("</word>");
@@ -281,7 +284,7 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
                 continue;
             words.push_back({line.substr(textAt, textEnd - textAt), attribute(line, "xMin"),
                              attribute(line, "yMin"), attribute(line, "xMax"),
-                             attribute(line, "yMax"), width, height});
+                             attribute(line, "yMax"), width, height, page});
         }
     }
     return words;
