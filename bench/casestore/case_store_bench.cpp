@@ -2,9 +2,12 @@
 // nineteen sections all hold rows, beside the same nineteen selections run as hand-written
 // SQLite statements in the same iteration (goal: under 5 ms, at most twice the floor); and
 // saving a case with ten rows in every section through the savers, row by row as a person saves
-// them, beside the same rows written as plain INSERTs in one transaction (goal: under 50 ms).
+// them, each save its own durable commit, beside the same rows and the same commits written as
+// plain INSERTs, in pairs (per save; goal: under 3 ms, at most 1.3 times the floor). The same
+// rows written in one transaction are shown beside them, for what a commit costs.
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
+#include "bench/support/pairs.h"
 #include "caseform/case_loader.h"
 #include "caseform/case_sections.h"
 #include "caseform/tab_saving.h"
@@ -73,6 +76,7 @@ struct Store {
     Store() {
         program = std::make_unique<core::Program>(host, folder().path());
         main = std::make_unique<core::FrmMain>(*program, program->screen());
+        main->show(); // the form a person types in: its boxes take the focus
         program->startUp.Db = program->startUp.Ws.openDatabase(folder().databaseFile());
         // Ten entries in every check-box list, as the reference tables list them.
         for (int list = 0; list <= 8; ++list)
@@ -120,14 +124,18 @@ long floorOpenCase(sqlite3* db, const std::string& cad) {
     return rows;
 }
 
-// The rows of the case opened in all its sections, as SQLite counts them.
+// The rows a case holds in all its sections, its own row among them, as SQLite counts them.
 long rowsOfCase(sqlite3* db, const std::string& cad) {
     long rows = 0;
     for (const caseform::SectionDef& s : caseform::kSections) {
-        PlainStatement count(db, sectionRows(s, "count(*)"));
-        bindCase(count, s, cad);
-        if (count.step())
-            rows += static_cast<long>(count.integer(0));
+        const bool general = s.section == casestore::Section::GeneralInfo;
+        PlainStatement st(db, "SELECT count(*) FROM " + std::string(s.openName) +
+                                  (general ? " WHERE [CAD Number] = ?1"
+                                           : " WHERE [Report ID] = (SELECT [Record ID] FROM "
+                                             "TblGeneralInfo WHERE [CAD Number] = ?1)"));
+        st.bindText(1, cad);
+        if (st.step())
+            rows += static_cast<long>(st.integer(0));
     }
     return rows;
 }
@@ -239,7 +247,8 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
     const benchsupport::PlainFile file(folder().databaseFile());
     sqlite3* db = file.handle();
     static int n = 0; // new numbers across the runs of the benchmark
-    double total = 0, floorTotal = 0, rowByRowTotal = 0;
+    benchsupport::Pairs perSave;
+    double oneTransactionTotal = 0;
     long rowByRowCommits = 0;
     long saves = 0; // of the last iteration: the main tab, each row, the conditions
     for (auto _ : state) {
@@ -271,23 +280,28 @@ void BM_SaveCaseWithTenRowsEverywhere(benchmark::State& state) {
             state.SkipWithError("the conditions were not saved");
         const double figure = seconds(start);
         state.SetIterationTime(figure);
-        total += figure;
+        benchsupport::expectCount(rowsOfCase(db, cad), rowsOfSavedCase(), "rows the program saved");
         const Saved once = floorSave(db, false, "FLOOR" + std::to_string(n));
         const Saved rowByRow = floorSave(db, true, "ROWS" + std::to_string(n));
         benchsupport::expectCount(once.commits, 1, "commits of the save in one transaction");
         benchsupport::expectCount(once.rows, rowsOfSavedCase(), "rows saved at once");
         benchsupport::expectCount(rowByRow.rows, rowsOfSavedCase(), "rows saved row by row");
-        floorTotal += once.seconds;
-        rowByRowTotal += rowByRow.seconds;
+        oneTransactionTotal += once.seconds;
         rowByRowCommits = rowByRow.commits;
         benchsupport::expectCount(rowByRow.commits, saves, "commits of the save row by row");
+        perSave.add(figure / static_cast<double>(saves),
+                    rowByRow.seconds / static_cast<double>(saves));
     }
-    benchsupport::reportAgainstFloor(state, total, floorTotal, 50);
-    state.counters["floor_row_by_row"] =
-        benchmark::Counter(rowByRowTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["floor_row_by_row_commits"] = static_cast<double>(rowByRowCommits);
+    perSave.report(state, 3, 1.3);
+    state.counters["saves"] = static_cast<double>(saves);
+    state.counters["floor_commits"] = static_cast<double>(rowByRowCommits);
+    state.counters["one_transaction_ms"] =
+        benchmark::Counter(oneTransactionTotal * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaveCaseWithTenRowsEverywhere)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 
 } // namespace
 
