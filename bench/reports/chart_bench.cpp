@@ -2,14 +2,15 @@
 // cases, every case handed over and inside the range. Two rows per chart and size:
 // - its time: reading what the chart prints and drawing it into a PDF, in this process, beside
 //   the floor, the chart's grouped SELECT written by hand (the hand-off joined, the range
-//   compared on the stored texts), timed in turn in every iteration; goal at 300,000 cases:
-//   at most 1.5 times the floor;
+//   compared on the stored texts), timed in turn in every iteration, the medians of five pairs;
+//   goal at 300,000 cases: at most 1.5 times the floor;
 // - its peak memory: the real program run with --pdf as a child process, its peak resident set
 //   beside that of a child process running the floor's SELECT alone; goal: under 80 MB.
 // The generated files are the ones beside TRELMOR_BENCH_FILE when bench/run made them, else
 // made here.
 #include "bench/support/case_rows.h"
 #include "bench/support/generated_file.h"
+#include "bench/support/pairs.h"
 #include "bench/support/sqlite_checked.h"
 #include "reportapp/report_content.h"
 #include "reportapp/report_pages.h"
@@ -129,7 +130,8 @@ void chartTime(benchmark::State& state, std::size_t which, int cases) {
     const fs::path& file = handedFile(cases);
     const auto macro = reportapp::macroNamed(chart.macro);
     const fs::path pdf = scratch() / "chart.pdf";
-    double total = 0, floorTotal = 0, reading = 0, drawn = 0, floorSum = 0;
+    benchsupport::Pairs pairs;
+    double reading = 0, drawn = 0, floorSum = 0;
     long long groups = 0, bars = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -141,12 +143,11 @@ void chartTime(benchmark::State& state, std::size_t which, int cases) {
         reportapp::drawReport(content, printer);
         const double figure = seconds(start);
         state.SetIterationTime(figure);
-        total += figure;
         drawn = barsSum(content);
         bars = static_cast<long long>(content.bars.size());
         start = std::chrono::steady_clock::now();
         floorSum = groupedSelect(file, chart, groups);
-        floorTotal += seconds(start);
+        pairs.add(figure, seconds(start));
     }
     if (groups == 0 || std::abs(drawn - floorSum) > 1e-6 * std::max(1.0, std::abs(floorSum)))
         state.SkipWithError(("the chart drew " + std::to_string(drawn) + ", its floor counted " +
@@ -156,7 +157,7 @@ void chartTime(benchmark::State& state, std::size_t which, int cases) {
         benchmark::Counter(reading * 1000, benchmark::Counter::kAvgIterations);
     state.counters["groups"] = static_cast<double>(groups);
     state.counters["bars"] = static_cast<double>(bars);
-    benchsupport::reportAgainstFloor(state, total, floorTotal, 0, cases >= 300000 ? 1.5 : 0);
+    pairs.report(state, 0, cases >= 300000 ? 1.5 : 0);
 }
 
 fs::path besideThisProgram(const char* name) {
@@ -228,7 +229,7 @@ void registerCharts() {
                                          chartTime, chart, cases)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
-                ->Iterations(3);
+                ->Iterations(benchsupport::Pairs::kLeast);
             benchmark::RegisterBenchmark(
                 (std::string(names[chart]) + "_peak_memory" + size).c_str(), chartPeakMemory, chart,
                 cases)
