@@ -7,6 +7,7 @@
 #include "db/case_sections.h"
 #include "db/schema.h"
 #include "platform/dao/schema_def.h"
+#include "platform/dao/sqlite_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -536,7 +537,7 @@ void generateDatabase(const fs::path& path, const GeneratorOptions& options) {
     // Written under another name and renamed when complete, so that no half-written file is
     // ever found under the name asked for.
     const fs::path partial = path.string() + ".partial";
-    fs::remove(partial);
+    dao::removeWithCompanions(partial);
     dao::createDatabase(partial, db::trelmorSchema());
     sqlite3* db = nullptr;
     try {
@@ -550,12 +551,10 @@ void generateDatabase(const fs::path& path, const GeneratorOptions& options) {
         check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
         check(db, sqlite3_close(db), "close");
         db = nullptr;
-        fs::rename(partial, path);
+        dao::publish(partial, path, path.string());
     } catch (...) {
         sqlite3_close(db);
-        std::error_code ec;
-        fs::remove(partial, ec);
-        fs::remove(partial.string() + "-journal", ec);
+        dao::removeWithCompanions(partial);
         throw;
     }
 }

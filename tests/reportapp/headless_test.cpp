@@ -396,8 +396,8 @@ TEST_F(Headless, WrongRunsSayWhatIsWrongAndWriteNothing) {
     EXPECT_NE(r.errors.find("cannot write the PDF file"), std::string::npos) << r.errors;
 }
 
-// The records program keeps its connection (in write-ahead mode, as it opens the file) while the
-// report program reads; the file's contents are the same afterwards, byte for byte.
+// The records program keeps its connection open, a table of it open too, while the report
+// program reads; the file's contents are the same afterwards, byte for byte.
 TEST_F(Headless, ReadsBesideTheProgramsConnectionAndWritesNothing) {
     data.handOff({"FR-100"});
     dao::Database program = dao::Workspace{}.openDatabase(data.file);
