@@ -8,6 +8,7 @@
 
 #include "caseform/case_form_state.h"
 #include "caseform/case_inputs.h"
+#include "caseform/command_bar.h"
 #include "caseform/date_picking.h"
 #include "caseform/first_focus.h"
 #include "casestore/case_store_state.h"
@@ -93,7 +94,7 @@ void blankTab(core::Procedure& p, core::FrmMain& main, const std::string& captio
         caption == kSuspectTab.caption && state(program).SuspectRepeatAnswer == kAnswerYes;
     if (caption == kSuspectTab.caption && !keepIdentity &&
         p.test([&] { return state(program).SearchEntryMode; }))
-        p.step([&] { main.CmdRecords(8).setEnabled(true); });
+        p.step([&] { main.CmdRecords(core::kSearchListButton).setEnabled(true); });
     const Blanked b = blankedOnTab(caption, keepIdentity);
     for (int i : b.boxes)
         p.step([&] { main.Text1(i).setText(""); });
@@ -122,7 +123,8 @@ void applyTablesRule(core::Procedure& p, core::FrmMain& main) {
         return;
     }
     if (p.test([&] {
-            return main.CmdRecords(0).caption() != "&Save" && !state(program).SearchEntryMode;
+            return main.CmdRecords(core::kAddSaveButton).caption() != kSaveCaption &&
+                   !state(program).SearchEntryMode;
         }))
         p.step([&] { main.MnuTables.setEnabled(true); });
 }

@@ -8,6 +8,7 @@
 
 #include "core/case_form_layout.h"
 #include "core/program.h"
+#include "platform/controls/host.h"
 
 #include <functional>
 #include <string>
@@ -21,8 +22,8 @@ class Procedure;
 namespace caseform {
 
 // The answers of a Yes/No question, as the suspect carry-over keeps them.
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+inline constexpr int kAnswerYes = controls::vbYes;
+inline constexpr int kAnswerNo = controls::vbNo;
 
 // The calendar's target when no date box opened it.
 inline constexpr int kNoCalendarTarget = -1;

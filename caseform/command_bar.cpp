@@ -37,17 +37,17 @@ void setButtons(core::Procedure& p, core::FrmMain& main, int first, int last, bo
 // always in add mode, blanked.
 void mainTab(core::Procedure& p, core::FrmMain& main) {
     if (p.test([&] { return casestore::state(main.program()).CaseLoaded; })) {
-        p.step([&] { main.CmdRecords(0).setEnabled(false); });
-        p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
+        p.step([&] { main.CmdRecords(core::kAddSaveButton).setEnabled(false); });
+        p.step([&] { main.CmdRecords(core::kAddSaveButton).setCaption(kAddCaption); });
         setButtons(p, main, 1, 2, true);
         p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
         p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCloseCaption); });
         return;
     }
-    p.step([&] { main.CmdRecords(0).setEnabled(true); });
+    p.step([&] { main.CmdRecords(core::kAddSaveButton).setEnabled(true); });
     p.step([&] { Reset_Form(main); });
-    if (p.test([&] { return main.CmdRecords(0).caption() == kAddCaption; })) {
-        p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
+    if (p.test([&] { return main.CmdRecords(core::kAddSaveButton).caption() == kAddCaption; })) {
+        p.step([&] { main.CmdRecords(core::kAddSaveButton).setCaption(kSaveCaption); });
         p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
         p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCancelCaption); });
     }
@@ -62,19 +62,19 @@ bool rowSection(core::Procedure& p, core::FrmMain& main, const dao::Recordset& r
             setButtons(p, main, 3, core::kLastButton, true);
         return true;
     }
-    p.step([&] { main.CmdRecords(0).setEnabled(true); });
+    p.step([&] { main.CmdRecords(core::kAddSaveButton).setEnabled(true); });
     return false;
 }
 
 // Add mode on a row-section tab: ended by a save, begun by "&Add".
 void addMode(core::Procedure& p, core::FrmMain& main, bool hadRows) {
-    if (p.test([&] { return main.CmdRecords(0).caption() == kSaveCaption; })) {
-        p.step([&] { main.CmdRecords(0).setCaption(kAddCaption); });
+    if (p.test([&] { return main.CmdRecords(core::kAddSaveButton).caption() == kSaveCaption; })) {
+        p.step([&] { main.CmdRecords(core::kAddSaveButton).setCaption(kAddCaption); });
         p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCloseCaption); });
         setButtons(p, main, 1, 2, hadRows);
         return;
     }
-    if (!p.test([&] { return main.CmdRecords(0).caption() == kAddCaption; }))
+    if (!p.test([&] { return main.CmdRecords(core::kAddSaveButton).caption() == kAddCaption; }))
         return;
     const int tabs = p.value([&] { return main.SSTab1.tabs(); }, 0);
     const int current = p.value([&] { return main.SSTab1.tab(); }, -1);
@@ -83,11 +83,11 @@ void addMode(core::Procedure& p, core::FrmMain& main, bool hadRows) {
             p.step([&] { main.SSTab1.setTabEnabled(t, false); });
     for (controls::Menu core::FrmMain::*menu : kMenusOffWhileAdding)
         p.step([&] { (main.*menu).setEnabled(false); });
-    if (p.test([&] { return main.CmdRecords(0).enabled(); }))
-        p.step([&] { main.CmdRecords(0).setFocus(); });
+    if (p.test([&] { return main.CmdRecords(core::kAddSaveButton).enabled(); }))
+        p.step([&] { main.CmdRecords(core::kAddSaveButton).setFocus(); });
     else
-        p.step([&] { main.CmdRecords(1).setFocus(); });
-    p.step([&] { main.CmdRecords(0).setCaption(kSaveCaption); });
+        p.step([&] { main.CmdRecords(core::kUpdateButton).setFocus(); });
+    p.step([&] { main.CmdRecords(core::kAddSaveButton).setCaption(kSaveCaption); });
     p.step([&] { main.CmdRecords(core::kCancelCloseButton).setEnabled(true); });
     p.step([&] { main.CmdRecords(core::kCancelCloseButton).setCaption(kCancelCaption); });
     setButtons(p, main, 1, core::kLastButton, false);

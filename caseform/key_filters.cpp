@@ -24,8 +24,9 @@ namespace {
 // The tab offers "&Add", which can be pressed, and no stored row can be updated: nothing may be
 // typed before "&Add" is pressed.
 bool addModeGuardHolds(core::FrmMain& main) {
-    return main.CmdRecords(0).caption() == kAddCaption && main.CmdRecords(0).enabled() &&
-           !main.CmdRecords(1).enabled();
+    return main.CmdRecords(core::kAddSaveButton).caption() == kAddCaption &&
+           main.CmdRecords(core::kAddSaveButton).enabled() &&
+           !main.CmdRecords(core::kUpdateButton).enabled();
 }
 
 // Whether a text holds one point at most, with at most `maxDecimals` digits after it.

@@ -105,7 +105,8 @@ void Value_Recalculation(core::Procedure& p, core::FrmMain& main, ValueKind kind
                 p.value([&] { return runtime::leadingNumber(main.Text1(s->quantityBox).text()); },
                         0.0) *
                 unitValue;
-            const bool updating = p.value([&] { return main.CmdRecords(1).enabled(); }, false);
+            const bool updating =
+                p.value([&] { return main.CmdRecords(core::kUpdateButton).enabled(); }, false);
             int answer = 0;
             if (updating && p.test([&] {
                     return !main.Combo1(s->combo).text().empty() &&
