@@ -2,7 +2,6 @@
 // page after page.
 #include "reportapp/page_writer.h"
 
-#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>

@@ -89,12 +89,18 @@ double TextSetter::height(const QFont& font) const {
 
 double TextSetter::width(const QString& text, const QFont& font) const {
     Face& f = face(font);
-    if (plain(f, text)) {
-        double w = 0;
-        for (const QChar c : text)
-            w += f.glyphs[c.unicode()].advance;
-        return w;
+    double w = 0;
+    bool plainText = true;
+    for (const QChar c : text) {
+        const Glyph& g = glyph(f, c);
+        if (g.kind != Glyph::Kind::Plain) {
+            plainText = false;
+            break;
+        }
+        w += g.advance;
     }
+    if (plainText)
+        return w;
     const auto known = f.shapedWidths.constFind(text);
     if (known != f.shapedWidths.cend())
         return *known;
