@@ -30,15 +30,17 @@ protected:
     }
     ~Process() override { fs::remove_all(folder); }
 
-    // A script that writes its parent, its arguments one per line and its open descriptors,
-    // then marks that it is done.
+    // A script that writes its parent, its arguments one per line and what each of its open
+    // descriptors names, then marks that it is done. The descriptors are told by what they name,
+    // not by number: the shell keeps its own (the script itself) at numbers a test may also get.
     fs::path script() {
         const fs::path file = folder / "note args.sh";
-        std::ofstream(file) << "#!/bin/sh\nout=\"$(dirname \"$0\")/out.txt\"\n"
-                               "echo \"parent $PPID\" > \"$out.tmp\"\n"
-                               "for a in \"$@\"; do echo \"[$a]\" >> \"$out.tmp\"; done\n"
-                               "ls /proc/$$/fd | tr '\\n' ' ' >> \"$out.tmp\"\n"
-                               "mv \"$out.tmp\" \"$out\"\n";
+        std::ofstream(file)
+            << "#!/bin/sh\nout=\"$(dirname \"$0\")/out.txt\"\n"
+               "echo \"parent $PPID\" > \"$out.tmp\"\n"
+               "for a in \"$@\"; do echo \"[$a]\" >> \"$out.tmp\"; done\n"
+               "for f in /proc/$$/fd/*; do echo \"<$(readlink \"$f\")>\"; done >> \"$out.tmp\"\n"
+               "mv \"$out.tmp\" \"$out\"\n";
         ::chmod(file.c_str(), 0755);
         return file;
     }
@@ -66,7 +68,11 @@ TEST_F(Process, ArgumentsArriveExactlyAndTheProgramIsNoChild) {
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("parent " + std::to_string(::getpid()) + "\n"), std::string::npos) << out;
-    EXPECT_EQ(out.find(" " + std::to_string(kept) + " "), std::string::npos)
+    // The listing works: the shell's own output file is among its descriptors; the folder
+    // held open close-on-exec here is not.
+    const std::string where = fs::canonical(folder).string();
+    EXPECT_NE(out.find("<" + where + "/out.txt.tmp>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("<" + where + ">"), std::string::npos)
         << "a close-on-exec descriptor reached the started program: " << out;
     // Nothing of it is left for this process to reap.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
