@@ -60,11 +60,15 @@ TEST(About, ShowsHidesOnLostFocusAndComesBack) {
     f.host.verify();
 }
 
-// A stand-in viewer: a script that notes each start and its argument count in the folder.
+// A stand-in viewer: a script that notes each start and its argument count in the folder, then
+// stays a while, its output let go so that nobody reading the test's output waits for it.
 void writeViewer(const std::filesystem::path& folder, bool executable) {
     const auto file = folder / "Ppview32.exe";
-    std::ofstream(file) << "#!/bin/sh\necho \"started with $# arguments\" >> \"$(dirname \"$0\")/"
-                           "viewer.log\"\nsleep 1\n";
+    std::ofstream(file)
+        << "#!/bin/sh\n"
+           "exec >/dev/null 2>&1\n"
+           "echo \"started with $# arguments\" >> \"$(dirname \"$0\")/viewer.log\"\n"
+           "sleep 5\n";
     ::chmod(file.c_str(), executable ? 0755 : 0644);
 }
 
@@ -90,8 +94,8 @@ TEST(Help, StartsTheViewerOfTheProgramFolderWithoutArgumentsEachTime) {
     const auto started = std::chrono::steady_clock::now();
     f.user->chooseMenu(main.MnuHelp);
     f.user->chooseMenu(main.MnuHelp);
-    // The program goes on at once; it does not wait for the viewer (which runs a second).
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    // The program goes on at once; it does not wait for the viewer (which runs five seconds).
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
     EXPECT_EQ(viewerStarts(f.folder, 2),
               (std::vector<std::string>{"started with 0 arguments", "started with 0 arguments"}));
     EXPECT_EQ(f.program->screen().activeForm(), &main);

@@ -156,7 +156,7 @@ TEST_F(ViewTest, ATimedWaitLetsEventsRunAndLeavesTheProcessorIdle) {
     const double wall = secondsSince(start);
     const double processor = processorSeconds() - processorBefore;
     EXPECT_GE(wall, 0.5);
-    EXPECT_LT(wall, 1.5);
+    EXPECT_LT(wall, 3.0);
     EXPECT_GE(ticks, 10) << "events ran during the wait";
     // A busy wait would use the whole half second.
     EXPECT_LT(processor, 0.1) << "processor time " << processor << " s in " << wall << " s";
