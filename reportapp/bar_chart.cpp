@@ -25,8 +25,8 @@ void drawBars(PageWriter& w, const std::string& caption, const std::vector<Bar>&
     double names = 0, figures = 0, highest = 0;
     for (const Bar& b : bars) {
         names = std::max(names, w.textWidth(q(b.name), font));
-        figures = std::max(figures, w.textWidth(q(number(b.value)), font));
-        highest = std::max(highest, b.value);
+        figures = std::max(figures, w.textWidth(q(b.value.text()), font));
+        highest = std::max(highest, b.value.value());
     }
     // The names' column, at most two fifths of the width; the bars start where it ends.
     const double axis = std::min(names + w.pad() * 2, w.width() * 0.4);
@@ -41,9 +41,7 @@ void drawBars(PageWriter& w, const std::string& caption, const std::vector<Bar>&
         w.skip(gap);
         partTop = w.y();
     };
-    const auto endPart = [&] {
-        w.painter().drawLine(QPointF(axis, partTop), QPointF(axis, w.y()));
-    };
+    const auto endPart = [&] { w.rule(QPointF(axis, partTop), QPointF(axis, w.y())); };
     startPart();
     for (const Bar& b : bars) {
         const std::vector<QString> lines = w.linesOf(q(b.name), font, axis - w.pad() * 2);
@@ -57,12 +55,11 @@ void drawBars(PageWriter& w, const std::string& caption, const std::vector<Bar>&
         for (std::size_t k = 0; k < lines.size(); ++k)
             w.drawLine(0, top + gap / 2 + h * static_cast<double>(k), axis - w.pad(), lines[k],
                        font, Qt::AlignRight);
-        const double length = highest > 0 ? room * std::max(0.0, b.value) / highest : 0;
+        const double length = highest > 0 ? room * std::max(0.0, b.value.value()) / highest : 0;
         const double thickness = h * 0.8;
-        w.painter().fillRect(QRectF(axis, top + (band - thickness) / 2, length, thickness),
-                             QColor(70, 130, 180));
+        w.fill(QRectF(axis, top + (band - thickness) / 2, length, thickness), QColor(70, 130, 180));
         w.drawLine(axis + length + w.pad(), top + (band - h) / 2, figures + w.pad(),
-                   q(number(b.value)), font);
+                   q(b.value.text()), font);
         w.skip(band);
     }
     endPart();

@@ -1,8 +1,11 @@
 // Writing lines and tables down the pages of a printer (a real printer, the print preview, or a
 // PDF file). Every text, in a paragraph or a table cell, is laid out into lines first and drawn
-// line by line, so that a long narrative or a tall row goes on onto the next page and a word
-// wider than its column breaks inside it: nothing stored is lost on paper. Every page has the
-// report's title on top and its number at the foot, inside margins of at least half an inch.
+// line by line, so that a long narrative or a tall row goes on onto the next page; lines break
+// at spaces, and inside a word only where the word alone is wider than its line: nothing stored
+// is lost or cut on paper. Every page has the report's title on top, and from the second page on
+// what the page belongs to beside it; at its foot the date printed and "Page N of M", inside
+// margins of at least half an inch. To know M, a report is laid out twice: once counting its
+// pages without drawing (the tables' layouts are kept for the second time), then drawn.
 #pragma once
 
 #include "reportapp/text_setter.h"
@@ -27,20 +30,39 @@ QFont plainFont(double points, bool bold);
 // Widens the printer's page margins to half an inch where they are narrower; before painting.
 void keepMargins(QPrinter& printer);
 
+// How a table is set: in columns, or, where its columns cannot all hold their longest words on
+// the page, as a block per row of labelled values, two pairs or one to a line.
+struct TableLayout {
+    enum class Kind { Columns, PairsOfTwo, PairsOfOne } kind = Kind::Columns;
+    std::vector<double> widths;     // of the columns as set (a block's: label, value, ...)
+    std::vector<bool> rightAligned; // per column of the table: every value of it a number
+    // The first row (or the totals of a table without rows), kept on the page of the title.
+    std::vector<std::string> first;
+    bool firstIsTotals = false;
+};
+
+// The layouts of a report's tables in the order they are set, found while counting the pages
+// and used again while drawing them.
+using TableLayouts = std::vector<TableLayout>;
+
 class PageWriter {
 public:
-    PageWriter(QPrinter& printer, QPainter& painter, std::string title);
+    // `pages` is the number of pages, or 0 for a writer that only counts them, drawing nothing.
+    PageWriter(QPrinter& printer, QPainter& painter, std::string title, TableLayouts& layouts,
+               int pages);
 
     double width() const { return area_.width(); }
     double bottom() const;
     double y() const { return y_; }
-    QPainter& painter() { return painter_; }
+    int pages() const { return page_; }
     const QFont& body() const { return body_; }
     const QFont& bold() const { return bold_; }
     double lineHeight(const QFont& f) const;
     double pad() const { return lineHeight(body_) * 0.3; }
     double textWidth(const QString& s, const QFont& font) const;
 
+    // What the pages from here on belong to, said on top of each page after the first.
+    void setContext(std::string context) { context_ = std::move(context); }
     void newPage();
     // Ends the last page; before the painting ends.
     void finish();
@@ -50,51 +72,73 @@ public:
 
     // A text over the full width, line by line, each line on the page it fits on.
     void text(const std::string& s, const QFont& font);
-    void heading(const std::string& s, double points);
+    // A heading, kept on one page with the `following` height that comes under it.
+    void heading(const std::string& s, double points, double following = 0);
     void line(const std::string& s) { text(s, body_); }
 
-    // A table: a heading row, the rows, and a totals row when given; a cell's text wraps inside
-    // its cell. Columns take the width their texts need; where the page is too narrow for all,
-    // the narrow columns stay whole and only the widest texts go on onto further lines.
-    void table(const std::vector<std::string>& columns,
-               const std::vector<std::vector<std::string>>& rows,
-               const std::vector<std::string>& totals);
-    // The same with rows handed over one at a time: `rows` hands each row in order to the
-    // function it is given, and is asked twice (the columns' widths, then the drawing), so that
-    // a long table is never copied whole.
+    // A table under its title (none when empty), kept on one page with the table's heading and
+    // first row: a heading row, the rows, and a totals row when given; a cell's text wraps at
+    // spaces inside its cell. A column is as wide as its longest word; long texts take the
+    // room that is left; number columns are set to the right. A table whose columns do not fit
+    // is set as a block per row. `rows` hands each row in order to the function it is given, and
+    // may be asked twice, so that a long table is never copied whole.
     using Cells = std::vector<std::string_view>;
     using EachCells = std::function<void(const Cells&)>;
     void table(const std::vector<std::string>& columns,
                const std::function<void(const EachCells&)>& rows,
-               const std::vector<std::string>& totals);
+               const std::vector<std::string>& totals, const std::string& title = {});
+    void table(const std::vector<std::string>& columns,
+               const std::vector<std::vector<std::string>>& rows,
+               const std::vector<std::string>& totals, const std::string& title = {});
 
-    // The lines of `s` in `lineWidth`: its own line breaks kept, broken at word boundaries, and
-    // inside a word only where the word alone is wider than the line. At least one line.
+    // The lines of `s` in `lineWidth`: its own line breaks kept, broken at spaces, and inside a
+    // word only where the word alone is wider than the line. At least one line.
     std::vector<QString> linesOf(const QString& s, const QFont& font, double lineWidth) const;
     // One line at `x`, `y` within `w`, aligned as asked.
     void drawLine(double x, double y, double w, const QString& line, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft);
+    // A filled box and a thin rule, drawn only when the pages are drawn.
+    void fill(const QRectF& box, const QColor& colour);
+    void rule(QPointF from, QPointF to);
 
 private:
+    // A cell as laid out: its lines, its font, its alignment and how wide it is.
+    struct Cell {
+        std::vector<QString> lines;
+        const QFont* font;
+        Qt::Alignment alignment;
+        double width;
+    };
+    // The room a cell keeps after its text: a figure set to the right keeps three times as much,
+    // that it never seems to run into the next column's text.
+    double gap(Qt::Alignment alignment = Qt::AlignLeft) const {
+        return alignment.testFlag(Qt::AlignRight) ? pad() * 3 : pad();
+    }
     void startPage();
-    void columnWidths(const Cells& columns, const std::function<void(const EachCells&)>& rows,
-                      const Cells& totals);
-    void drawBand(const std::vector<std::vector<QString>>& cells, std::size_t k, const QFont& font);
-    std::vector<std::vector<QString>> cellLines(const Cells& cells, const QFont& font,
-                                                std::size_t& bands) const;
-    void row(const Cells& cells, const QFont& font);
+    TableLayout layoutOf(const Cells& columns, const std::function<void(const EachCells&)>& rows,
+                         const Cells& totals) const;
+    std::vector<Cell> cellsOf(const Cells& cells, bool totals) const;
+    std::vector<std::vector<Cell>> blockOf(const Cells& cells, bool totals) const;
+    void drawBands(const std::vector<Cell>& cells, std::size_t from, std::size_t to);
+    static std::size_t bandsOf(const std::vector<Cell>& cells);
+    void row(const Cells& cells, bool totals);
+    void block(const Cells& cells, bool totals);
     void headingRow();
 
     QPrinter& printer_;
     QPainter& painter_;
-    std::string title_;
+    std::string title_, context_;
+    TableLayouts& layouts_;
+    std::size_t nextLayout_ = 0;
+    int pages_;
     QRectF area_;
     QFont body_, bold_;
     double y_ = 0, top_ = 0;
     int page_ = 0;
     bool inTable_ = false;
-    std::vector<double> widths_;
+    TableLayout layout_;
     std::vector<std::string> columns_;
+    std::string printed_;
     TextSetter setter_;
 };
 

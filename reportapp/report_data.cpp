@@ -13,29 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 #include <sqlite3.h>
 #include <tuple>
 
 namespace reportapp {
-
-std::string money(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", v);
-    return buffer;
-}
-
-std::string number(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", v);
-    return buffer;
-}
-
-std::string quantitiesByUnit(const std::map<std::string, double>& byUnit) {
-    std::string text;
-    for (const auto& [unit, quantity] : byUnit)
-        text += (text.empty() ? "" : "; ") + number(quantity) + (unit.empty() ? "" : " ") + unit;
-    return text;
-}
 
 namespace {
 
@@ -133,6 +115,18 @@ public:
         const auto& m = names(std::string(table), std::string(nameColumn));
         const auto it = m.find(*id);
         return it == m.end() ? std::string() : it->second;
+    }
+    // The same, where the row is `what` ("agency"): "(no agency)" without an ID, "(agency 999,
+    // not in the table)" for an ID without its row.
+    std::string of(std::string_view table, std::string_view nameColumn,
+                   std::optional<std::int64_t> id, const std::string& what) {
+        if (!id)
+            return "(no " + what + ")";
+        const auto& m = names(std::string(table), std::string(nameColumn));
+        const auto it = m.find(*id);
+        if (it == m.end())
+            return "(" + what + " " + std::to_string(*id) + ", not in the table)";
+        return it->second;
     }
 
 private:
@@ -244,15 +238,20 @@ std::string eitherOf(const SectionRow<S>& r, Named<S> first, const char* firstTe
 }
 
 // The names of the ticked entries of a list-shaped section, one row each.
+// An entry whose row is missing from its reference table is named as such when `what` names
+// the rows ("agency").
 Section tickedList(dao::Connection& c, ReferenceNames& names, std::int64_t reportId,
                    db::Section section, const char* title, const char* heading,
-                   const char* nameColumn) {
+                   const char* nameColumn, const char* what = nullptr) {
     const CaseColumnRef entry = tickedEntry(section);
     Section s{title, {heading}, {}, {}};
     dao::Statement st(c.handle(), rowsOfCase(section));
     st.bindInt64(1, reportId);
-    while (st.step())
-        s.rows.push_back({names.of(entry.reference(), nameColumn, Row{st}.id(entry.position))});
+    while (st.step()) {
+        const std::optional<std::int64_t> id = Row{st}.id(entry.position);
+        s.rows.push_back({what ? names.of(entry.reference(), nameColumn, id, what)
+                               : names.of(entry.reference(), nameColumn, id)});
+    }
     return s;
 }
 
@@ -267,7 +266,8 @@ Section valued(dao::Connection& c, ReferenceNames& names, std::int64_t reportId,
     Section s{title, {"Type", "Quantity", "Value"}, {}, {}};
     if constexpr (withLocation)
         s.columns.push_back("Location Found");
-    double quantity = 0, value = 0;
+    Quantity quantity;
+    double value = 0;
     eachRowOf<S>(c, names, reportId, [&](const SectionRow<S>& r) {
         std::vector<std::string> row{type.reference().empty() ? r.text(type)
                                                               : r.name(type, nameColumn),
@@ -275,10 +275,10 @@ Section valued(dao::Connection& c, ReferenceNames& names, std::int64_t reportId,
         if constexpr (withLocation)
             row.push_back(r.text("Location Found"));
         s.rows.push_back(std::move(row));
-        quantity += r.real("Quantity");
+        quantity.add(r.real("Quantity"));
         value += r.real("Value");
     });
-    s.totals = {"Total", number(quantity), money(value)};
+    s.totals = {"Total", quantity.text(), money(value)};
     if constexpr (withLocation)
         s.totals.push_back("");
     return s;
@@ -341,7 +341,7 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
         all.push_back(std::move(s));
     }
     all.push_back(tickedList(file, names, reportId, AgencyInfo, "Assisting Agencies", "Agency",
-                             "Agency Name"));
+                             "Agency Name", "agency"));
     {
         Section s{"Location", {"Common Name", "Address", "City", "State", "Zip Code"}, {}, {}};
         eachRowOf<LocationInfo>(file, names, reportId, [&](const SectionRow<LocationInfo>& r) {
@@ -394,13 +394,13 @@ std::optional<FieldCase> ReportData::fieldCase(const std::string& cad) {
     {
         Section s{"Drugs", {"Drug", "Quantity", "Unit", "Value", "Location Found"}, {}, {}};
         double value = 0;
-        std::map<std::string, double> quantities; // by unit
+        std::map<std::string, Quantity> quantities; // by unit
         eachRowOf<DrugInfo>(file, names, reportId, [&](const SectionRow<DrugInfo>& r) {
             const std::string unit = r.name("Name", "Unit Of Measure");
             s.rows.push_back({r.name("Name", "Drug"), number(r.real("Quantity")), unit,
                               money(r.real("Value")), r.text("Location Found")});
             value += r.real("Value");
-            quantities[unit] += r.real("Quantity");
+            quantities[unit].add(r.real("Quantity"));
         });
         s.totals = {"Total", quantitiesByUnit(quantities), "", money(value), ""};
         all.push_back(std::move(s));
@@ -606,7 +606,8 @@ std::string ReportData::canineNamed(std::optional<std::int64_t> canine) {
 ChartFigures ReportData::chartOfRange(
     const DateRange& range, db::Section section, const std::string& figures,
     const std::string& condition,
-    const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar) {
+    const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar,
+    bool byKey) {
     // One pass over the cases of the range, each case with its rows of the section (a row of
     // NULLs when it has none): the left join runs the cases outside, so that a case's rows come
     // together. The cases are counted and the first of them (by date, then CAD number byte by
@@ -623,7 +624,7 @@ ChartFigures ReportData::chartOfRange(
     };
     std::optional<First> first;
     std::optional<std::int64_t> lastCase;
-    std::map<std::optional<std::int64_t>, std::pair<double, double>> sums;
+    std::map<std::optional<std::int64_t>, std::pair<Quantity, double>> sums;
     while (st.step()) {
         const Row r{st};
         const std::int64_t id = st.columnInt64(0);
@@ -642,16 +643,17 @@ ChartFigures ReportData::chartOfRange(
         if (st.columnIsNull(4))
             continue;
         auto& [value, amount] = sums[r.id(5)];
-        value += r.real(6);
+        value.add(r.real(6));
         amount += r.real(7);
     }
-    std::map<std::pair<std::string, std::string>, Bar> bars;
+    // By name and unit, then key: the key keeps bars of one name apart when asked.
+    std::map<std::tuple<std::string, std::string, std::optional<std::int64_t>>, Bar> bars;
     for (const auto& [key, figure] : sums) {
         const std::pair<std::string, std::string> named = bar(key);
-        Bar& b = bars[named];
+        Bar& b = bars[{named.first, named.second, byKey ? key : std::nullopt}];
         b.name = named.first;
         b.unit = named.second;
-        b.value += figure.first;
+        b.value.add(figure.first);
         b.amount += figure.second;
     }
     for (auto& [key, b] : bars)
@@ -661,23 +663,47 @@ ChartFigures ReportData::chartOfRange(
 
 ChartFigures ReportData::activitiesByAgency(const DateRange& range) {
     const ColumnOf<db::Section::AgencyInfo> agency("Agency ID");
-    return chartOfRange(range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
-                        [&](std::optional<std::int64_t> id) {
-                            return std::pair(names_->of(agency.reference(), "Agency Name", id),
-                                             std::string());
-                        });
+    const auto nameOf = [&](std::optional<std::int64_t> id) {
+        return names_->of(agency.reference(), "Agency Name", id, "agency");
+    };
+    // Agencies of one name are counted apart and told apart by their ORI numbers, or by their
+    // IDs where those do not tell them apart either.
+    std::map<std::string, std::set<std::optional<std::int64_t>>> idsOfName;
+    ChartFigures chart = chartOfRange(
+        range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
+        [&](std::optional<std::int64_t> id) {
+            idsOfName[nameOf(id)].insert(id);
+            return std::pair(nameOf(id), id ? std::to_string(*id) : std::string());
+        },
+        true);
+    for (Bar& b : chart.bars) {
+        const auto& ids = idsOfName[b.name];
+        const std::string id = std::move(b.unit);
+        b.unit.clear();
+        if (ids.size() < 2 || id.empty())
+            continue;
+        const std::optional<std::int64_t> own = std::stoll(id);
+        const std::string ori = names_->of(agency.reference(), "ORI Number", own);
+        const bool oriTells =
+            !runtime::trim(ori).empty() && std::ranges::none_of(ids, [&](const auto& other) {
+                return other != own && names_->of(agency.reference(), "ORI Number", other) == ori;
+            });
+        b.name += " (" + (oriTells ? ori : "agency " + id) + ")";
+    }
+    std::ranges::sort(chart.bars, {}, &Bar::name);
+    return chart;
 }
 
 ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
     using Suspect = ColumnOf<db::Section::SuspectInfo>;
     const Suspect officer("Arresting Officer");
-    return chartOfRange(
-        range, db::Section::SuspectInfo, qualified("t", officer) + ", 1, 0",
-        " AND " + qualified("t", Suspect("Arrested / Yes")) + " = '1'",
-        [&](std::optional<std::int64_t> id) {
-            const std::string name = names_->of(officer.reference(), "Officer Name", id);
-            return std::pair(name.empty() ? std::string("(no officer)") : name, std::string());
-        });
+    return chartOfRange(range, db::Section::SuspectInfo, qualified("t", officer) + ", 1, 0",
+                        " AND " + qualified("t", Suspect("Arrested / Yes")) + " = '1'",
+                        [&](std::optional<std::int64_t> id) {
+                            return std::pair(
+                                names_->of(officer.reference(), "Officer Name", id, "officer"),
+                                std::string());
+                        });
 }
 
 ChartFigures ReportData::drugsSeized(const DateRange& range) {
@@ -687,7 +713,7 @@ ChartFigures ReportData::drugsSeized(const DateRange& range) {
                         qualified("t", drug) + ", " + qualified("t", Drug("Quantity")) + ", " +
                             qualified("t", Drug("Value")),
                         "", [&](std::optional<std::int64_t> id) {
-                            return std::pair(names_->of(drug.reference(), "Drug", id),
+                            return std::pair(names_->of(drug.reference(), "Drug", id, "drug"),
                                              names_->of(drug.reference(), "Unit Of Measure", id));
                         });
 }

@@ -8,6 +8,7 @@
 
 #include "db/case_model.h"
 #include "platform/runtime/dates.h"
+#include "reportapp/figures_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,12 +58,6 @@ struct FieldCase {
     std::vector<std::string> narratives;
 };
 
-// An amount of money as printed, with two decimals; a quantity in its shortest form.
-std::string money(double v);
-std::string number(double v);
-// Quantities totalled by unit, as printed: "3 each; 4 g" (a quantity without a unit alone).
-std::string quantitiesByUnit(const std::map<std::string, double>& byUnit);
-
 // A case of the range as the activity report lists it: its printed texts and its flags as
 // stored ("1", "0", or anything else), and its canine.
 struct RangeCase {
@@ -90,7 +85,7 @@ private:
 struct Bar {
     std::string name;
     std::string unit; // the drugs chart: the unit of the quantity
-    double value = 0;
+    Quantity value;
     double amount = 0; // the drugs chart: the value seized beside the quantity
 };
 
@@ -127,8 +122,10 @@ public:
     std::string canineNamed(std::optional<std::int64_t> canine);
 
     // The charts of the cases of the range, each read in one pass over them: activities by agency
-    // (one for each agency that assisted a case), arrests by officer, drugs seized by drug and
-    // unit (quantity and value). Bars sorted by name, then unit.
+    // (one for each agency that assisted a case, agencies of one name told apart by their ORI
+    // number), arrests by officer, drugs seized by drug and unit (quantity and value). Bars
+    // sorted by name, then unit. An ID without its row is named as such: "(agency 999, not in
+    // the table)".
     ChartFigures activitiesByAgency(const DateRange& range);
     ChartFigures arrestsByOfficer(const DateRange& range);
     ChartFigures drugsSeized(const DateRange& range);
@@ -137,11 +134,13 @@ private:
     // Counts the cases of the range, names the canine of the first and sums the figures of the
     // section's rows that belong to them (`figures`: a row's key and two figures, over the
     // section as "t"; `condition`: more of the join's terms, or empty) by key, each key's
-    // sums added to the bar that `bar` names it.
+    // sums added to the bar that `bar` names it (the bars of one name and unit made one, unless
+    // `byKey`, which keeps a bar for each key).
     ChartFigures chartOfRange(
         const DateRange& range, db::Section section, const std::string& figures,
         const std::string& condition,
-        const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar);
+        const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar,
+        bool byKey = false);
 
     std::shared_ptr<dao::Connection> connection_;
     std::unique_ptr<ReferenceNames> names_;

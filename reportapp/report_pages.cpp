@@ -15,6 +15,8 @@ namespace reportapp {
 
 namespace {
 
+constexpr double kHeadingPoints = 11;
+
 std::string rangeLine(const ReportContent& c) {
     std::string line = "From " + c.range.startText + " to " + c.range.endText;
     if (!c.canine.empty())
@@ -25,6 +27,7 @@ std::string rangeLine(const ReportContent& c) {
 void drawFieldReport(const ReportContent& c, PageWriter& w) {
     bool first = true;
     for (const FieldCase& fc : c.cases) {
+        w.setContext("Case " + fc.cad);
         if (!first)
             w.newPage();
         first = false;
@@ -37,12 +40,10 @@ void drawFieldReport(const ReportContent& c, PageWriter& w) {
             header.push_back(std::move(row));
         }
         w.table({"", "", "", ""}, header, {});
-        for (const Section& s : fc.sections) {
-            w.heading(s.title, 11);
-            w.table(s.columns, s.rows, s.totals);
-        }
+        for (const Section& s : fc.sections)
+            w.table(s.columns, s.rows, s.totals, s.title);
         if (!fc.narratives.empty()) {
-            w.heading("Narrative", 11);
+            w.heading("Narrative", kHeadingPoints, w.lineHeight(w.body()));
             for (const std::string& n : fc.narratives) {
                 w.line(n);
                 w.skip(w.lineHeight(w.body()) * 0.5);
@@ -51,32 +52,49 @@ void drawFieldReport(const ReportContent& c, PageWriter& w) {
     }
 }
 
+// A count as printed: its thousands apart.
+std::string count(long long n) {
+    return number(static_cast<double>(n));
+}
+
+// The share of hits as a plain percentage: "100 %", "50 %", "66.67 %", "0.5 %".
+std::string percentText(const db::HitMissCounts& h) {
+    std::string p = db::hitPercent(h);
+    if (p.ends_with('.'))
+        p.pop_back();
+    if (p.starts_with('.'))
+        p.insert(0, "0");
+    return p + " %";
+}
+
 void drawHitMiss(const ReportContent& c, PageWriter& w) {
     const db::HitMissCounts& h = c.hitMiss;
-    w.heading("Hit / Miss", 11);
     w.table({"Figure", "Count"},
-            {{"Searches (the canine indicated)", std::to_string(h.searches)},
-             {"Positive Indications", std::to_string(h.positiveIndications)},
-             {"Finds with Indication (hits)", std::to_string(h.findsWithIndication)},
-             {"Finds without Indication", std::to_string(h.findsWithoutIndication)},
-             {"Negative Finds (misses)", std::to_string(h.negativeFinds)},
-             {"Percent Hits", db::hitPercent(h) + " %"}},
-            {});
+            {{"Searches (the canine indicated)", count(h.searches)},
+             {"Positive Indications with a Search Result", count(h.positiveIndications)},
+             {"Finds with Indication (hits)", count(h.findsWithIndication)},
+             {"Finds without Indication", count(h.findsWithoutIndication)},
+             {"Negative Finds (misses)", count(h.negativeFinds)},
+             {"Percent Hits", percentText(h)}},
+            {}, "Hit / Miss");
 }
 
 void drawSummaryReport(const ReportContent& c, PageWriter& w) {
+    w.setContext(rangeLine(c));
     w.line(rangeLine(c));
     w.skip(w.lineHeight(w.body()) * 0.5);
-    w.table({"Date", "CAD Number", "Activity", "Location", "Indication", "Result"},
-            [&](const PageWriter::EachCells& row) { c.caseRows.forEach(row); }, {});
-    w.heading("Totals", 11);
+    if (c.caseRows.size() == 0)
+        w.line("No cases in this range.");
+    else
+        w.table({"Date", "CAD Number", "Activity", "Location", "Indication", "Result"},
+                [&](const PageWriter::EachCells& row) { c.caseRows.forEach(row); }, {});
     w.table({"Total", "Count"},
-            {{"Cases", std::to_string(c.rangeCases)},
-             {"Positive Indications", std::to_string(c.positiveIndications)},
-             {"Negative Indications", std::to_string(c.negativeIndications)},
-             {"Positive Searches", std::to_string(c.positiveResults)},
-             {"Negative Searches", std::to_string(c.negativeResults)}},
-            {});
+            {{"Cases", count(c.rangeCases)},
+             {"Positive Indications (all cases)", count(c.positiveIndications)},
+             {"Negative Indications", count(c.negativeIndications)},
+             {"Positive Searches", count(c.positiveResults)},
+             {"Negative Searches", count(c.negativeResults)}},
+            {}, "Totals");
     drawHitMiss(c, w);
 }
 
@@ -84,13 +102,13 @@ void drawSummaryReport(const ReportContent& c, PageWriter& w) {
 // quantities totalled per unit.
 void drawDrugs(const ReportContent& c, PageWriter& w) {
     std::map<std::string, std::vector<Bar>> byUnit;
-    std::map<std::string, double> quantities;
+    std::map<std::string, Quantity> quantities;
     std::vector<std::vector<std::string>> rows;
     double value = 0;
     for (const Bar& b : c.bars) {
         byUnit[b.unit].push_back(b);
-        quantities[b.unit] += b.value;
-        rows.push_back({b.name, number(b.value), b.unit, money(b.amount)});
+        quantities[b.unit].add(b.value);
+        rows.push_back({b.name, b.value.text(), b.unit, money(b.amount)});
         value += b.amount;
     }
     for (const auto& [unit, bars] : byUnit)
@@ -104,15 +122,16 @@ void drawCounts(const ReportContent& c, PageWriter& w, const std::string& names,
                 const std::string& measure) {
     drawBars(w, measure, c.bars);
     std::vector<std::vector<std::string>> rows;
-    double total = 0;
+    Quantity total;
     for (const Bar& b : c.bars) {
-        rows.push_back({b.name, number(b.value)});
-        total += b.value;
+        rows.push_back({b.name, b.value.text()});
+        total.add(b.value);
     }
-    w.table({names, measure}, rows, {"Total", number(total)});
+    w.table({names, measure}, rows, {"Total", total.text()});
 }
 
 void drawChart(const ReportContent& c, PageWriter& w) {
+    w.setContext(rangeLine(c));
     w.line(rangeLine(c));
     if (c.bars.empty())
         w.line("Nothing to chart in this range.");
@@ -122,17 +141,12 @@ void drawChart(const ReportContent& c, PageWriter& w) {
         drawCounts(c, w, "Officer", "Arrests");
     else
         drawCounts(c, w, "Agency", "Agency assists");
-    w.line("Cases in the range: " + std::to_string(c.rangeCases));
+    w.line("Cases in the range: " + count(c.rangeCases));
     if (c.macro == Macro::ActivityChart && !c.bars.empty())
         w.line("A case assisted by several agencies counts once for each of them.");
 }
 
-} // namespace
-
-void drawReport(const ReportContent& content, QPrinter& printer) {
-    keepMargins(printer);
-    QPainter painter(&printer);
-    PageWriter writer(printer, painter, titleOf(content.macro));
+void drawPages(const ReportContent& content, PageWriter& writer) {
     switch (content.macro) {
     case Macro::FieldReport:
         drawFieldReport(content, writer);
@@ -145,6 +159,23 @@ void drawReport(const ReportContent& content, QPrinter& printer) {
         break;
     }
     writer.finish();
+}
+
+} // namespace
+
+// The pages are laid out once to count them, then drawn with their number.
+void drawReport(const ReportContent& content, QPrinter& printer) {
+    keepMargins(printer);
+    QPainter painter(&printer);
+    TableLayouts layouts;
+    int pages = 0;
+    {
+        PageWriter counting(printer, painter, titleOf(content.macro), layouts, 0);
+        drawPages(content, counting);
+        pages = counting.pages();
+    }
+    PageWriter writer(printer, painter, titleOf(content.macro), layouts, pages);
+    drawPages(content, writer);
     painter.end();
 }
 

@@ -121,7 +121,7 @@ double groupedSelect(const fs::path& file, const Chart& chart, long long& groups
 double barsSum(const reportapp::ReportContent& content) {
     double sum = 0;
     for (const reportapp::Bar& b : content.bars)
-        sum += b.value;
+        sum += b.value.value();
     return sum;
 }
 

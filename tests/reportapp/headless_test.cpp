@@ -81,7 +81,7 @@ TEST_F(Headless, FieldReportPrintsEverySectionWithNamesAndTotals) {
                      "Glass Pipe",
                      "10.00",
                      "US Dollars",
-                     "1234.50",
+                     "1,234.50",
                      "Digital Scale",
                      "20.00",
                      "Wooded Area",
@@ -122,7 +122,7 @@ TEST_F(Headless, RangeReportsPrintTheCasesOfTheRangeAcrossTheYear) {
         {"Run Summary Report",
          {"Canine Activity Report", "From 12/15/1999 to 01/15/2000", "Canine: Rex", "Y-1220",
           "Y-1231", "Y-0105", "Y-0110", "12/31/1999", "Narcotics Sniff", "Tracking", "Lot A",
-          "Cases", "4", "Searches", "3", "Negative Finds", "Percent Hits", "50. %"}},
+          "Cases", "4", "Searches", "3", "Negative Finds", "Percent Hits", "50 %"}},
         {"Run Activity Chart",
          {"Summary of Activities by Agency", "From 12/15/1999 to 01/15/2000", "Canine: Rex",
           "Dayton Police", "Sheriff Office", "Total", "Cases in the range: 4"}},
@@ -227,7 +227,8 @@ TEST_F(Headless, TotalsAndBarsCountWhatTheirHeadingsSay) {
     const std::string report = print("Run Summary Report");
     const std::map<std::string, std::vector<std::string>> totals{
         {"Cases", {"6"}},
-        {"Positive Indications", {"3", "3"}}, // the totals, the hit/miss figures
+        {"Positive Indications (all cases)", {"3"}},
+        {"Positive Indications with a Search Result", {"3"}},
         {"Negative Indications", {"1"}},
         {"Positive Searches", {"2"}},
         {"Negative Searches", {"4"}},
@@ -247,10 +248,10 @@ TEST_F(Headless, TotalsAndBarsCountWhatTheirHeadingsSay) {
         EXPECT_EQ(figuresAfter(chart, label), figures) << label << " in\n" << chart;
 }
 
-// A chart's bar is a name as printed: agencies of one name make one bar, names that differ in
-// letter case stay apart, an arrest without an officer has its own bar, and the same drug seized
-// in several cases is added up; cases handed over outside the range, and cases of the range not
-// handed over, count for nothing.
+// A chart's bar is a name as printed: agencies of one name keep a bar each, told apart by their
+// ORI numbers, names that differ in letter case stay apart, an arrest without an officer has its
+// own bar, and the same drug seized in several cases is added up; cases handed over outside the
+// range, and cases of the range not handed over, count for nothing.
 TEST_F(Headless, ChartsBarNamesAsPrintedOverTheHandedCasesOfTheRange) {
     const std::int32_t metroA = data.one("TblAgency", {s("Metro Unit"), s("ORI7")});
     const std::int32_t metroB = data.one("TblAgency", {s("Metro Unit"), s("ORI8")});
@@ -291,7 +292,10 @@ TEST_F(Headless, ChartsBarNamesAsPrintedOverTheHandedCasesOfTheRange) {
     };
     const std::vector<Chart> charts{
         {"Run Activity Chart",
-         {{"Metro Unit", {"2", "2"}}, {"METRO UNIT", {"1", "1"}}, {"Total", {"3"}}},
+         {{"Metro Unit (ORI7)", {"1", "1"}},
+          {"Metro Unit (ORI8)", {"1", "1"}},
+          {"METRO UNIT", {"1", "1"}},
+          {"Total", {"3"}}},
          {}},
         {"Run Arrests Chart", {{"Baker", {"3", "3"}}, {"(no officer)", {"1", "1"}}}, {}},
         {"Run Drugs Seized Chart", {{"Rock Salt", {"3.75", "3.75"}}}, {"3.75 grams", "20.00"}}};
