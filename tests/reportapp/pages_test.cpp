@@ -6,6 +6,8 @@
 // agencies that are missing or share a name told apart.
 #include "report_fixture.h"
 
+#include "reportapp/figures_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -353,6 +355,36 @@ TEST_F(Pages, AgenciesMissingOrOfOneNameAreToldApart) {
     data.handOff({"G-1"});
     print("Run Field Report");
     EXPECT_NE(text.find("(agency 999, not in the table)"), std::string::npos) << text;
+}
+
+// Figures as printed, beside the values stored.
+TEST(FigureTexts, QuantitiesKeepTheirDigitsAndSumsTheirAddendsDecimals) {
+    struct Case {
+        double stored;
+        const char* printed;
+    };
+    for (const Case& c : std::vector<Case>{{12402.679, "12,402.679"},
+                                           {1234567.5, "1,234,567.5"},
+                                           {3, "3"},
+                                           {0.1, "0.1"},
+                                           {-1234.25, "-1,234.25"},
+                                           {123456789012.0, "123,456,789,012"},
+                                           {0.000125, "0.000125"},
+                                           {0, "0"}})
+        EXPECT_EQ(reportapp::number(c.stored), c.printed) << c.stored;
+    EXPECT_EQ(reportapp::money(1234567.5), "1,234,567.50");
+    EXPECT_EQ(reportapp::money(-0.5), "-0.50");
+    reportapp::Quantity sum;
+    for (double v : {0.1, 0.2})
+        sum.add(v);
+    EXPECT_EQ(sum.text(), "0.3") << "the rounding of the additions never shows";
+    reportapp::Quantity many;
+    for (int i = 0; i < 100000; ++i)
+        many.add(0.1);
+    EXPECT_EQ(many.text(), "10,000");
+    reportapp::Quantity mixed(1234567.5);
+    mixed.add(12402.679);
+    EXPECT_EQ(mixed.text(), "1,246,970.179");
 }
 
 } // namespace
