@@ -419,14 +419,16 @@ TableLayout PageWriter::layoutOf(const Cells& columns,
     const auto need = [&](double lower, double upper) {
         return std::max(lower, std::min(upper, share));
     };
-    std::vector<double> lower, upper;
+    // Headings go on onto a second line before values do.
+    std::vector<double> lower, upper, values;
     for (std::size_t i = 0; i < n; ++i) {
         const double l = std::max(headWord[i], word[i]);
         const double u = std::max({headWhole[i], whole[i], l});
         lower.push_back(need(l, u));
         upper.push_back(u);
+        values.push_back(std::max(whole[i], lower.back()));
     }
-    if (auto widths = fit(lower, upper, width())) {
+    if (auto widths = fit(lower, sum(upper) <= width() ? upper : values, width())) {
         layout.widths = std::move(*widths);
         return layout;
     }
