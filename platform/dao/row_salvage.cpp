@@ -1,13 +1,16 @@
 // The readable rows of a damaged table: see row_salvage.h. An interior page of a table's b-tree
 // holds, for each child page, the largest row key under it; the keys between two neighbours
 // belong to one child, so each leaf page owns one range of keys. A range whose page cannot be
-// read fails its query alone, and the next range is read as if nothing had happened.
+// read fails its query alone, and the next range is read as if nothing had happened. A read of
+// a range ends at the first key above it; when a row's key was damaged into one, the page gives
+// fewer rows than it holds, and is then stepped through row by row past the damaged one.
 #include "platform/dao/row_salvage.h"
 
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/sqlite_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -28,6 +31,7 @@ constexpr int kMaxDepth = 40;
 
 struct KeyRange {
     std::int64_t first, last; // both included
+    std::size_t rows = 0;     // the rows its leaf page holds; 0 when no one leaf page is known
 };
 
 struct Interior {
@@ -45,13 +49,10 @@ public:
 
     // The interior page `number`, or nothing when it is a leaf or cannot be read as one.
     std::optional<Interior> interior(std::int64_t number) {
-        if (number < 1 || number > pageCount_ || pageSize_ < 512 || !in_)
+        const std::optional<std::string> read = this->page(number);
+        if (!read)
             return std::nullopt;
-        std::string page(static_cast<std::size_t>(pageSize_), '\0');
-        in_.clear();
-        in_.seekg((number - 1) * pageSize_);
-        if (!in_.read(page.data(), pageSize_))
-            return std::nullopt;
+        const std::string& page = *read;
         const std::size_t header = number == 1 ? 100 : 0;     // the file header comes first
         if (static_cast<unsigned char>(page[header]) != 0x05) // an interior page of a table
             return std::nullopt;
@@ -74,7 +75,26 @@ public:
         return node;
     }
 
+    // The number of rows on the leaf page `number` of a table, or 0 when it is none.
+    std::size_t leafRows(std::int64_t number) {
+        const std::optional<std::string> page = this->page(number);
+        const std::size_t header = number == 1 ? 100 : 0;
+        if (!page || static_cast<unsigned char>((*page)[header]) != 0x0D)
+            return 0;
+        return be16(*page, header + 3);
+    }
+
 private:
+    std::optional<std::string> page(std::int64_t number) {
+        if (number < 1 || number > pageCount_ || pageSize_ < 512 || !in_)
+            return std::nullopt;
+        std::string page(static_cast<std::size_t>(pageSize_), '\0');
+        in_.clear();
+        in_.seekg((number - 1) * pageSize_);
+        if (!in_.read(page.data(), pageSize_))
+            return std::nullopt;
+        return page;
+    }
     static std::uint32_t byteAt(const std::string& page, std::size_t at) {
         return static_cast<unsigned char>(page[at]);
     }
@@ -117,7 +137,7 @@ void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
     const std::optional<Interior> node =
         depth < kMaxDepth ? pages.interior(page) : std::optional<Interior>{};
     if (!node) {
-        out.push_back(range);
+        out.push_back({range.first, range.last, pages.leafRows(page)});
         return;
     }
     std::int64_t first = range.first;
@@ -139,10 +159,12 @@ public:
     TableCopy(sqlite3* from, sqlite3* to, const std::string& table)
         : read_(from, "SELECT rowid, * FROM " + quoteName(table) +
                           " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid"),
+          step_(from,
+                "SELECT rowid, * FROM " + quoteName(table) + " WHERE rowid >= ?1 ORDER BY rowid"),
           firstKey_(from, "SELECT rowid FROM " + quoteName(table) +
                               " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1"),
           to_(to) {
-        if (!read_.stmt || !firstKey_.stmt)
+        if (!read_.stmt || !step_.stmt || !firstKey_.stmt)
             return;
         const int columns = sqlite3_column_count(read_.stmt) - 1;
         std::string marks;
@@ -154,7 +176,22 @@ public:
     bool readable() const { return write_.has_value(); }
 
     // Copies the readable rows of the range. False when a page of it could not be read.
-    bool copy(KeyRange range) {
+    bool copy(const KeyRange& range) {
+        std::size_t read = 0;
+        const bool whole = readRange(range, read);
+        if (whole && read < range.rows)
+            stepThrough(range);
+        return whole;
+    }
+
+    std::unordered_set<std::int64_t> seen;   // every key read, copied or not
+    std::unordered_set<std::int64_t> copied; // the keys of the rows copied
+    std::int64_t outOfPlace = 0;             // rows met on a page whose key is not theirs
+
+private:
+    // The rows of the range in the order of their keys, up to the first key above it; `read`
+    // counts them, those whose values could not be read among them.
+    bool readRange(const KeyRange& range, std::size_t& read) {
         std::int64_t first = range.first;
         while (true) {
             sqlite3_reset(read_.stmt);
@@ -163,7 +200,8 @@ public:
             int rc;
             while ((rc = sqlite3_step(read_.stmt)) == SQLITE_ROW) {
                 const std::int64_t key = sqlite3_column_int64(read_.stmt, 0);
-                write(key);
+                write(read_.stmt, key);
+                ++read;
                 if (key == range.last)
                     return true;
                 first = key + 1;
@@ -182,28 +220,51 @@ public:
                 return false;
             const std::int64_t unreadable = sqlite3_column_int64(firstKey_.stmt, 0);
             seen.insert(unreadable);
+            ++read;
             if (unreadable == range.last)
                 return true;
             first = unreadable + 1;
         }
     }
 
-    std::unordered_set<std::int64_t> seen;   // every key read, copied or not
-    std::unordered_set<std::int64_t> copied; // the keys of the rows copied
+    // The range's leaf page gave fewer rows than it holds: a row whose key was damaged into one
+    // above the range ended the read. Its rows are stepped through in the page's order, as many
+    // as it holds; a row whose key lies outside the range and cannot be found by that key is the
+    // damaged one, and is passed over, while one found by its key belongs to the next page.
+    void stepThrough(const KeyRange& range) {
+        sqlite3_reset(step_.stmt);
+        sqlite3_bind_int64(step_.stmt, 1, range.first);
+        for (std::size_t n = 0; n < range.rows && sqlite3_step(step_.stmt) == SQLITE_ROW; ++n) {
+            const std::int64_t key = sqlite3_column_int64(step_.stmt, 0);
+            if (key >= range.first && key <= range.last) {
+                if (seen.count(key) == 0)
+                    write(step_.stmt, key);
+                continue;
+            }
+            sqlite3_reset(firstKey_.stmt);
+            sqlite3_bind_int64(firstKey_.stmt, 1, key);
+            sqlite3_bind_int64(firstKey_.stmt, 2, key);
+            if (sqlite3_step(firstKey_.stmt) == SQLITE_ROW)
+                break;
+            ++outOfPlace;
+        }
+        sqlite3_reset(step_.stmt);
+        sqlite3_reset(firstKey_.stmt);
+    }
 
-private:
-    void write(std::int64_t key) {
+    void write(sqlite3_stmt* from, std::int64_t key) {
         seen.insert(key);
         write_->reset();
-        const int columns = sqlite3_column_count(read_.stmt) - 1;
+        const int columns = sqlite3_column_count(from) - 1;
         for (int i = 0; i < columns; ++i)
-            sqlite3_bind_value(write_->handle(), i + 1, sqlite3_column_value(read_.stmt, i + 1));
+            sqlite3_bind_value(write_->handle(), i + 1, sqlite3_column_value(from, i + 1));
         write_->run();
         if (sqlite3_changes(to_) == 1)
             copied.insert(key);
     }
 
     PreparedStatement read_;
+    PreparedStatement step_;
     PreparedStatement firstKey_;
     sqlite3* to_;
     std::optional<Statement> write_;
@@ -242,6 +303,11 @@ RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const st
         wholeIndex = keysOfIndex(from, table, index, known) || wholeIndex;
     for (const std::int64_t key : known)
         lost.rows += copy.copied.count(key) == 0 ? 1 : 0;
+    // A row out of place has its true key in an index, if one holds it; else only its count.
+    std::int64_t refused = 0;
+    for (const std::int64_t key : copy.seen)
+        refused += copy.copied.count(key) == 0 ? 1 : 0;
+    lost.rows = std::max(lost.rows, refused + copy.outOfPlace);
     lost.exact = wholeTable || wholeIndex;
     return lost;
 }

@@ -152,3 +152,54 @@ TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
         next.host.verify();
     }
 }
+
+// One row's key on a leaf page in the middle of a table rewritten as a number higher than any
+// (where its page is read in order, that row stands out of order): the rows after it on the
+// page are still read, and only that row is lost, wherever it stands on its page.
+TEST(RepairDamage, LosesOnlyTheRowWhoseKeyIsOutOfOrder) {
+    struct Case {
+        const char* table;
+        bool firstCell; // else the one in the middle of the page
+    };
+    const Case cases[] = {
+        {"TblGeneralInfo", true}, {"TblGeneralInfo", false}, {"TblActivityInfo", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + (c.firstCell ? ", first cell" : ", middle cell"));
+        StartFixture f(false);
+        tools::generateDatabase(f.databaseFile(), {.cases = 1000, .referenceRows = 20, .seed = 5});
+        const TableRows before = tableRowsOf(f.databaseFile());
+        const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), c.table);
+        ASSERT_GE(leaves.size(), 3u);
+        const Leaf leaf = leaves[leaves.size() / 2];
+        const std::optional<std::int64_t> damagedKey =
+            setKeyOfCell(f.databaseFile(), leaf.page, c.firstCell ? 0 : leaf.cells / 2, 16000);
+        ASSERT_TRUE(damagedKey.has_value());
+        ASSERT_NE(integrityOf(f.databaseFile()), "ok");
+        core::FrmMain& main = f.start();
+        main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
+
+        const fs::path kept = f.folder / "TRELDAMAGED.MDB";
+        f.host.expectMessage("The database was repaired, but rows that could not be read were "
+                             "lost:\n" +
+                                 std::string(c.table) + ": 1 row\nThe damaged file was kept as " +
+                                 kept.string() + ".",
+                             "REPAIR LOST ROWS", controls::vbExclamation);
+        f.user->chooseMenu(main.MnuRepair);
+        ASSERT_TRUE(f.program->startUp.Db.isOpen());
+        f.host.verify();
+
+        const TableRows after = tableRowsOf(f.databaseFile());
+        EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
+        for (const auto& [table, rows] : before) {
+            SCOPED_TRACE(table);
+            if (table == "sqlite_sequence") { // no counter raised to the damaged key
+                EXPECT_EQ(valuesOf(after.at(table)), valuesOf(rows));
+                continue;
+            }
+            std::map<long long, std::string> expected = rows;
+            if (table == c.table)
+                expected.erase(*damagedKey);
+            EXPECT_EQ(after.at(table), expected);
+        }
+    }
+}

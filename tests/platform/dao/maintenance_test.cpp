@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -115,6 +116,39 @@ TEST_F(DaoTest, RepairKeepsTheRowsAroundADamagedPageAndCountsThoseLost) {
     EXPECT_EQ(std::stoi(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))), 300);
     sqlite3_finalize(s);
     sqlite3_close(raw);
+}
+
+// A row whose key was damaged into one higher than any, in the middle of a leaf page of a table
+// without an index: the rows after it on the page are kept, and it is counted lost, alone.
+TEST_F(DaoTest, RepairPassesOverARowWhoseKeyIsOutOfOrder) {
+    db.close();
+    runSql(file, "CREATE TABLE tblNotes (note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                 "SELECT i + 1 FROM n WHERE i < 600) INSERT INTO tblNotes SELECT printf('%0100d', "
+                 "i) FROM n");
+    const std::vector<testsupport::Leaf> leaves = testsupport::leavesOf(file, "tblNotes");
+    ASSERT_GE(leaves.size(), 3u);
+    const testsupport::Leaf leaf = leaves[leaves.size() / 2];
+    const std::optional<std::int64_t> damagedKey =
+        testsupport::setKeyOfCell(file, leaf.page, leaf.cells / 2, 16000);
+    ASSERT_TRUE(damagedKey.has_value());
+
+    const fs::path repaired = folder.path / "repaired.mdb";
+    const dao::RepairReport report = dao::repairDatabase(file, repaired);
+    EXPECT_TRUE(report.damaged);
+    ASSERT_EQ(report.lost.size(), 1u);
+    EXPECT_EQ(report.lost[0].table, "tblNotes");
+    EXPECT_EQ(report.lost[0].rows, 1);
+    EXPECT_TRUE(report.lost[0].exact);
+    EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
+    // Every note but the damaged row's, each once.
+    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(DISTINCT note) FROM tblNotes"), 599);
+    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(*) FROM tblNotes"), 599);
+    EXPECT_EQ(testsupport::firstNumber(
+                  repaired, "SELECT count(*) FROM tblNotes WHERE CAST(note AS INTEGER) = ?1",
+                  std::to_string(*damagedKey)),
+              0);
+    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT max(CAST(note AS INTEGER)) FROM tblNotes"),
+              600);
 }
 
 TEST(Repair, ReportsWhatItCannotRepair) {
