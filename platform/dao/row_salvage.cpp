@@ -285,8 +285,9 @@ bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index
 
 } // namespace
 
-RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const std::string& table,
-                      std::int64_t rootPage, const std::vector<std::string>& indexes) {
+TableSalvage salvageTable(sqlite3* from, sqlite3* to, const fs::path& file,
+                          const std::string& table, std::int64_t rootPage,
+                          const std::vector<std::string>& indexes) {
     RowsLost lost{table, 0, true};
     TableCopy copy(from, to, table);
     bool wholeTable = copy.readable();
@@ -309,7 +310,10 @@ RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const st
         refused += copy.copied.count(key) == 0 ? 1 : 0;
     lost.rows = std::max(lost.rows, refused + copy.outOfPlace);
     lost.exact = wholeTable || wholeIndex;
-    return lost;
+    std::int64_t highest = 0;
+    for (const std::int64_t key : known)
+        highest = std::max(highest, key);
+    return {std::move(lost), highest};
 }
 
 } // namespace dao

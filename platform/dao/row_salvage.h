@@ -17,12 +17,19 @@ struct sqlite3;
 
 namespace dao {
 
+// What was saved of one table: the rows lost, and the highest row key read or held by one of
+// its indexes (0 when none was), below which no new row may be numbered.
+struct TableSalvage {
+    RowsLost lost;
+    std::int64_t highestKey = 0;
+};
+
 // Copies every readable row of `table` (in the file `file`, open as `from`) into the table of
 // the same name in `to`, whose columns are the same. `rootPage` is the table's first page;
 // `indexes` are its indexes' names. Rows the fresh table refuses (a duplicate key, a value its
 // rules reject) count as lost.
-RowsLost salvageTable(sqlite3* from, sqlite3* to, const std::filesystem::path& file,
-                      const std::string& table, std::int64_t rootPage,
-                      const std::vector<std::string>& indexes);
+TableSalvage salvageTable(sqlite3* from, sqlite3* to, const std::filesystem::path& file,
+                          const std::string& table, std::int64_t rootPage,
+                          const std::vector<std::string>& indexes);
 
 } // namespace dao

@@ -151,6 +151,55 @@ TEST_F(DaoTest, RepairPassesOverARowWhoseKeyIsOutOfOrder) {
               600);
 }
 
+// The page of the AutoNumber counters lost, with the last page of the cases: the repair says it
+// could not read them and sets each no lower than the highest key the rows or an index show,
+// nor than a kept copy's; a copy that is missing, no database, or holds a counter no AutoNumber
+// can hold is passed over.
+TEST_F(DaoTest, RepairSetsUnreadableCountersFromKeysAndKeptCopies) {
+    for (int i = 1; i <= 300; ++i)
+        addCase("K-" + std::to_string(i), i % 5);
+    db.close();
+    const fs::path higher = folder.path / "higher.mdb";
+    const fs::path beyond = folder.path / "beyond.mdb";
+    const fs::path notes = folder.path / "notes.mdb";
+    for (const auto& [copy, counter] : {std::pair{higher, "310"}, {beyond, "1099511627776"}}) {
+        fs::copy_file(file, copy);
+        runSql(copy, ("UPDATE sqlite_sequence SET seq = " + std::string(counter) +
+                      " WHERE name = 'tblCase'")
+                         .c_str());
+    }
+    std::ofstream(notes) << std::string(2000, 'n');
+    testsupport::zeroPage(file, testsupport::leavesOf(file, "tblCase").back().page);
+    testsupport::zeroPage(file, testsupport::rootPageOf(file, "sqlite_sequence"));
+
+    struct Case {
+        const char* what;
+        std::vector<fs::path> copies;
+        int counter;
+    };
+    const fs::path none = folder.path / "none.mdb";
+    const Case cases[] = {
+        {"no copy", {}, 300},
+        {"copies that say nothing", {none, notes, beyond}, 300},
+        {"one copy higher", {none, notes, beyond, higher}, 310},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path repaired = folder.path / "repaired.mdb";
+        fs::remove(repaired);
+        const dao::RepairReport report = dao::repairDatabase(file, repaired, c.copies);
+        EXPECT_TRUE(report.damaged);
+        EXPECT_FALSE(report.countersRead);
+        ASSERT_EQ(report.lost.size(), 1u); // the cases of the last page
+        EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
+        EXPECT_EQ(testsupport::firstNumber(
+                      repaired, "SELECT seq FROM sqlite_sequence WHERE name = 'tblCase'"),
+                  c.counter);
+        EXPECT_LT(testsupport::firstNumber(repaired, "SELECT max(rowid) FROM tblCase"), 300);
+    }
+    EXPECT_FALSE(fs::exists(none));
+}
+
 TEST(Repair, ReportsWhatItCannotRepair) {
     TempFolder t;
     fs::path text = t.path / "notes.mdb";
