@@ -3,7 +3,9 @@
 // belong to one child, so each leaf page owns one range of keys. A range whose page cannot be
 // read fails its query alone, and the next range is read as if nothing had happened. A read of
 // a range ends at the first key above it; when a row's key was damaged into one, the page gives
-// fewer rows than it holds, and is then stepped through row by row past the damaged one.
+// fewer rows than it holds, and is then stepped through row by row past the damaged one. A row
+// whose key was damaged into another of its own range breaks the order of its page's keys, and
+// is passed over.
 #include "platform/dao/row_salvage.h"
 
 #include "platform/dao/catalogue.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_set>
@@ -154,6 +157,12 @@ void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
     leafRanges(pages, node->rightmost, {first, range.last}, depth + 1, out);
 }
 
+// One row read, its values held until it is known to stand in its place.
+struct ReadRow {
+    std::int64_t key;
+    std::vector<std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)>> values;
+};
+
 class TableCopy {
 public:
     TableCopy(sqlite3* from, sqlite3* to, const std::string& table)
@@ -177,10 +186,15 @@ public:
 
     // Copies the readable rows of the range. False when a page of it could not be read.
     bool copy(const KeyRange& range) {
-        std::size_t read = 0;
-        const bool whole = readRange(range, read);
-        if (whole && read < range.rows)
-            stepThrough(range);
+        std::vector<ReadRow> rows;
+        std::size_t unreadable = 0;
+        const bool whole = readRange(range, rows, unreadable);
+        if (whole && rows.size() + unreadable < range.rows) {
+            std::vector<ReadRow> stepped;
+            if (stepThrough(range, stepped))
+                rows = std::move(stepped);
+        }
+        writeInPlace(range, rows);
         return whole;
     }
 
@@ -189,9 +203,9 @@ public:
     std::int64_t outOfPlace = 0;             // rows met on a page whose key is not theirs
 
 private:
-    // The rows of the range in the order of their keys, up to the first key above it; `read`
-    // counts them, those whose values could not be read among them.
-    bool readRange(const KeyRange& range, std::size_t& read) {
+    // The rows of the range in the page's order, up to the first key above it; the keys of
+    // those whose values could not be read are counted in `unreadable` and noted as seen.
+    bool readRange(const KeyRange& range, std::vector<ReadRow>& rows, std::size_t& unreadable) {
         std::int64_t first = range.first;
         while (true) {
             sqlite3_reset(read_.stmt);
@@ -199,12 +213,10 @@ private:
             sqlite3_bind_int64(read_.stmt, 2, range.last);
             int rc;
             while ((rc = sqlite3_step(read_.stmt)) == SQLITE_ROW) {
-                const std::int64_t key = sqlite3_column_int64(read_.stmt, 0);
-                write(read_.stmt, key);
-                ++read;
-                if (key == range.last)
+                rows.push_back(held(read_.stmt));
+                if (rows.back().key == range.last)
                     return true;
-                first = key + 1;
+                first = rows.back().key + 1;
             }
             if (rc == SQLITE_DONE)
                 return true;
@@ -218,49 +230,91 @@ private:
                 return true;
             if (rc != SQLITE_ROW)
                 return false;
-            const std::int64_t unreadable = sqlite3_column_int64(firstKey_.stmt, 0);
-            seen.insert(unreadable);
-            ++read;
-            if (unreadable == range.last)
+            const std::int64_t key = sqlite3_column_int64(firstKey_.stmt, 0);
+            seen.insert(key);
+            ++unreadable;
+            if (key == range.last)
                 return true;
-            first = unreadable + 1;
+            first = key + 1;
         }
     }
 
     // The range's leaf page gave fewer rows than it holds: a row whose key was damaged into one
-    // above the range ended the read. Its rows are stepped through in the page's order, as many
-    // as it holds; a row whose key lies outside the range and cannot be found by that key is the
-    // damaged one, and is passed over, while one found by its key belongs to the next page.
-    void stepThrough(const KeyRange& range) {
+    // above the range ended the read. Its rows are read again in the page's order, as many as
+    // it holds; a row whose key lies outside the range is the damaged one, and is passed over,
+    // unless it is the first row above the range: the next page's, where the page ended.
+    // False when a row could not be read.
+    bool stepThrough(const KeyRange& range, std::vector<ReadRow>& rows) {
         sqlite3_reset(step_.stmt);
         sqlite3_bind_int64(step_.stmt, 1, range.first);
-        for (std::size_t n = 0; n < range.rows && sqlite3_step(step_.stmt) == SQLITE_ROW; ++n) {
+        int rc = SQLITE_DONE;
+        for (std::size_t n = 0; n < range.rows && (rc = sqlite3_step(step_.stmt)) == SQLITE_ROW;
+             ++n) {
             const std::int64_t key = sqlite3_column_int64(step_.stmt, 0);
             if (key >= range.first && key <= range.last) {
-                if (seen.count(key) == 0)
-                    write(step_.stmt, key);
+                rows.push_back(held(step_.stmt));
                 continue;
             }
-            sqlite3_reset(firstKey_.stmt);
-            sqlite3_bind_int64(firstKey_.stmt, 1, key);
-            sqlite3_bind_int64(firstKey_.stmt, 2, key);
-            if (sqlite3_step(firstKey_.stmt) == SQLITE_ROW)
+            if (key > range.last && key == firstKeyAbove(range))
                 break;
             ++outOfPlace;
         }
         sqlite3_reset(step_.stmt);
         sqlite3_reset(firstKey_.stmt);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
     }
 
-    void write(sqlite3_stmt* from, std::int64_t key) {
-        seen.insert(key);
+    // The first key above the range, where the next page begins; nothing when there is none.
+    std::optional<std::int64_t> firstKeyAbove(const KeyRange& range) {
+        std::optional<std::int64_t> key;
+        if (range.last < kLastKey) {
+            sqlite3_reset(firstKey_.stmt);
+            sqlite3_bind_int64(firstKey_.stmt, 1, range.last + 1);
+            sqlite3_bind_int64(firstKey_.stmt, 2, kLastKey);
+            if (sqlite3_step(firstKey_.stmt) == SQLITE_ROW)
+                key = sqlite3_column_int64(firstKey_.stmt, 0);
+        }
+        sqlite3_reset(firstKey_.stmt);
+        return key;
+    }
+
+    // Writes the rows read, but one whose key breaks the order of its neighbours on the page,
+    // which stand in order without it: its key was damaged into another inside the range.
+    void writeInPlace(const KeyRange& range, const std::vector<ReadRow>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::int64_t key = rows[i].key;
+            // The neighbours' keys; beyond the page, the bounds of its range.
+            const bool hasBefore = i > 0 || range.first > kFirstKey;
+            const std::int64_t before = i > 0 ? rows[i - 1].key : range.first - (hasBefore ? 1 : 0);
+            const bool hasAfter = i + 1 < rows.size() || range.last < kLastKey;
+            const std::int64_t after =
+                i + 1 < rows.size() ? rows[i + 1].key : range.last + (hasAfter ? 1 : 0);
+            const bool inOrder = (!hasBefore || before < key) && (!hasAfter || key < after);
+            if (!inOrder && hasBefore && hasAfter && before < after) {
+                ++outOfPlace;
+                continue;
+            }
+            write(rows[i]);
+        }
+    }
+
+    ReadRow held(sqlite3_stmt* from) const {
+        ReadRow row{sqlite3_column_int64(from, 0), {}};
+        for (int i = 1; i < sqlite3_column_count(from); ++i)
+            row.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(from, i)),
+                                    sqlite3_value_free);
+        return row;
+    }
+
+    void write(const ReadRow& row) {
+        if (!seen.insert(row.key).second)
+            return;
         write_->reset();
-        const int columns = sqlite3_column_count(from) - 1;
-        for (int i = 0; i < columns; ++i)
-            sqlite3_bind_value(write_->handle(), i + 1, sqlite3_column_value(from, i + 1));
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            sqlite3_bind_value(write_->handle(), static_cast<int>(i) + 1, row.values[i].get());
         write_->run();
         if (sqlite3_changes(to_) == 1)
-            copied.insert(key);
+            copied.insert(row.key);
     }
 
     PreparedStatement read_;

@@ -155,27 +155,47 @@ TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
     }
 }
 
-// One row's key on a leaf page in the middle of a table rewritten as a number higher than any
-// (where its page is read in order, that row stands out of order): the rows after it on the
-// page are still read, and only that row is lost, wherever it stands on its page.
+// One row's key on a leaf page rewritten, so that where its page is read in order the row
+// stands out of order: as a number higher than any, on a page in the middle or on the last,
+// or as the key of a row two places on. The other rows of its page are still read, each under
+// its own key, and only that row is lost, wherever it stands on its page.
 TEST(RepairDamage, LosesOnlyTheRowWhoseKeyIsOutOfOrder) {
+    enum class Cell { First, Middle };
+    enum class NewKey { AboveAll, TwoOn };
     struct Case {
+        const char* what;
         const char* table;
-        bool firstCell; // else the one in the middle of the page
+        bool lastLeaf; // else the one in the middle
+        Cell cell;
+        NewKey key;
     };
     const Case cases[] = {
-        {"TblGeneralInfo", true}, {"TblGeneralInfo", false}, {"TblActivityInfo", true}};
+        {"above all, first on a middle page", "TblGeneralInfo", false, Cell::First,
+         NewKey::AboveAll},
+        {"above all, in the middle of a middle page", "TblGeneralInfo", false, Cell::Middle,
+         NewKey::AboveAll},
+        {"above all, first on a middle page", "TblActivityInfo", false, Cell::First,
+         NewKey::AboveAll},
+        {"above all, in the middle of the last page", "TblGeneralInfo", true, Cell::Middle,
+         NewKey::AboveAll},
+        {"two on, in the middle of a middle page", "TblGeneralInfo", false, Cell::Middle,
+         NewKey::TwoOn},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + (c.firstCell ? ", first cell" : ", middle cell"));
+        SCOPED_TRACE(std::string(c.table) + ": " + c.what);
         StartFixture f(false);
         tools::generateDatabase(f.databaseFile(), {.cases = 1000, .referenceRows = 20, .seed = 5});
         const TableRows before = tableRowsOf(f.databaseFile());
         const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), c.table);
         ASSERT_GE(leaves.size(), 3u);
-        const Leaf leaf = leaves[leaves.size() / 2];
+        const Leaf leaf = c.lastLeaf ? leaves.back() : leaves[leaves.size() / 2];
+        const int cell = c.cell == Cell::First ? 0 : leaf.cells / 2;
         const std::optional<std::int64_t> damagedKey =
-            setKeyOfCell(f.databaseFile(), leaf.page, c.firstCell ? 0 : leaf.cells / 2, 16000);
+            setKeyOfCell(f.databaseFile(), leaf.page, cell, 16000);
         ASSERT_TRUE(damagedKey.has_value());
+        if (c.key == NewKey::TwoOn) { // the generated keys follow each other without a gap
+            ASSERT_TRUE(setKeyOfCell(f.databaseFile(), leaf.page, cell, *damagedKey + 2));
+        }
         ASSERT_NE(integrityOf(f.databaseFile()), "ok");
         core::FrmMain& main = f.start();
         main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
@@ -265,11 +285,14 @@ TEST(RepairDamage, NeverLowersTheRecordCountersAndSaysWhenItCouldNotReadThem) {
         const char* what;
         const char* keptAs; // a copy of the file as it was before the damage, or none
         int counter;        // what the cases' counter must be after the repair
+        const char* alsoDamaged = nullptr; // a table one of whose rows' key is damaged too
     };
     const Case cases[] = {
         {"no copy kept", nullptr, kCases - 5},
         {"the copy the last exit kept", "TRELTEMPBK.MDB", kCases},
         {"the last backup, named in other letters", "trelbackup.mdb", kCases},
+        {"the copy the last exit kept, a row lost too", "TRELTEMPBK.MDB", kCases,
+         "TblActivityInfo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,28 +307,48 @@ TEST(RepairDamage, NeverLowersTheRecordCountersAndSaysWhenItCouldNotReadThem) {
                               "SELECT seq FROM sqlite_sequence WHERE name = 'TblGeneralInfo'"),
                   kCases);
         zeroPage(f.databaseFile(), rootPageOf(f.databaseFile(), "sqlite_sequence"));
+        std::optional<std::int64_t> damagedKey;
+        if (c.alsoDamaged != nullptr) {
+            const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), c.alsoDamaged);
+            ASSERT_GE(leaves.size(), 2u);
+            damagedKey = setKeyOfCell(f.databaseFile(), leaves[leaves.size() / 2].page, 0, 16000);
+            ASSERT_TRUE(damagedKey.has_value());
+        }
         core::FrmMain& main = f.start();
         main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
 
         const fs::path kept = f.folder / "TRELDAMAGED.MDB";
-        f.host.expectMessage(
-            "The database was repaired, but its record counters could not be read: new records "
-            "are numbered after the highest number found in the rows read and in the copies kept "
-            "beside the database, so the number of a record deleted since the last copy may be "
-            "given again.\nThe damaged file was kept as " +
-                kept.string() + ".",
-            "REPAIR LOST COUNTERS", controls::vbExclamation);
+        const std::string guessed =
+            "new records are numbered after the highest number found in the rows read and in the "
+            "copies kept beside the database, so the number of a record deleted since the last "
+            "copy may be given again.\nThe damaged file was kept as " +
+            kept.string() + ".";
+        if (c.alsoDamaged == nullptr)
+            f.host.expectMessage(
+                "The database was repaired, but its record counters could not be read: " + guessed,
+                "REPAIR LOST COUNTERS", controls::vbExclamation);
+        else
+            f.host.expectMessage(
+                "The database was repaired, but rows that could not be read "
+                "were lost:\n" +
+                    std::string(c.alsoDamaged) +
+                    ": 1 row\nIts record counters could not be read either: " + guessed,
+                "REPAIR LOST ROWS", controls::vbExclamation);
         f.user->chooseMenu(main.MnuRepair);
         ASSERT_TRUE(f.program->startUp.Db.isOpen());
         f.host.verify();
 
-        // Every row is there; the counters are where the copy kept them, or at the last row.
+        // Every row is there but the damaged one; the counters are where the copy kept them, or
+        // at the last row.
         const TableRows after = tableRowsOf(f.databaseFile());
         EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
         for (const auto& [table, rows] : before) {
-            if (table != "sqlite_sequence") {
-                EXPECT_EQ(after.at(table), rows) << table;
-            }
+            if (table == "sqlite_sequence")
+                continue;
+            std::map<long long, std::string> expected = rows;
+            if (damagedKey && table == c.alsoDamaged)
+                expected.erase(*damagedKey);
+            EXPECT_EQ(after.at(table), expected) << table;
         }
         if (c.keptAs != nullptr) {
             EXPECT_EQ(valuesOf(after.at("sqlite_sequence")),

@@ -118,8 +118,9 @@ TEST_F(DaoTest, RepairKeepsTheRowsAroundADamagedPageAndCountsThoseLost) {
     sqlite3_close(raw);
 }
 
-// A row whose key was damaged into one higher than any, in the middle of a leaf page of a table
-// without an index: the rows after it on the page are kept, and it is counted lost, alone.
+// A row whose key was damaged into a higher one, in the middle of a leaf page of a table
+// without an index: one no row has, or that of a row of a later page. The rows after it on the
+// page are kept, and it is counted lost, alone.
 TEST_F(DaoTest, RepairPassesOverARowWhoseKeyIsOutOfOrder) {
     db.close();
     runSql(file, "CREATE TABLE tblNotes (note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
@@ -128,27 +129,37 @@ TEST_F(DaoTest, RepairPassesOverARowWhoseKeyIsOutOfOrder) {
     const std::vector<testsupport::Leaf> leaves = testsupport::leavesOf(file, "tblNotes");
     ASSERT_GE(leaves.size(), 3u);
     const testsupport::Leaf leaf = leaves[leaves.size() / 2];
-    const std::optional<std::int64_t> damagedKey =
-        testsupport::setKeyOfCell(file, leaf.page, leaf.cells / 2, 16000);
-    ASSERT_TRUE(damagedKey.has_value());
+    const fs::path sound = folder.path / "sound.mdb";
+    fs::copy_file(file, sound);
+    for (const std::int64_t newKey : {16000, 590}) {
+        SCOPED_TRACE(newKey);
+        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
+        const std::optional<std::int64_t> damagedKey =
+            testsupport::setKeyOfCell(file, leaf.page, leaf.cells / 2, newKey);
+        ASSERT_TRUE(damagedKey.has_value());
+        ASSERT_LT(*damagedKey, 590);
 
-    const fs::path repaired = folder.path / "repaired.mdb";
-    const dao::RepairReport report = dao::repairDatabase(file, repaired);
-    EXPECT_TRUE(report.damaged);
-    ASSERT_EQ(report.lost.size(), 1u);
-    EXPECT_EQ(report.lost[0].table, "tblNotes");
-    EXPECT_EQ(report.lost[0].rows, 1);
-    EXPECT_TRUE(report.lost[0].exact);
-    EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
-    // Every note but the damaged row's, each once.
-    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(DISTINCT note) FROM tblNotes"), 599);
-    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(*) FROM tblNotes"), 599);
-    EXPECT_EQ(testsupport::firstNumber(
-                  repaired, "SELECT count(*) FROM tblNotes WHERE CAST(note AS INTEGER) = ?1",
-                  std::to_string(*damagedKey)),
-              0);
-    EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT max(CAST(note AS INTEGER)) FROM tblNotes"),
-              600);
+        const fs::path repaired = folder.path / "repaired.mdb";
+        fs::remove(repaired);
+        const dao::RepairReport report = dao::repairDatabase(file, repaired);
+        EXPECT_TRUE(report.damaged);
+        ASSERT_EQ(report.lost.size(), 1u);
+        EXPECT_EQ(report.lost[0].table, "tblNotes");
+        EXPECT_EQ(report.lost[0].rows, 1);
+        EXPECT_TRUE(report.lost[0].exact);
+        EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
+        // Every note but the damaged row's, each once.
+        EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(DISTINCT note) FROM tblNotes"),
+                  599);
+        EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(*) FROM tblNotes"), 599);
+        EXPECT_EQ(testsupport::firstNumber(
+                      repaired, "SELECT count(*) FROM tblNotes WHERE CAST(note AS INTEGER) = ?1",
+                      std::to_string(*damagedKey)),
+                  0);
+        EXPECT_EQ(
+            testsupport::firstNumber(repaired, "SELECT max(CAST(note AS INTEGER)) FROM tblNotes"),
+            600);
+    }
 }
 
 // The page of the AutoNumber counters lost, with the last page of the cases: the repair says it
