@@ -1,8 +1,8 @@
 // The rows of a damaged table that can still be read, copied into a fresh file. The table is
 // read range by range of its row keys: the ranges are those of its leaf pages, found by reading
 // the table's interior pages straight from the file, so that a page that cannot be read costs
-// the rows on it and no others; a row whose key was damaged into one outside its page's range
-// costs that row alone. The rows that could not be read are counted from the keys the table's
+// the rows on it and no others; a row whose key was damaged out of the order of its page's
+// keys costs that row alone. The rows that could not be read are counted from the keys the table's
 // indexes still hold, and from the rows passed over.
 #pragma once
 
