@@ -207,7 +207,12 @@ dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileS
     try {
         runStep(live, scratch, live, [&] { steps.backup(*db, scratch); });
         repaired = freeScratchName(program.folder(), kRepairScratchName);
-        runStep(live, scratch, live, [&] { report = steps.repair(scratch, repaired); });
+        // The copies kept beside the database hold numbers no new record may take again.
+        std::vector<Path> keptCopies;
+        for (const char* name : {db::kTempFileName, db::kBackupFileName})
+            for (const Path& copy : keptEntries(program.folder(), name).files)
+                keptCopies.push_back(copy);
+        runStep(live, scratch, live, [&] { report = steps.repair(scratch, repaired, keptCopies); });
         const Path& good = report.damaged ? repaired : scratch;
         runStep(live, good, live, [&] {
             dao::Database copy = dao::Workspace{}.openDatabase(good);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dao {
 class LiveDatabase;
@@ -34,8 +35,9 @@ struct DatabaseFileSteps {
     std::function<void(dao::LiveDatabase&, const Path&)> backup; // into a new scratch file
     std::function<void(dao::LiveDatabase&)> compact;             // in place
     std::function<void(const Path&, const Path&)> replace;       // scratch takes the kept name
-    // Checks the scratch copy; when damaged, rebuilds it into a second scratch file.
-    std::function<dao::RepairReport(const Path&, const Path&)> repair;
+    // Checks the scratch copy; when damaged, rebuilds it into a second scratch file, its
+    // AutoNumber counters no lower than those of the kept copies given.
+    std::function<dao::RepairReport(const Path&, const Path&, const std::vector<Path>&)> repair;
     std::function<void(dao::LiveDatabase&, const Path&)> restore; // the repaired copy, written back
 
     DatabaseFileSteps(); // the real operations
@@ -72,7 +74,8 @@ std::string compactKeeping(core::Program& program, std::string_view keepName,
 void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
 // Repairs the closed database file. When it is damaged, the copy of it as it was is kept as the
-// damaged file before anything is written back (75 when that name is taken by no plain file);
+// damaged file before anything is written back (75 when that name is taken by no plain file),
+// and no AutoNumber counter of the repaired file is lower than in the temporary or backup file;
 // the repaired copy is written back only once it checks sound and holds every table of the
 // program, and only when no other connection changed the file meanwhile (75 otherwise). Returns
 // what the repair found. Throws as compactKeeping.

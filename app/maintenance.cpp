@@ -31,15 +31,32 @@ std::string rowsText(const dao::RowsLost& lost) {
     return lost.rows > 0 ? "at least " + rows : "an unknown number of rows";
 }
 
+// What follows from counters that could not be read, for the repair's message.
+constexpr const char* kCountersGuessed =
+    "new records are numbered after the highest number found in the rows read and in the copies "
+    "kept beside the database, so the number of a record deleted since the last copy may be "
+    "given again.";
+
 Report repairReport(const core::Program& program, const dao::RepairReport& repair) {
-    if (repair.lost.empty())
+    if (repair.lost.empty() && repair.countersRead)
         return {"Database was successfully REPAIRED.", "REPAIR SUCCESSFUL"};
-    std::string text = "The database was repaired, but rows that could not be read were lost:\n";
-    for (const dao::RowsLost& lost : repair.lost)
-        text += lost.table + ": " + rowsText(lost) + "\n";
+    std::string text;
+    if (repair.lost.empty()) {
+        text = "The database was repaired, but its record counters could not be read: " +
+               std::string(kCountersGuessed) + "\n";
+    } else {
+        text = "The database was repaired, but rows that could not be read were lost:\n";
+        for (const dao::RowsLost& lost : repair.lost)
+            text += lost.table + ": " + rowsText(lost) + "\n";
+        if (!repair.countersRead)
+            text +=
+                "Its record counters could not be read either: " + std::string(kCountersGuessed) +
+                "\n";
+    }
     text +=
         "The damaged file was kept as " + (program.folder() / db::kDamagedFileName).string() + ".";
-    return {text, "REPAIR LOST ROWS", controls::vbExclamation};
+    return {text, repair.lost.empty() ? "REPAIR LOST COUNTERS" : "REPAIR LOST ROWS",
+            controls::vbExclamation};
 }
 
 } // namespace

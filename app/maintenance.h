@@ -3,8 +3,8 @@
 // database_files.h), reports what it did and reopens the database with DbInit after OK. A
 // failure, a file in use by another connection among them, is critical and ends the program; no
 // row of the database file is lost and the backup or temporary file is a whole copy or as it
-// was. A compaction that could keep no copy, or a repair that lost rows, says so instead of
-// reporting success.
+// was. A compaction that could keep no copy, or a repair that lost rows or could not read the
+// record counters, says so instead of reporting success.
 #pragma once
 
 #include "app/database_files.h"
@@ -24,9 +24,10 @@ void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps = Da
 // so. Does nothing and says nothing when no database file is there (a folder under its name is
 // none).
 void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
-// Reports success only when the repaired file checks sound and no row was lost; otherwise the
-// message names the tables that lost rows, how many, and where the damaged file was kept. Does
-// nothing and says nothing when no database file is there.
+// Reports success only when the repaired file checks sound, no row was lost and the record
+// counters were read; otherwise the message names the tables that lost rows, how many, says
+// when the counters could not be read, and where the damaged file was kept. Does nothing and
+// says nothing when no database file is there.
 void MnuRepair_Click(core::Program& program, const DatabaseFileSteps& steps = DatabaseFileSteps{});
 
 } // namespace app

@@ -1,8 +1,10 @@
 // The read-only check (integrity check, then the catalogue against the tables) and repair
 // (integrity check; when damaged, a rebuild into a new file of the tables and indexes and every
-// row that can still be read, see row_salvage.h).
+// row that can still be read, see row_salvage.h, with its AutoNumber counters never lowered,
+// see autonumber_counters.h).
 #include "platform/dao/maintenance.h"
 
+#include "platform/dao/autonumber_counters.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/dao/refusals.h"
@@ -14,6 +16,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,7 +31,8 @@ bool sound(sqlite3* db) {
     return integrityCheck(db, answer) == SQLITE_ROW && answer == "ok";
 }
 
-RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& repaired) {
+RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& repaired,
+                     const std::vector<fs::path>& keptCopies) {
     struct Entry {
         std::string type, name, table, sql;
         std::int64_t rootPage;
@@ -71,6 +75,7 @@ RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& rep
         execSql(fresh.get(), "BEGIN");
         for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
             execSql(fresh.get(), e.sql);
+        std::vector<std::pair<std::string, std::int64_t>> highestKeys; // by table
         for (const auto& e : entries) {
             if (e.type != "table")
                 continue;
@@ -78,28 +83,19 @@ RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& rep
             for (const auto& i : entries)
                 if (i.type == "index" && i.table == e.name)
                     indexes.push_back(i.name);
-            RowsLost lost = salvageTable(damaged, fresh.get(), path, e.name, e.rootPage, indexes);
-            if (lost.rows > 0 || !lost.exact)
-                report.lost.push_back(std::move(lost));
+            TableSalvage salvage =
+                salvageTable(damaged, fresh.get(), path, e.name, e.rootPage, indexes);
+            highestKeys.emplace_back(e.name, salvage.highestKey);
+            if (salvage.lost.rows > 0 || !salvage.lost.exact)
+                report.lost.push_back(std::move(salvage.lost));
         }
-        // AutoNumber counters: never lower than before the damage.
-        PreparedStatement seq(damaged, "SELECT name, seq FROM sqlite_sequence");
-        if (seq.stmt) {
-            Statement raise(fresh.get(),
-                            "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
-            Statement add(fresh.get(),
-                          "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE "
-                          "NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
-            while (sqlite3_step(seq.stmt) == SQLITE_ROW) {
-                std::string name = reinterpret_cast<const char*>(sqlite3_column_text(seq.stmt, 0));
-                for (Statement* s : {&raise, &add}) {
-                    s->reset();
-                    s->bindText(1, name);
-                    s->bindInt64(2, sqlite3_column_int64(seq.stmt, 1));
-                    s->run();
-                }
-            }
-        }
+        // AutoNumber counters: never lower than the damaged file's, a kept copy's or a key held.
+        AutoNumberCounters counters(fresh.get());
+        report.countersRead = counters.raiseFrom(damaged);
+        for (const fs::path& copy : keptCopies)
+            counters.raiseFrom(copy);
+        for (const auto& [table, key] : highestKeys)
+            counters.raise(table, key);
         execSql(fresh.get(), "COMMIT");
         if (!sound(fresh.get()))
             fail(kDamagedFile, "The database file " + path.string() + " could not be repaired.");
@@ -153,7 +149,8 @@ void checkDatabase(const fs::path& path) {
     }
 }
 
-RepairReport repairDatabase(const fs::path& path, const fs::path& repaired) {
+RepairReport repairDatabase(const fs::path& path, const fs::path& repaired,
+                            const std::vector<fs::path>& keptCopies) {
     std::error_code ec;
     if (!fs::exists(path, ec))
         fail(kFileNotFound, "The database file " + path.string() + " does not exist.");
@@ -166,7 +163,7 @@ RepairReport repairDatabase(const fs::path& path, const fs::path& repaired) {
     firstInteger(db, "SELECT count(*) FROM sqlite_master");
     if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_NOTADB)
         fail(kNotADatabase, "The file " + path.string() + " is not a database.");
-    return rebuild(db, path, repaired);
+    return rebuild(db, path, repaired, keptCopies);
 }
 
 } // namespace dao

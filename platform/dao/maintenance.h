@@ -22,20 +22,25 @@ struct RowsLost {
     bool exact = true;     // false: a page nothing counts was lost too; there may be more
 };
 
-// What a repair found: whether the file was damaged, and the tables that lost rows, in the
-// order of the file's tables (none when every row was read).
+// What a repair found: whether the file was damaged, the tables that lost rows, in the order of
+// the file's tables (none when every row was read), and whether the damaged file's AutoNumber
+// counters could be read.
 struct RepairReport {
     bool damaged = false;
     std::vector<RowsLost> lost;
+    bool countersRead = true;
 };
 
 // Checks the file `path` without changing it. A sound file is left as it is and nothing more is
 // written. A damaged one is rebuilt into `repaired`, a new file with the permissions of `path`:
 // its tables, indexes and every row the engine can still read in each table, and AutoNumber
-// counters no lower than they were. Throws when the file is not a database or its list of
-// tables cannot be read (3049), and when the rebuilt file is not sound; `repaired` is then
-// not left behind.
+// counters no lower than the damaged file's, than any row key read or held by an index, and
+// than those of `keptCopies` (other copies of the database; one that is missing or cannot be
+// read is passed over). A counter beyond what an AutoNumber holds is taken for damage. Throws
+// when the file is not a database or its list of tables cannot be read (3049), and when the
+// rebuilt file is not sound; `repaired` is then not left behind.
 RepairReport repairDatabase(const std::filesystem::path& path,
-                            const std::filesystem::path& repaired);
+                            const std::filesystem::path& repaired,
+                            const std::vector<std::filesystem::path>& keptCopies = {});
 
 } // namespace dao

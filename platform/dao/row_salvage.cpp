@@ -1,15 +1,21 @@
 // The readable rows of a damaged table: see row_salvage.h. An interior page of a table's b-tree
 // holds, for each child page, the largest row key under it; the keys between two neighbours
 // belong to one child, so each leaf page owns one range of keys. A range whose page cannot be
-// read fails its query alone, and the next range is read as if nothing had happened.
+// read fails its query alone, and the next range is read as if nothing had happened. A read of
+// a range ends at the first key above it; when a row's key was damaged into one, the page gives
+// fewer rows than it holds, and is then stepped through row by row past the damaged one. A row
+// whose key was damaged into another of its own range breaks the order of its page's keys, and
+// is passed over.
 #include "platform/dao/row_salvage.h"
 
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/sqlite_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_set>
@@ -28,6 +34,7 @@ constexpr int kMaxDepth = 40;
 
 struct KeyRange {
     std::int64_t first, last; // both included
+    std::size_t rows = 0;     // the rows its leaf page holds; 0 when no one leaf page is known
 };
 
 struct Interior {
@@ -45,13 +52,10 @@ public:
 
     // The interior page `number`, or nothing when it is a leaf or cannot be read as one.
     std::optional<Interior> interior(std::int64_t number) {
-        if (number < 1 || number > pageCount_ || pageSize_ < 512 || !in_)
+        const std::optional<std::string> read = this->page(number);
+        if (!read)
             return std::nullopt;
-        std::string page(static_cast<std::size_t>(pageSize_), '\0');
-        in_.clear();
-        in_.seekg((number - 1) * pageSize_);
-        if (!in_.read(page.data(), pageSize_))
-            return std::nullopt;
+        const std::string& page = *read;
         const std::size_t header = number == 1 ? 100 : 0;     // the file header comes first
         if (static_cast<unsigned char>(page[header]) != 0x05) // an interior page of a table
             return std::nullopt;
@@ -74,7 +78,26 @@ public:
         return node;
     }
 
+    // The number of rows on the leaf page `number` of a table, or 0 when it is none.
+    std::size_t leafRows(std::int64_t number) {
+        const std::optional<std::string> page = this->page(number);
+        const std::size_t header = number == 1 ? 100 : 0;
+        if (!page || static_cast<unsigned char>((*page)[header]) != 0x0D)
+            return 0;
+        return be16(*page, header + 3);
+    }
+
 private:
+    std::optional<std::string> page(std::int64_t number) {
+        if (number < 1 || number > pageCount_ || pageSize_ < 512 || !in_)
+            return std::nullopt;
+        std::string page(static_cast<std::size_t>(pageSize_), '\0');
+        in_.clear();
+        in_.seekg((number - 1) * pageSize_);
+        if (!in_.read(page.data(), pageSize_))
+            return std::nullopt;
+        return page;
+    }
     static std::uint32_t byteAt(const std::string& page, std::size_t at) {
         return static_cast<unsigned char>(page[at]);
     }
@@ -117,7 +140,7 @@ void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
     const std::optional<Interior> node =
         depth < kMaxDepth ? pages.interior(page) : std::optional<Interior>{};
     if (!node) {
-        out.push_back(range);
+        out.push_back({range.first, range.last, pages.leafRows(page)});
         return;
     }
     std::int64_t first = range.first;
@@ -134,15 +157,23 @@ void leafRanges(PageReader& pages, std::int64_t page, KeyRange range, int depth,
     leafRanges(pages, node->rightmost, {first, range.last}, depth + 1, out);
 }
 
+// One row read, its values held until it is known to stand in its place.
+struct ReadRow {
+    std::int64_t key;
+    std::vector<std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)>> values;
+};
+
 class TableCopy {
 public:
     TableCopy(sqlite3* from, sqlite3* to, const std::string& table)
         : read_(from, "SELECT rowid, * FROM " + quoteName(table) +
                           " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid"),
+          step_(from,
+                "SELECT rowid, * FROM " + quoteName(table) + " WHERE rowid >= ?1 ORDER BY rowid"),
           firstKey_(from, "SELECT rowid FROM " + quoteName(table) +
                               " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1"),
           to_(to) {
-        if (!read_.stmt || !firstKey_.stmt)
+        if (!read_.stmt || !step_.stmt || !firstKey_.stmt)
             return;
         const int columns = sqlite3_column_count(read_.stmt) - 1;
         std::string marks;
@@ -154,7 +185,27 @@ public:
     bool readable() const { return write_.has_value(); }
 
     // Copies the readable rows of the range. False when a page of it could not be read.
-    bool copy(KeyRange range) {
+    bool copy(const KeyRange& range) {
+        std::vector<ReadRow> rows;
+        std::size_t unreadable = 0;
+        const bool whole = readRange(range, rows, unreadable);
+        if (whole && rows.size() + unreadable < range.rows) {
+            std::vector<ReadRow> stepped;
+            if (stepThrough(range, stepped))
+                rows = std::move(stepped);
+        }
+        writeInPlace(range, rows);
+        return whole;
+    }
+
+    std::unordered_set<std::int64_t> seen;   // every key read, copied or not
+    std::unordered_set<std::int64_t> copied; // the keys of the rows copied
+    std::int64_t outOfPlace = 0;             // rows met on a page whose key is not theirs
+
+private:
+    // The rows of the range in the page's order, up to the first key above it; the keys of
+    // those whose values could not be read are counted in `unreadable` and noted as seen.
+    bool readRange(const KeyRange& range, std::vector<ReadRow>& rows, std::size_t& unreadable) {
         std::int64_t first = range.first;
         while (true) {
             sqlite3_reset(read_.stmt);
@@ -162,11 +213,10 @@ public:
             sqlite3_bind_int64(read_.stmt, 2, range.last);
             int rc;
             while ((rc = sqlite3_step(read_.stmt)) == SQLITE_ROW) {
-                const std::int64_t key = sqlite3_column_int64(read_.stmt, 0);
-                write(key);
-                if (key == range.last)
+                rows.push_back(held(read_.stmt));
+                if (rows.back().key == range.last)
                     return true;
-                first = key + 1;
+                first = rows.back().key + 1;
             }
             if (rc == SQLITE_DONE)
                 return true;
@@ -180,30 +230,95 @@ public:
                 return true;
             if (rc != SQLITE_ROW)
                 return false;
-            const std::int64_t unreadable = sqlite3_column_int64(firstKey_.stmt, 0);
-            seen.insert(unreadable);
-            if (unreadable == range.last)
+            const std::int64_t key = sqlite3_column_int64(firstKey_.stmt, 0);
+            seen.insert(key);
+            ++unreadable;
+            if (key == range.last)
                 return true;
-            first = unreadable + 1;
+            first = key + 1;
         }
     }
 
-    std::unordered_set<std::int64_t> seen;   // every key read, copied or not
-    std::unordered_set<std::int64_t> copied; // the keys of the rows copied
+    // The range's leaf page gave fewer rows than it holds: a row whose key was damaged into one
+    // above the range ended the read. Its rows are read again in the page's order, as many as
+    // it holds; a row whose key lies outside the range is the damaged one, and is passed over,
+    // unless it is the first row above the range: the next page's, where the page ended.
+    // False when a row could not be read.
+    bool stepThrough(const KeyRange& range, std::vector<ReadRow>& rows) {
+        sqlite3_reset(step_.stmt);
+        sqlite3_bind_int64(step_.stmt, 1, range.first);
+        int rc = SQLITE_DONE;
+        for (std::size_t n = 0; n < range.rows && (rc = sqlite3_step(step_.stmt)) == SQLITE_ROW;
+             ++n) {
+            const std::int64_t key = sqlite3_column_int64(step_.stmt, 0);
+            if (key >= range.first && key <= range.last) {
+                rows.push_back(held(step_.stmt));
+                continue;
+            }
+            if (key > range.last && key == firstKeyAbove(range))
+                break;
+            ++outOfPlace;
+        }
+        sqlite3_reset(step_.stmt);
+        sqlite3_reset(firstKey_.stmt);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
 
-private:
-    void write(std::int64_t key) {
-        seen.insert(key);
+    // The first key above the range, where the next page begins; nothing when there is none.
+    std::optional<std::int64_t> firstKeyAbove(const KeyRange& range) {
+        std::optional<std::int64_t> key;
+        if (range.last < kLastKey) {
+            sqlite3_reset(firstKey_.stmt);
+            sqlite3_bind_int64(firstKey_.stmt, 1, range.last + 1);
+            sqlite3_bind_int64(firstKey_.stmt, 2, kLastKey);
+            if (sqlite3_step(firstKey_.stmt) == SQLITE_ROW)
+                key = sqlite3_column_int64(firstKey_.stmt, 0);
+        }
+        sqlite3_reset(firstKey_.stmt);
+        return key;
+    }
+
+    // Writes the rows read, but one whose key breaks the order of its neighbours on the page,
+    // which stand in order without it: its key was damaged into another inside the range.
+    void writeInPlace(const KeyRange& range, const std::vector<ReadRow>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::int64_t key = rows[i].key;
+            // The neighbours' keys; beyond the page, the bounds of its range.
+            const bool hasBefore = i > 0 || range.first > kFirstKey;
+            const std::int64_t before = i > 0 ? rows[i - 1].key : range.first - (hasBefore ? 1 : 0);
+            const bool hasAfter = i + 1 < rows.size() || range.last < kLastKey;
+            const std::int64_t after =
+                i + 1 < rows.size() ? rows[i + 1].key : range.last + (hasAfter ? 1 : 0);
+            const bool inOrder = (!hasBefore || before < key) && (!hasAfter || key < after);
+            if (!inOrder && hasBefore && hasAfter && before < after) {
+                ++outOfPlace;
+                continue;
+            }
+            write(rows[i]);
+        }
+    }
+
+    ReadRow held(sqlite3_stmt* from) const {
+        ReadRow row{sqlite3_column_int64(from, 0), {}};
+        for (int i = 1; i < sqlite3_column_count(from); ++i)
+            row.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(from, i)),
+                                    sqlite3_value_free);
+        return row;
+    }
+
+    void write(const ReadRow& row) {
+        if (!seen.insert(row.key).second)
+            return;
         write_->reset();
-        const int columns = sqlite3_column_count(read_.stmt) - 1;
-        for (int i = 0; i < columns; ++i)
-            sqlite3_bind_value(write_->handle(), i + 1, sqlite3_column_value(read_.stmt, i + 1));
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            sqlite3_bind_value(write_->handle(), static_cast<int>(i) + 1, row.values[i].get());
         write_->run();
         if (sqlite3_changes(to_) == 1)
-            copied.insert(key);
+            copied.insert(row.key);
     }
 
     PreparedStatement read_;
+    PreparedStatement step_;
     PreparedStatement firstKey_;
     sqlite3* to_;
     std::optional<Statement> write_;
@@ -224,8 +339,9 @@ bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index
 
 } // namespace
 
-RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const std::string& table,
-                      std::int64_t rootPage, const std::vector<std::string>& indexes) {
+TableSalvage salvageTable(sqlite3* from, sqlite3* to, const fs::path& file,
+                          const std::string& table, std::int64_t rootPage,
+                          const std::vector<std::string>& indexes) {
     RowsLost lost{table, 0, true};
     TableCopy copy(from, to, table);
     bool wholeTable = copy.readable();
@@ -242,8 +358,16 @@ RowsLost salvageTable(sqlite3* from, sqlite3* to, const fs::path& file, const st
         wholeIndex = keysOfIndex(from, table, index, known) || wholeIndex;
     for (const std::int64_t key : known)
         lost.rows += copy.copied.count(key) == 0 ? 1 : 0;
+    // A row out of place has its true key in an index, if one holds it; else only its count.
+    std::int64_t refused = 0;
+    for (const std::int64_t key : copy.seen)
+        refused += copy.copied.count(key) == 0 ? 1 : 0;
+    lost.rows = std::max(lost.rows, refused + copy.outOfPlace);
     lost.exact = wholeTable || wholeIndex;
-    return lost;
+    std::int64_t highest = 0;
+    for (const std::int64_t key : known)
+        highest = std::max(highest, key);
+    return {std::move(lost), highest};
 }
 
 } // namespace dao

@@ -1,8 +1,9 @@
 // The rows of a damaged table that can still be read, copied into a fresh file. The table is
 // read range by range of its row keys: the ranges are those of its leaf pages, found by reading
 // the table's interior pages straight from the file, so that a page that cannot be read costs
-// the rows on it and no others. The rows that could not be read are counted from the keys the
-// table's indexes still hold.
+// the rows on it and no others; a row whose key was damaged out of the order of its page's
+// keys costs that row alone. The rows that could not be read are counted from the keys the table's
+// indexes still hold, and from the rows passed over.
 #pragma once
 
 #include "platform/dao/maintenance.h"
@@ -16,12 +17,19 @@ struct sqlite3;
 
 namespace dao {
 
+// What was saved of one table: the rows lost, and the highest row key read or held by one of
+// its indexes (0 when none was), below which no new row may be numbered.
+struct TableSalvage {
+    RowsLost lost;
+    std::int64_t highestKey = 0;
+};
+
 // Copies every readable row of `table` (in the file `file`, open as `from`) into the table of
 // the same name in `to`, whose columns are the same. `rootPage` is the table's first page;
 // `indexes` are its indexes' names. Rows the fresh table refuses (a duplicate key, a value its
 // rules reject) count as lost.
-RowsLost salvageTable(sqlite3* from, sqlite3* to, const std::filesystem::path& file,
-                      const std::string& table, std::int64_t rootPage,
-                      const std::vector<std::string>& indexes);
+TableSalvage salvageTable(sqlite3* from, sqlite3* to, const std::filesystem::path& file,
+                          const std::string& table, std::int64_t rootPage,
+                          const std::vector<std::string>& indexes);
 
 } // namespace dao

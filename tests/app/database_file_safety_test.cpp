@@ -133,8 +133,9 @@ app::DatabaseFileSteps killingSteps(Kill kill) {
         };
         break;
     case Kill::AfterRepair:
-        s.repair = [](const fs::path& p, const fs::path& repaired) {
-            const dao::RepairReport report = dao::repairDatabase(p, repaired);
+        s.repair = [](const fs::path& p, const fs::path& repaired,
+                      const std::vector<fs::path>& keptCopies) {
+            const dao::RepairReport report = dao::repairDatabase(p, repaired, keptCopies);
             std::raise(SIGKILL);
             return report;
         };

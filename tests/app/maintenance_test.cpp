@@ -151,12 +151,14 @@ TEST(Maintenance, RepairIsReportedOnlyWhenTheFileChecksSound) {
         } else if (damage == RepairFails) {
             number = dao::kDamagedFile;
             description = "Damaged beyond repair";
-            steps.repair = [&](const fs::path&, const fs::path&) -> dao::RepairReport {
+            steps.repair = [&](const fs::path&, const fs::path&,
+                               const std::vector<fs::path>&) -> dao::RepairReport {
                 throw runtime::Error(number, description);
             };
         } else {
             // The "repaired" copy comes back without the security table.
-            steps.repair = [](const fs::path&, const fs::path& repaired) {
+            steps.repair = [](const fs::path&, const fs::path& repaired,
+                              const std::vector<fs::path>&) {
                 dao::SchemaDef schema = db::trelmorSchema();
                 schema.pop_back();
                 dao::createDatabase(repaired, schema);

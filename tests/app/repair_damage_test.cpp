@@ -1,8 +1,10 @@
 // Repair of a database file with damaged pages, reached through the Utilities menu as the
 // administrator reaches it, on a generated file of a unit's cases. Every row the engine can
-// still read is kept, in every table, with its AutoNumber counter; the damaged file is kept
-// beside the database; the message says which rows were lost, or that the repair succeeded when
-// none was; the next exit keeps the repaired file, not the damaged one, as its copy.
+// still read is kept, in every table, with its AutoNumber counter (a row whose key was damaged
+// costs that row alone); the damaged file is kept beside the database; the message says which
+// rows were lost, or that the counters could not be read and were set from the kept copies and
+// the rows, or that the repair succeeded; the next exit keeps the repaired file, not the
+// damaged one, as its copy.
 #include "core/frm_main.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
@@ -150,5 +152,218 @@ TEST(RepairDamage, KeepsEveryReadableRowAndSaysWhatWasLost) {
         StartFixture next(f.folder);
         EXPECT_NO_THROW(next.start());
         next.host.verify();
+    }
+}
+
+// One row's key on a leaf page rewritten, so that where its page is read in order the row
+// stands out of order: as a number higher than any, on a page in the middle or on the last,
+// or as the key of a row two places on. The other rows of its page are still read, each under
+// its own key, and only that row is lost, wherever it stands on its page.
+TEST(RepairDamage, LosesOnlyTheRowWhoseKeyIsOutOfOrder) {
+    enum class Cell { First, Middle };
+    enum class NewKey { AboveAll, TwoOn };
+    struct Case {
+        const char* what;
+        const char* table;
+        bool lastLeaf; // else the one in the middle
+        Cell cell;
+        NewKey key;
+    };
+    const Case cases[] = {
+        {"above all, first on a middle page", "TblGeneralInfo", false, Cell::First,
+         NewKey::AboveAll},
+        {"above all, in the middle of a middle page", "TblGeneralInfo", false, Cell::Middle,
+         NewKey::AboveAll},
+        {"above all, first on a middle page", "TblActivityInfo", false, Cell::First,
+         NewKey::AboveAll},
+        {"above all, in the middle of the last page", "TblGeneralInfo", true, Cell::Middle,
+         NewKey::AboveAll},
+        {"two on, in the middle of a middle page", "TblGeneralInfo", false, Cell::Middle,
+         NewKey::TwoOn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + ": " + c.what);
+        StartFixture f(false);
+        tools::generateDatabase(f.databaseFile(), {.cases = 1000, .referenceRows = 20, .seed = 5});
+        const TableRows before = tableRowsOf(f.databaseFile());
+        const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), c.table);
+        ASSERT_GE(leaves.size(), 3u);
+        const Leaf leaf = c.lastLeaf ? leaves.back() : leaves[leaves.size() / 2];
+        const int cell = c.cell == Cell::First ? 0 : leaf.cells / 2;
+        const std::optional<std::int64_t> damagedKey =
+            setKeyOfCell(f.databaseFile(), leaf.page, cell, 16000);
+        ASSERT_TRUE(damagedKey.has_value());
+        if (c.key == NewKey::TwoOn) { // the generated keys follow each other without a gap
+            ASSERT_TRUE(setKeyOfCell(f.databaseFile(), leaf.page, cell, *damagedKey + 2));
+        }
+        ASSERT_NE(integrityOf(f.databaseFile()), "ok");
+        core::FrmMain& main = f.start();
+        main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
+
+        const fs::path kept = f.folder / "TRELDAMAGED.MDB";
+        f.host.expectMessage("The database was repaired, but rows that could not be read were "
+                             "lost:\n" +
+                                 std::string(c.table) + ": 1 row\nThe damaged file was kept as " +
+                                 kept.string() + ".",
+                             "REPAIR LOST ROWS", controls::vbExclamation);
+        f.user->chooseMenu(main.MnuRepair);
+        ASSERT_TRUE(f.program->startUp.Db.isOpen());
+        f.host.verify();
+
+        const TableRows after = tableRowsOf(f.databaseFile());
+        EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
+        for (const auto& [table, rows] : before) {
+            SCOPED_TRACE(table);
+            if (table == "sqlite_sequence") { // no counter raised to the damaged key
+                EXPECT_EQ(valuesOf(after.at(table)), valuesOf(rows));
+                continue;
+            }
+            std::map<long long, std::string> expected = rows;
+            if (table == c.table)
+                expected.erase(*damagedKey);
+            EXPECT_EQ(after.at(table), expected);
+        }
+    }
+}
+
+namespace {
+
+// Deletes the cases numbered above `last` with their rows of every section, through a
+// connection of the test's own.
+void deleteCasesAbove(const fs::path& file, int last) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    std::string sql =
+        "BEGIN; DELETE FROM tblGeneralInfo WHERE [Record ID] > " + std::to_string(last) + ";";
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE "
+                       "m.type = 'table' AND c.name = 'Report ID'",
+                       -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        sql += "DELETE FROM \"" +
+               std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) +
+               "\" WHERE [Report ID] > " + std::to_string(last) + ";";
+    sqlite3_finalize(s);
+    EXPECT_EQ(sqlite3_exec(db, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The first canine's handler logs on and adds a case with the least the main tab needs.
+void addCaseAsHandler(StartFixture& f, core::FrmMain& main, const std::string& cad) {
+    f.user->pick(main.Combo2, tools::handlerName(1));
+    f.user->pick(main.Combo1(0), tools::canineName(1));
+    f.user->typeInto(main.TxtPassword, tools::handlerPassword(1));
+    f.user->click(main.Command1);
+    f.user->clickTab(main.SSTab1, 0);
+    if (main.CmdRecords(0).caption() == "&Add")
+        f.user->click(main.CmdRecords(0));
+    main.Text1(0).setText(cad);
+    for (const auto& [box, text] : {std::pair{1, "02/03/2021"},
+                                    {2, "0800"},
+                                    {3, "0930"},
+                                    {4, "Mall"},
+                                    {5, "1 Main St"},
+                                    {8, "Dayton"},
+                                    {9, "2"},
+                                    {10, "45402"}})
+        main.Text1(box).setText(text);
+    main.Check1(0).setValue(1);
+    main.List1(1).setSelected(0, true);
+    main.List1(0).setSelected(1, true);
+    f.user->click(main.CmdRecords(0));
+}
+
+} // namespace
+
+// The page that holds the AutoNumber counters lost after the last five cases were deleted: the
+// counters are set no lower than a copy kept beside the database shows, nor than the rows read;
+// the message says they could not be read, never that the repair succeeded.
+TEST(RepairDamage, NeverLowersTheRecordCountersAndSaysWhenItCouldNotReadThem) {
+    constexpr int kCases = 300;
+    struct Case {
+        const char* what;
+        const char* keptAs; // a copy of the file as it was before the damage, or none
+        int counter;        // what the cases' counter must be after the repair
+        const char* alsoDamaged = nullptr; // a table one of whose rows' key is damaged too
+    };
+    const Case cases[] = {
+        {"no copy kept", nullptr, kCases - 5},
+        {"the copy the last exit kept", "TRELTEMPBK.MDB", kCases},
+        {"the last backup, named in other letters", "trelbackup.mdb", kCases},
+        {"the copy the last exit kept, a row lost too", "TRELTEMPBK.MDB", kCases,
+         "TblActivityInfo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFixture f(false);
+        tools::generateDatabase(f.databaseFile(),
+                                {.cases = kCases, .referenceRows = 20, .seed = 7});
+        deleteCasesAbove(f.databaseFile(), kCases - 5);
+        if (c.keptAs != nullptr)
+            fs::copy_file(f.databaseFile(), f.file(c.keptAs));
+        const TableRows before = tableRowsOf(f.databaseFile());
+        ASSERT_EQ(firstNumber(f.databaseFile(),
+                              "SELECT seq FROM sqlite_sequence WHERE name = 'TblGeneralInfo'"),
+                  kCases);
+        zeroPage(f.databaseFile(), rootPageOf(f.databaseFile(), "sqlite_sequence"));
+        std::optional<std::int64_t> damagedKey;
+        if (c.alsoDamaged != nullptr) {
+            const std::vector<Leaf> leaves = leavesOf(f.databaseFile(), c.alsoDamaged);
+            ASSERT_GE(leaves.size(), 2u);
+            damagedKey = setKeyOfCell(f.databaseFile(), leaves[leaves.size() / 2].page, 0, 16000);
+            ASSERT_TRUE(damagedKey.has_value());
+        }
+        core::FrmMain& main = f.start();
+        main.MnuUtilities.setEnabled(true); // what the administrator's log-on does
+
+        const fs::path kept = f.folder / "TRELDAMAGED.MDB";
+        const std::string guessed =
+            "new records are numbered after the highest number found in the rows read and in the "
+            "copies kept beside the database, so the number of a record deleted since the last "
+            "copy may be given again.\nThe damaged file was kept as " +
+            kept.string() + ".";
+        if (c.alsoDamaged == nullptr)
+            f.host.expectMessage(
+                "The database was repaired, but its record counters could not be read: " + guessed,
+                "REPAIR LOST COUNTERS", controls::vbExclamation);
+        else
+            f.host.expectMessage(
+                "The database was repaired, but rows that could not be read "
+                "were lost:\n" +
+                    std::string(c.alsoDamaged) +
+                    ": 1 row\nIts record counters could not be read either: " + guessed,
+                "REPAIR LOST ROWS", controls::vbExclamation);
+        f.user->chooseMenu(main.MnuRepair);
+        ASSERT_TRUE(f.program->startUp.Db.isOpen());
+        f.host.verify();
+
+        // Every row is there but the damaged one; the counters are where the copy kept them, or
+        // at the last row.
+        const TableRows after = tableRowsOf(f.databaseFile());
+        EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
+        for (const auto& [table, rows] : before) {
+            if (table == "sqlite_sequence")
+                continue;
+            std::map<long long, std::string> expected = rows;
+            if (damagedKey && table == c.alsoDamaged)
+                expected.erase(*damagedKey);
+            EXPECT_EQ(after.at(table), expected) << table;
+        }
+        if (c.keptAs != nullptr) {
+            EXPECT_EQ(valuesOf(after.at("sqlite_sequence")),
+                      valuesOf(before.at("sqlite_sequence")));
+        }
+        EXPECT_EQ(firstNumber(f.databaseFile(),
+                              "SELECT seq FROM sqlite_sequence WHERE name = 'TblGeneralInfo'"),
+                  c.counter);
+
+        // The next case takes the number after the counter.
+        addCaseAsHandler(f, main, "NEXT-1");
+        f.host.verify();
+        EXPECT_EQ(firstNumber(f.databaseFile(),
+                              "SELECT [Record ID] FROM tblGeneralInfo WHERE [CAD Number] = ?1",
+                              "NEXT-1"),
+                  c.counter + 1);
     }
 }

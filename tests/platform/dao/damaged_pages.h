@@ -1,9 +1,12 @@
 // Damage on purpose, for the tests of repair and of a start on a damaged file: the pages of a
-// table or index as SQLite lays them out, and a page of the file overwritten with zeros.
+// table or index as SQLite lays them out, a page of the file overwritten with zeros, and one
+// row's key on a leaf page rewritten.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -73,6 +76,44 @@ inline void zeroPage(const std::filesystem::path& file, int page) {
     f.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
     const std::string zeros(static_cast<std::size_t>(pageSize), '\0');
     f.write(zeros.data(), pageSize);
+}
+
+// Rewrites, in the closed file, the row key of cell `cell` (from 0, in the page's order) of the
+// table leaf page `page` as `key`, leaving every other byte as it was. Returns the key it
+// replaced, or nothing (and writes nothing) when the page is no table leaf, has no such cell, or
+// the new key would take more or fewer bytes than the old one.
+inline std::optional<std::int64_t> setKeyOfCell(const std::filesystem::path& file, int page,
+                                                int cell, std::int64_t key) {
+    const int pageSize = firstNumber(file, "PRAGMA page_size");
+    const std::streamoff start = static_cast<std::streamoff>(page - 1) * pageSize;
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(pageSize), '\0');
+    f.seekg(start);
+    if (!f.read(bytes.data(), pageSize))
+        return std::nullopt;
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); };
+    const std::size_t header = page == 1 ? 100 : 0;
+    if (at(header) != 0x0D || cell < 0 || cell >= (at(header + 3) << 8 | at(header + 4)))
+        return std::nullopt;
+    const std::size_t pointer = header + 8 + 2 * static_cast<std::size_t>(cell);
+    std::size_t offset = at(pointer) << 8 | at(pointer + 1);
+    while (at(offset) & 0x80) // the size of the row's values comes first
+        ++offset;
+    ++offset;
+    std::int64_t old = 0;
+    std::size_t width = 0;
+    do
+        old = old << 7 | (at(offset + width) & 0x7F);
+    while (at(offset + width++) & 0x80);
+    std::string encoded; // seven bits a byte, the high bit set on all but the last
+    for (std::int64_t rest = key; encoded.empty() || rest > 0; rest >>= 7)
+        encoded.insert(encoded.begin(),
+                       static_cast<char>((rest & 0x7F) | (encoded.empty() ? 0 : 0x80)));
+    if (encoded.size() != width)
+        return std::nullopt;
+    f.seekp(start + static_cast<std::streamoff>(offset));
+    f.write(encoded.data(), static_cast<std::streamsize>(width));
+    return old;
 }
 
 } // namespace testsupport

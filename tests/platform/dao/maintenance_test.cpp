@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -115,6 +116,99 @@ TEST_F(DaoTest, RepairKeepsTheRowsAroundADamagedPageAndCountsThoseLost) {
     EXPECT_EQ(std::stoi(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))), 300);
     sqlite3_finalize(s);
     sqlite3_close(raw);
+}
+
+// A row whose key was damaged into a higher one, in the middle of a leaf page of a table
+// without an index: one no row has, or that of a row of a later page. The rows after it on the
+// page are kept, and it is counted lost, alone.
+TEST_F(DaoTest, RepairPassesOverARowWhoseKeyIsOutOfOrder) {
+    db.close();
+    runSql(file, "CREATE TABLE tblNotes (note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                 "SELECT i + 1 FROM n WHERE i < 600) INSERT INTO tblNotes SELECT printf('%0100d', "
+                 "i) FROM n");
+    const std::vector<testsupport::Leaf> leaves = testsupport::leavesOf(file, "tblNotes");
+    ASSERT_GE(leaves.size(), 3u);
+    const testsupport::Leaf leaf = leaves[leaves.size() / 2];
+    const fs::path sound = folder.path / "sound.mdb";
+    fs::copy_file(file, sound);
+    for (const std::int64_t newKey : {16000, 590}) {
+        SCOPED_TRACE(newKey);
+        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
+        const std::optional<std::int64_t> damagedKey =
+            testsupport::setKeyOfCell(file, leaf.page, leaf.cells / 2, newKey);
+        ASSERT_TRUE(damagedKey.has_value());
+        ASSERT_LT(*damagedKey, 590);
+
+        const fs::path repaired = folder.path / "repaired.mdb";
+        fs::remove(repaired);
+        const dao::RepairReport report = dao::repairDatabase(file, repaired);
+        EXPECT_TRUE(report.damaged);
+        ASSERT_EQ(report.lost.size(), 1u);
+        EXPECT_EQ(report.lost[0].table, "tblNotes");
+        EXPECT_EQ(report.lost[0].rows, 1);
+        EXPECT_TRUE(report.lost[0].exact);
+        EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
+        // Every note but the damaged row's, each once.
+        EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(DISTINCT note) FROM tblNotes"),
+                  599);
+        EXPECT_EQ(testsupport::firstNumber(repaired, "SELECT count(*) FROM tblNotes"), 599);
+        EXPECT_EQ(testsupport::firstNumber(
+                      repaired, "SELECT count(*) FROM tblNotes WHERE CAST(note AS INTEGER) = ?1",
+                      std::to_string(*damagedKey)),
+                  0);
+        EXPECT_EQ(
+            testsupport::firstNumber(repaired, "SELECT max(CAST(note AS INTEGER)) FROM tblNotes"),
+            600);
+    }
+}
+
+// The page of the AutoNumber counters lost, with the last page of the cases: the repair says it
+// could not read them and sets each no lower than the highest key the rows or an index show,
+// nor than a kept copy's; a copy that is missing, no database, or holds a counter no AutoNumber
+// can hold is passed over.
+TEST_F(DaoTest, RepairSetsUnreadableCountersFromKeysAndKeptCopies) {
+    for (int i = 1; i <= 300; ++i)
+        addCase("K-" + std::to_string(i), i % 5);
+    db.close();
+    const fs::path higher = folder.path / "higher.mdb";
+    const fs::path beyond = folder.path / "beyond.mdb";
+    const fs::path notes = folder.path / "notes.mdb";
+    for (const auto& [copy, counter] : {std::pair{higher, "310"}, {beyond, "1099511627776"}}) {
+        fs::copy_file(file, copy);
+        runSql(copy, ("UPDATE sqlite_sequence SET seq = " + std::string(counter) +
+                      " WHERE name = 'tblCase'")
+                         .c_str());
+    }
+    std::ofstream(notes) << std::string(2000, 'n');
+    testsupport::zeroPage(file, testsupport::leavesOf(file, "tblCase").back().page);
+    testsupport::zeroPage(file, testsupport::rootPageOf(file, "sqlite_sequence"));
+
+    struct Case {
+        const char* what;
+        std::vector<fs::path> copies;
+        int counter;
+    };
+    const fs::path none = folder.path / "none.mdb";
+    const Case cases[] = {
+        {"no copy", {}, 300},
+        {"copies that say nothing", {none, notes, beyond}, 300},
+        {"one copy higher", {none, notes, beyond, higher}, 310},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path repaired = folder.path / "repaired.mdb";
+        fs::remove(repaired);
+        const dao::RepairReport report = dao::repairDatabase(file, repaired, c.copies);
+        EXPECT_TRUE(report.damaged);
+        EXPECT_FALSE(report.countersRead);
+        ASSERT_EQ(report.lost.size(), 1u); // the cases of the last page
+        EXPECT_EQ(testsupport::integrityOf(repaired), "ok");
+        EXPECT_EQ(testsupport::firstNumber(
+                      repaired, "SELECT seq FROM sqlite_sequence WHERE name = 'tblCase'"),
+                  c.counter);
+        EXPECT_LT(testsupport::firstNumber(repaired, "SELECT max(rowid) FROM tblCase"), 300);
+    }
+    EXPECT_FALSE(fs::exists(none));
 }
 
 TEST(Repair, ReportsWhatItCannotRepair) {
