@@ -159,17 +159,38 @@ void removeLeftoverScratchFiles(const Path& folder) {
         fs::remove(p, ec);
 }
 
-std::string compactKeeping(core::Program& program, std::string_view keepName,
-                           const DatabaseFileSteps& steps) {
+namespace {
+
+// How the exit differs from the maintenance commands.
+struct Keeping {
+    dao::LiveDatabase::LockWait wait = dao::LiveDatabase::LockWait::AsASave;
+    bool onlyASoundFile = false;
+};
+
+// compactKeeping, and the exit's compaction; returns what the kept file could not be, or what
+// is wrong with a file the exit leaves alone.
+struct Kept {
+    std::string notKept;
+    std::string damage;
+};
+
+Kept compactAndKeep(core::Program& program, std::string_view keepName,
+                    const DatabaseFileSteps& steps, const Keeping& keeping) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
     std::optional<dao::LiveDatabase> db;
-    runStep(live, {}, live, [&] { db.emplace(live); });
+    runStep(live, {}, live, [&] { db.emplace(live, keeping.wait); });
+    if (keeping.onlyASoundFile) {
+        std::string damage;
+        runStep(live, {}, live, [&] { damage = db->damage(db::trelmorSchema()); });
+        if (!damage.empty())
+            return {{}, damage};
+    }
     const KeptEntries kept = keptEntries(program.folder(), keepName);
     if (kept.blocked) { // not ours to replace: the database file is compacted all the same
         runStep(live, {}, live, [&] { steps.compact(*db); });
-        return kept.blockedBy;
+        return {kept.blockedBy, {}};
     }
     const Path scratch = freeScratchName(program.folder(), kCompactScratchName);
     const Path keepAs = program.folder() / std::string(keepName);
@@ -183,6 +204,19 @@ std::string compactKeeping(core::Program& program, std::string_view keepName,
         throw;
     }
     return {};
+}
+
+} // namespace
+
+std::string compactKeeping(core::Program& program, std::string_view keepName,
+                           const DatabaseFileSteps& steps) {
+    return compactAndKeep(program, keepName, steps, Keeping{}).notKept;
+}
+
+std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps) {
+    return compactAndKeep(program, db::kTempFileName, steps,
+                          {dao::LiveDatabase::LockWait::Brief, true})
+        .damage;
 }
 
 void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {

@@ -5,9 +5,10 @@
 // into a scratch file of the program folder, which then takes the kept file's name; the
 // database file is then compacted in place. A repair rebuilds a copy of a damaged file aside,
 // keeps the damaged copy as the damaged file, checks the rebuilt one and writes it back through
-// the online backup. A lock another connection holds makes a step
-// fail as "in use" (error 75) with nothing lost; a scratch file never outlives its step, and
-// those of a run that died are removed by the next start or exit.
+// the online backup. A lock another connection holds is waited for as a save waits, by the exit
+// only briefly; past that the step fails as "in use" (error 75) with nothing lost. The exit
+// keeps no copy of a file it finds damaged. A scratch file never outlives its step, and those
+// of a run that died are removed by the next start or exit.
 #pragma once
 
 #include "platform/dao/maintenance.h"
@@ -62,10 +63,18 @@ void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 // them) before anything is done. When a folder, link or special file is the kept file, it is
 // left alone and only the compaction runs; the result then says what stands there ("<path> is a
 // folder"), else it is empty. Throws runtime::Error: 75 when another connection keeps the file
-// locked, 70 when the folder is read-only, the engine's or the file system's number otherwise;
-// a message names the database file or the kept file, never a scratch file.
+// locked (waited for as a save waits), 70 when the folder is read-only, the engine's or the file
+// system's number otherwise; a message names the database file or the kept file, never a
+// scratch file.
 std::string compactKeeping(core::Program& program, std::string_view keepName,
                            const DatabaseFileSteps& steps);
+
+// The exit's compaction: as compactKeeping into the temporary file, but another connection's
+// lock is waited for only briefly, and a file that fails SQLite's quick check or whose tables
+// and columns differ from the program's schema is neither compacted nor copied over the kept
+// file. Returns what is wrong with such a file ("Rowid 16000 out of order", "table T is
+// missing"); empty when the file was compacted.
+std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps);
 
 // The backup: as compactKeeping into the backup file, but when no copy can be kept there it
 // fails (75, naming the backup file and what stands under its name) before anything is done.

@@ -8,10 +8,30 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
+
+#include <filesystem>
+#include <string>
 
 namespace app {
 
 namespace {
+
+constexpr const char* kDamagedFileTitle = "DATABASE DAMAGED";
+
+std::string damagedFileMessage(const core::Program& program, const std::string& damage) {
+    const std::filesystem::path kept = runtime::files::resolve(program.folder(), db::kTempFileName);
+    std::error_code ec;
+    const bool keptIsThere =
+        std::filesystem::symlink_status(kept, ec).type() == std::filesystem::file_type::regular;
+    return "The database file " + program.path(db::kDatabaseFileName).string() +
+           " is damaged: " + damage + ".\nIt was not compacted, and " +
+           (keptIsThere ? "the copy kept from before, " + kept.string() + ", was left as it was."
+                        : std::string("no copy of it was kept.")) +
+           "\nAt the next start, log on as the administrator and choose Utilities > Repair "
+           "Database. When the program cannot start on the file, put the kept copy in its "
+           "place.";
+}
 
 [[noreturn]] void runExit(core::Program& program, bool withFileSteps,
                           const DatabaseFileSteps& steps) {
@@ -29,8 +49,16 @@ namespace {
         // A file this run never opened whole (it was missing, damaged or incomplete at start)
         // is left alone: neither compacted nor copied over the copy kept from before.
         if (withFileSteps && !s.Db.isNothing() && !s.StartUpUnfinished &&
-            p.test([&] { return databaseFileIsThere(program); }))
-            p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
+            p.test([&] { return databaseFileIsThere(program); })) {
+            // A file found damaged stays as it is, and so does the copy kept from before it.
+            std::string damage;
+            p.step([&] { damage = compactAtExit(program, steps); });
+            if (!damage.empty())
+                p.step([&] {
+                    program.screen().msgBox(damagedFileMessage(program, damage),
+                                            controls::vbCritical, kDamagedFileTitle);
+                });
+        }
         p.step([&] {
             s.Db = dao::Database{};
             s.Ws = dao::Workspace{};

@@ -75,4 +75,42 @@ inline void zeroPage(const std::filesystem::path& file, int page) {
     f.write(zeros.data(), pageSize);
 }
 
+// Gives the first row of the table leaf page `page` (numbered from 1) of the closed file the
+// rowid `rowid`, written in place: the new number must take as many bytes as the old one (both
+// from 128 to 16383, say). The row reads as it did, but its rowid is out of order, which SQLite's
+// checks report. Returns the rowid it had, or 0 when the page is no table leaf or the sizes
+// differ (nothing is written then).
+inline long long setFirstRowidOfLeaf(const std::filesystem::path& file, int page, long long rowid) {
+    const int pageSize = firstNumber(file, "PRAGMA page_size");
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(pageSize), '\0');
+    const std::streamoff start = static_cast<std::streamoff>(page - 1) * pageSize;
+    f.seekg(start);
+    f.read(bytes.data(), pageSize);
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const std::size_t header = page == 1 ? 100 : 0;
+    if (byte(header) != 0x0D) // a table's leaf page
+        return 0;
+    std::size_t at = static_cast<std::size_t>(byte(header + 8)) << 8 | byte(header + 9);
+    while (byte(at) & 0x80) // the row's size, a varint
+        ++at;
+    ++at;
+    const std::size_t rowidAt = at;
+    long long old = 0;
+    for (int n = 0; n < 9; ++n) { // the rowid, a varint of at most 9 bytes (8 here)
+        old = (old << 7) | (byte(at) & 0x7F);
+        if (!(byte(at++) & 0x80))
+            break;
+    }
+    std::string encoded;
+    for (long long v = rowid; v > 0 || encoded.empty(); v >>= 7)
+        encoded.insert(encoded.begin(),
+                       static_cast<char>((v & 0x7F) | (encoded.empty() ? 0 : 0x80)));
+    if (encoded.size() != at - rowidAt)
+        return 0;
+    f.seekp(start + static_cast<std::streamoff>(rowidAt));
+    f.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+    return old;
+}
+
 } // namespace testsupport
