@@ -191,8 +191,13 @@ std::string LiveDatabase::damage(const SchemaDef& expected) {
         const int rc = check.stmt ? sqlite3_step(check.stmt) : check.rc;
         const auto* answer = rc == SQLITE_ROW ? sqlite3_column_text(check.stmt, 0) : nullptr;
         if (rc == SQLITE_ROW && answer &&
-            std::string_view(reinterpret_cast<const char*>(answer)) != "ok")
-            return reinterpret_cast<const char*>(answer);
+            std::string_view(reinterpret_cast<const char*>(answer)) != "ok") {
+            // The finding, without the line that names the schema it is in.
+            std::string finding = reinterpret_cast<const char*>(answer);
+            if (finding.starts_with("*** ") && finding.find('\n') != std::string::npos)
+                finding.erase(0, finding.find('\n') + 1);
+            return finding;
+        }
         const int primary = rc & 0xFF;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             failSqliteOnFile(db_, rc, path_); // in use, not damaged
