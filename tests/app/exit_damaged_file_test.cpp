@@ -32,6 +32,18 @@ void putRowOutOfOrder(const fs::path& file) {
     ASSERT_NE(integrityOf(file), "ok");
 }
 
+// A unit's file of 400 cases, written once for every case of the test.
+const fs::path& fileOfCases() {
+    static const fs::path file = [] {
+        const fs::path folder = newTempFolder("exit-damage");
+        StartFixture unit;
+        addCases(unit.databaseFile(), 1, 400);
+        fs::copy_file(unit.databaseFile(), folder / "cases.mdb");
+        return folder / "cases.mdb";
+    }();
+    return file;
+}
+
 } // namespace
 
 TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
@@ -49,7 +61,7 @@ TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartFixture f;
-        addCases(f.databaseFile(), 1, 400);
+        fs::copy_file(fileOfCases(), f.databaseFile(), fs::copy_options::overwrite_existing);
         // The copy an earlier exit kept, of the file before the damage.
         fs::copy_file(f.databaseFile(), f.file("TRELTEMPBK.MDB"));
         const std::string keptBefore = bytesOf(f.file("TRELTEMPBK.MDB"));
@@ -85,4 +97,5 @@ TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
         EXPECT_EQ(entriesOf(f.folder),
                   (std::set<std::string>{db::kDatabaseFileName, "TRELTEMPBK.MDB"}));
     }
+    fs::remove_all(fileOfCases().parent_path());
 }
