@@ -4,16 +4,12 @@
 // so once, naming the damage and Repair, and the kept copy stays byte for byte as it was. A sound
 // file is compacted and kept as before.
 #include "core/frm_main.h"
-#include "tests/app/database_files_support.h"
-#include "tests/app/start_up_sequence_support.h"
-#include "tests/platform/dao/damaged_pages.h"
+#include "tests/app/damaged_file_support.h"
 
 using namespace testsupport;
 using core::ProgramEnd;
 
 namespace {
-
-constexpr long long kOutOfOrder = 16000;
 
 enum class Damage { None, RowidOutOfOrder, ColumnRenamedWhileRunning };
 
@@ -23,26 +19,6 @@ struct Case {
     const char* sql = nullptr;      // run by another program while this one runs
     const char* expected = nullptr; // what the message says of the damage
 };
-
-// A row of the middle leaf of TblGeneralInfo, whose rowids take two bytes, gets the rowid 16000.
-void putRowOutOfOrder(const fs::path& file) {
-    const std::vector<Leaf> leaves = leavesOf(file, "TblGeneralInfo");
-    ASSERT_GE(leaves.size(), 3u);
-    ASSERT_GE(setFirstRowidOfLeaf(file, leaves[leaves.size() / 2].page, kOutOfOrder), 128);
-    ASSERT_NE(integrityOf(file), "ok");
-}
-
-// A unit's file of 400 cases, written once for every case of the test.
-const fs::path& fileOfCases() {
-    static const fs::path file = [] {
-        const fs::path folder = newTempFolder("exit-damage");
-        StartFixture unit;
-        addCases(unit.databaseFile(), 1, 400);
-        fs::copy_file(unit.databaseFile(), folder / "cases.mdb");
-        return folder / "cases.mdb";
-    }();
-    return file;
-}
 
 } // namespace
 
@@ -97,5 +73,4 @@ TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
         EXPECT_EQ(entriesOf(f.folder),
                   (std::set<std::string>{db::kDatabaseFileName, "TRELTEMPBK.MDB"}));
     }
-    fs::remove_all(fileOfCases().parent_path());
 }
