@@ -161,32 +161,18 @@ void removeLeftoverScratchFiles(const Path& folder) {
 
 namespace {
 
-// How the exit differs from the maintenance commands.
-struct Keeping {
-    dao::LiveDatabase::LockWait wait = dao::LiveDatabase::LockWait::AsASave;
-    bool onlyASoundFile = false;
-};
-
-// compactKeeping, and the exit's compaction; returns what the kept file could not be, or what
-// is wrong with a file the exit leaves alone.
-struct Kept {
-    std::string notKept;
-    std::string damage;
-};
-
-Kept compactAndKeep(core::Program& program, std::string_view keepName,
-                    const DatabaseFileSteps& steps, const Keeping& keeping) {
+Compaction compactAndKeep(core::Program& program, std::string_view keepName,
+                          const DatabaseFileSteps& steps, dao::LiveDatabase::LockWait wait) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
     std::optional<dao::LiveDatabase> db;
-    runStep(live, {}, live, [&] { db.emplace(live, keeping.wait); });
-    if (keeping.onlyASoundFile) {
-        std::string damage;
-        runStep(live, {}, live, [&] { damage = db->damage(db::trelmorSchema()); });
-        if (!damage.empty())
-            return {{}, damage};
-    }
+    runStep(live, {}, live, [&] { db.emplace(live, wait); });
+    // A damaged file is left as it is, and so is the copy kept from before.
+    std::string damage;
+    runStep(live, {}, live, [&] { damage = db->damage(db::trelmorSchema()); });
+    if (!damage.empty())
+        return {{}, damage};
     const KeptEntries kept = keptEntries(program.folder(), keepName);
     if (kept.blocked) { // not ours to replace: the database file is compacted all the same
         runStep(live, {}, live, [&] { steps.compact(*db); });
@@ -208,25 +194,24 @@ Kept compactAndKeep(core::Program& program, std::string_view keepName,
 
 } // namespace
 
-std::string compactKeeping(core::Program& program, std::string_view keepName,
-                           const DatabaseFileSteps& steps) {
-    return compactAndKeep(program, keepName, steps, Keeping{}).notKept;
+Compaction compactKeeping(core::Program& program, std::string_view keepName,
+                          const DatabaseFileSteps& steps) {
+    return compactAndKeep(program, keepName, steps, dao::LiveDatabase::LockWait::AsASave);
 }
 
 std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps) {
-    return compactAndKeep(program, db::kTempFileName, steps,
-                          {dao::LiveDatabase::LockWait::Brief, true})
+    return compactAndKeep(program, db::kTempFileName, steps, dao::LiveDatabase::LockWait::Brief)
         .damage;
 }
 
-void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
+std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const KeptEntries kept = keptEntries(program.folder(), db::kBackupFileName);
     if (kept.blocked)
         throw runtime::Error(runtime::kPathFileAccess,
                              "The backup file " +
                                  (program.folder() / db::kBackupFileName).string() +
                                  " was not written: " + kept.blockedBy + ".");
-    compactKeeping(program, db::kBackupFileName, steps);
+    return compactKeeping(program, db::kBackupFileName, steps).damage;
 }
 
 dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {

@@ -1,6 +1,7 @@
 // The exit sequence: see exit_sequence.h.
 #include "app/exit_sequence.h"
 
+#include "app/damaged_file_message.h"
 #include "casestore/case_store_state.h"
 #include "casestore/close_recordsets.h"
 #include "core/procedure.h"
@@ -8,30 +9,17 @@
 #include "core/program_end.h"
 #include "db/file_names.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/files.h"
 
-#include <filesystem>
 #include <string>
 
 namespace app {
 
 namespace {
 
-constexpr const char* kDamagedFileTitle = "DATABASE DAMAGED";
-
-std::string damagedFileMessage(const core::Program& program, const std::string& damage) {
-    const std::filesystem::path kept = runtime::files::resolve(program.folder(), db::kTempFileName);
-    std::error_code ec;
-    const bool keptIsThere =
-        std::filesystem::symlink_status(kept, ec).type() == std::filesystem::file_type::regular;
-    return "The database file " + program.path(db::kDatabaseFileName).string() +
-           " is damaged: " + damage + ".\nIt was not compacted, and " +
-           (keptIsThere ? "the copy kept from before, " + kept.string() + ", was left as it was."
-                        : std::string("no copy of it was kept.")) +
-           "\nAt the next start, log on as the administrator and choose Utilities > Repair "
-           "Database. When the program cannot start on the file, put the kept copy in its "
-           "place.";
-}
+// The advice of the exit's message on a damaged file.
+constexpr const char* kRepairAtNextStart =
+    "At the next start, log on as the administrator and choose Utilities > Repair Database. When "
+    "the program cannot start on the file, put the kept copy in its place.";
 
 [[noreturn]] void runExit(core::Program& program, bool withFileSteps,
                           const DatabaseFileSteps& steps) {
@@ -55,7 +43,8 @@ std::string damagedFileMessage(const core::Program& program, const std::string& 
             p.step([&] { damage = compactAtExit(program, steps); });
             if (!damage.empty())
                 p.step([&] {
-                    program.screen().msgBox(damagedFileMessage(program, damage),
+                    program.screen().msgBox(damagedFileMessage(program, damage, db::kTempFileName,
+                                                               "compacted", kRepairAtNextStart),
                                             controls::vbCritical, kDamagedFileTitle);
                 });
         }
