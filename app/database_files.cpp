@@ -159,17 +159,24 @@ void removeLeftoverScratchFiles(const Path& folder) {
         fs::remove(p, ec);
 }
 
-std::string compactKeeping(core::Program& program, std::string_view keepName,
-                           const DatabaseFileSteps& steps) {
+namespace {
+
+Compaction compactAndKeep(core::Program& program, std::string_view keepName,
+                          const DatabaseFileSteps& steps, dao::LiveDatabase::LockWait wait) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
     std::optional<dao::LiveDatabase> db;
-    runStep(live, {}, live, [&] { db.emplace(live); });
+    runStep(live, {}, live, [&] { db.emplace(live, wait); });
+    // A damaged file is left as it is, and so is the copy kept from before.
+    std::string damage;
+    runStep(live, {}, live, [&] { damage = db->damage(db::trelmorSchema()); });
+    if (!damage.empty())
+        return {{}, damage};
     const KeptEntries kept = keptEntries(program.folder(), keepName);
     if (kept.blocked) { // not ours to replace: the database file is compacted all the same
         runStep(live, {}, live, [&] { steps.compact(*db); });
-        return kept.blockedBy;
+        return {kept.blockedBy, {}};
     }
     const Path scratch = freeScratchName(program.folder(), kCompactScratchName);
     const Path keepAs = program.folder() / std::string(keepName);
@@ -185,14 +192,26 @@ std::string compactKeeping(core::Program& program, std::string_view keepName,
     return {};
 }
 
-void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
+} // namespace
+
+Compaction compactKeeping(core::Program& program, std::string_view keepName,
+                          const DatabaseFileSteps& steps) {
+    return compactAndKeep(program, keepName, steps, dao::LiveDatabase::LockWait::AsASave);
+}
+
+std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps) {
+    return compactAndKeep(program, db::kTempFileName, steps, dao::LiveDatabase::LockWait::Brief)
+        .damage;
+}
+
+std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const KeptEntries kept = keptEntries(program.folder(), db::kBackupFileName);
     if (kept.blocked)
         throw runtime::Error(runtime::kPathFileAccess,
                              "The backup file " +
                                  (program.folder() / db::kBackupFileName).string() +
                                  " was not written: " + kept.blockedBy + ".");
-    compactKeeping(program, db::kBackupFileName, steps);
+    return compactKeeping(program, db::kBackupFileName, steps).damage;
 }
 
 dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {

@@ -5,9 +5,10 @@
 // into a scratch file of the program folder, which then takes the kept file's name; the
 // database file is then compacted in place. A repair rebuilds a copy of a damaged file aside,
 // keeps the damaged copy as the damaged file, checks the rebuilt one and writes it back through
-// the online backup. A lock another connection holds makes a step
-// fail as "in use" (error 75) with nothing lost; a scratch file never outlives its step, and
-// those of a run that died are removed by the next start or exit.
+// the online backup. A lock another connection holds is waited for as a save waits, by the exit
+// only briefly; past that the step fails as "in use" (error 75) with nothing lost. The backup,
+// the compaction and the exit keep no copy of a file they find damaged. A scratch file never
+// outlives its step, and those of a run that died are removed by the next start or exit.
 #pragma once
 
 #include "platform/dao/maintenance.h"
@@ -57,21 +58,36 @@ bool databaseFileIsThere(const core::Program& program);
 // link or special file under such a name is left alone. Never fails.
 void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 
-// Compacts the closed database file. Afterwards the file under `keepName` (the backup or the
-// temporary file) holds the database as it was, and the database file is compacted in place.
-// The kept file is the one under `keepName` itself, or else the one under another letter case
-// of it; several under other letter cases and none under `keepName` are refused (75, naming
-// them) before anything is done. When a folder, link or special file is the kept file, it is
-// left alone and only the compaction runs; the result then says what stands there ("<path> is a
-// folder"), else it is empty. Throws runtime::Error: 75 when another connection keeps the file
-// locked, 70 when the folder is read-only, the engine's or the file system's number otherwise;
-// a message names the database file or the kept file, never a scratch file.
-std::string compactKeeping(core::Program& program, std::string_view keepName,
-                           const DatabaseFileSteps& steps);
+// What a compaction did not do: empty when the database file was compacted and kept.
+struct Compaction {
+    std::string notKept; // what stands under the kept name ("<path> is a folder")
+    std::string damage;  // what is wrong with a file left alone ("Rowid 16000 out of order")
+};
+
+// Compacts the closed database file. First the file is checked: when it fails SQLite's quick
+// check or its tables and columns differ from the program's schema, nothing is written, neither
+// the database file nor the kept file, and the result says what is wrong ("Rowid 16000 out of
+// order", "table T is missing"). Otherwise the file under `keepName` (the backup or the
+// temporary file) then holds the database as it was, and the database file is compacted in
+// place. The kept file is the one under `keepName` itself, or else the one under another letter
+// case of it; several under other letter cases and none under `keepName` are refused (75,
+// naming them) before anything is done. When a folder, link or special file is the kept file, it
+// is left alone and only the compaction runs; the result then says what stands there ("<path>
+// is a folder"). Throws runtime::Error: 75 when another connection keeps the file locked (waited
+// for as a save waits), 70 when the folder is read-only, the engine's or the file system's number
+// otherwise; a message names the database file or the kept file, never a scratch file.
+Compaction compactKeeping(core::Program& program, std::string_view keepName,
+                          const DatabaseFileSteps& steps);
+
+// The exit's compaction: as compactKeeping into the temporary file, but another connection's
+// lock is waited for only briefly. Returns what is wrong with a damaged file it left alone;
+// empty when the file was compacted.
+std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps);
 
 // The backup: as compactKeeping into the backup file, but when no copy can be kept there it
 // fails (75, naming the backup file and what stands under its name) before anything is done.
-void backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
+// Returns what is wrong with a damaged file it left alone; empty when it was backed up.
+std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
 // Repairs the closed database file. When it is damaged, the copy of it as it was is kept as the
 // damaged file before anything is written back (75 when that name is taken by no plain file),

@@ -1,6 +1,7 @@
 // The exit sequence: see exit_sequence.h.
 #include "app/exit_sequence.h"
 
+#include "app/damaged_file_message.h"
 #include "casestore/case_store_state.h"
 #include "casestore/close_recordsets.h"
 #include "core/procedure.h"
@@ -9,9 +10,16 @@
 #include "db/file_names.h"
 #include "platform/runtime/error.h"
 
+#include <string>
+
 namespace app {
 
 namespace {
+
+// The advice of the exit's message on a damaged file.
+constexpr const char* kRepairAtNextStart =
+    "At the next start, log on as the administrator and choose Utilities > Repair Database. When "
+    "the program cannot start on the file, put the kept copy in its place.";
 
 [[noreturn]] void runExit(core::Program& program, bool withFileSteps,
                           const DatabaseFileSteps& steps) {
@@ -29,8 +37,17 @@ namespace {
         // A file this run never opened whole (it was missing, damaged or incomplete at start)
         // is left alone: neither compacted nor copied over the copy kept from before.
         if (withFileSteps && !s.Db.isNothing() && !s.StartUpUnfinished &&
-            p.test([&] { return databaseFileIsThere(program); }))
-            p.step([&] { compactKeeping(program, db::kTempFileName, steps); });
+            p.test([&] { return databaseFileIsThere(program); })) {
+            // A file found damaged stays as it is, and so does the copy kept from before it.
+            std::string damage;
+            p.step([&] { damage = compactAtExit(program, steps); });
+            if (!damage.empty())
+                p.step([&] {
+                    program.screen().msgBox(damagedFileMessage(program, damage, db::kTempFileName,
+                                                               "compacted", kRepairAtNextStart),
+                                            controls::vbCritical, kDamagedFileTitle);
+                });
+        }
         p.step([&] {
             s.Db = dao::Database{};
             s.Ws = dao::Workspace{};

@@ -1,6 +1,7 @@
 // The exit sequence, the one way the program ends: the case's record sets and the database are
 // closed, the database file is compacted in place without a word, the temporary file keeping a
-// copy of it as it was (see database_files.h; a file in use is left as it is), the windows are
+// copy of it as it was (see database_files.h; a file in use is left as it is, and a file found
+// damaged too, with the copy kept from before, which one message says), the windows are
 // released and the program ends by throwing ProgramEnd. It runs once: a second call, or an
 // "END" answer inside it, ends the program without running it again.
 #pragma once

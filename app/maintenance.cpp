@@ -1,12 +1,14 @@
 // The database maintenance commands: see maintenance.h.
 #include "app/maintenance.h"
 
+#include "app/damaged_file_message.h"
 #include "app/database_connection.h"
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/file_names.h"
 
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -37,6 +39,14 @@ constexpr const char* kCountersGuessed =
     "kept beside the database, so the number of a record deleted since the last copy may be "
     "given again.";
 
+// A file found damaged, which the backup or the compaction left as it was with its kept copy.
+Report damagedFileReport(const core::Program& program, const std::string& damage,
+                         std::string_view keptName, std::string_view notDone) {
+    return {damagedFileMessage(program, damage, keptName, notDone,
+                               "Choose Utilities > Repair Database to repair it."),
+            kDamagedFileTitle, controls::vbCritical};
+}
+
 Report repairReport(const core::Program& program, const dao::RepairReport& repair) {
     if (repair.lost.empty() && repair.countersRead)
         return {"Database was successfully REPAIRED.", "REPAIR SUCCESSFUL"};
@@ -64,26 +74,35 @@ Report repairReport(const core::Program& program, const dao::RepairReport& repai
 void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuBackup", core::Tail::Standard);
     p.step([&] { program.startUp.Db.close(); });
-    p.step([&] { backUpDatabaseFile(program, steps); });
-    reportAndReopen(
-        p, program,
-        {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
+    std::string damage;
+    p.step([&] { damage = backUpDatabaseFile(program, steps); });
+    if (damage.empty())
+        reportAndReopen(
+            p, program,
+            {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
+    else
+        reportAndReopen(p, program,
+                        damagedFileReport(program, damage, db::kBackupFileName, "backed up"));
 }
 
 void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuCompact", core::Tail::Standard);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
-        std::string notKept;
-        p.step([&] { notKept = compactKeeping(program, db::kTempFileName, steps); });
-        if (notKept.empty())
+        Compaction done;
+        p.step([&] { done = compactKeeping(program, db::kTempFileName, steps); });
+        if (!done.damage.empty())
+            reportAndReopen(
+                p, program,
+                damagedFileReport(program, done.damage, db::kTempFileName, "compacted"));
+        else if (done.notKept.empty())
             reportAndReopen(p, program,
                             {"Database was successfully compacted.", "COMPACT SUCCESSFUL"});
         else
             reportAndReopen(p, program,
                             {"The database was compacted, but no copy of it from before the "
                              "compaction was kept: " +
-                                 notKept + ".",
+                                 done.notKept + ".",
                              "NO COPY KEPT", controls::vbExclamation});
     }
 }

@@ -4,7 +4,9 @@
 // failure, a file in use by another connection among them, is critical and ends the program; no
 // row of the database file is lost and the backup or temporary file is a whole copy or as it
 // was. A compaction that could keep no copy, or a repair that lost rows or could not read the
-// record counters, says so instead of reporting success.
+// record counters, says so instead of reporting success. The backup and the compaction write
+// nothing on a file they find damaged: one critical message names the damage, says the kept copy
+// was left as it was and points to Repair, and the database is reopened after OK.
 #pragma once
 
 #include "app/database_files.h"

@@ -3,8 +3,9 @@
 // reference table), is ended once it is up and idle by a SIGTERM, which runs its exit sequence;
 // the figure is the time from the signal to the end of the process. The file is one in use: it
 // holds the query planner's statistics an earlier exit took. The floor is the sqlite3
-// shell doing the same file work on a copy of the same file, its start included: ".backup" of
-// the kept file, then "VACUUM"; the same calls made in C in this process are a second floor
+// shell doing the same file work on a copy of the same file, its start included: the check
+// the exit makes before it keeps a copy ("PRAGMA quick_check(1)"), ".backup" of the kept file,
+// then "VACUUM"; the same calls made in C in this process are a second floor
 // (its least time is "floor_c_min"). Each iteration is one interleaved round of the three, each
 // on a fresh copy of the file, made untimed; the program and the shell are its pair.
 #include "bench/support/generated_file.h"
@@ -142,18 +143,20 @@ double programExit(const fs::path& source) {
     return seconds;
 }
 
-// The sqlite3 shell: ".backup" of the kept file, then "VACUUM", its start included.
+// The sqlite3 shell: the quick check, ".backup" of the kept file, then "VACUUM", its start
+// included.
 double shellBackupAndVacuum(const fs::path& source) {
     const fs::path file = freshCopy(source, "shell", "live.mdb");
     const fs::path kept = file.parent_path() / "kept.mdb";
     const auto start = Clock::now();
-    awaitSuccess(spawn({"sqlite3", file.string(), ".backup '" + kept.string() + "'", "VACUUM"}),
+    awaitSuccess(spawn({"sqlite3", file.string(), "PRAGMA quick_check(1)",
+                        ".backup '" + kept.string() + "'", "VACUUM"}),
                  "the sqlite3 shell");
     return secondsSince(start);
 }
 
-// The same calls in C: the online backup from a plain connection into the kept file, then
-// VACUUM of the file.
+// The same calls in C: the quick check, the online backup from a plain connection into the kept
+// file, then VACUUM of the file.
 double plainBackupAndVacuum(const fs::path& source) {
     const fs::path file = freshCopy(source, "plain", "live.mdb");
     const fs::path kept = file.parent_path() / "kept.mdb";
@@ -161,6 +164,17 @@ double plainBackupAndVacuum(const fs::path& source) {
     sqlite3* live = nullptr;
     sqlite3* copy = nullptr;
     check(live, sqlite3_open_v2(file.c_str(), &live, SQLITE_OPEN_READWRITE, nullptr), "open");
+    {
+        sqlite3_stmt* quick = nullptr;
+        check(live, sqlite3_prepare_v2(live, "PRAGMA quick_check(1)", -1, &quick, nullptr),
+              "prepare the check");
+        const bool sound =
+            sqlite3_step(quick) == SQLITE_ROW &&
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(quick, 0)), "ok") == 0;
+        sqlite3_finalize(quick);
+        if (!sound)
+            throw std::runtime_error("the generated file fails the quick check");
+    }
     check(copy,
           sqlite3_open_v2(kept.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
           "open");

@@ -286,4 +286,25 @@ SchemaDef Catalogue::toSchema() const {
     return schema;
 }
 
+std::string tableDifference(sqlite3* db, const SchemaDef& expected) {
+    Statement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    for (const TableDef& table : expected) {
+        columns.reset();
+        columns.bindText(1, table.name);
+        std::vector<std::string> found;
+        while (columns.step())
+            found.push_back(columns.columnText(0));
+        if (found.empty())
+            return "table " + table.name + " is missing";
+        for (std::size_t i = 0; i < std::min(found.size(), table.columns.size()); ++i)
+            if (!runtime::equalsNoCase(found[i], table.columns[i].name))
+                return "table " + table.name + " has the column " + found[i] + " where " +
+                       table.columns[i].name + " belongs";
+        if (found.size() != table.columns.size())
+            return "table " + table.name + " has " + std::to_string(found.size()) +
+                   " columns, not " + std::to_string(table.columns.size());
+    }
+    return {};
+}
+
 } // namespace dao

@@ -50,6 +50,12 @@ private:
     std::vector<TableInfo> tables_;
 };
 
+// The first way the tables of the open file differ from `expected`: a table missing, or one
+// whose columns differ from those declared, by name (letter case aside), number or order, in
+// words ("table T has 3 columns, not 4"); empty when none does. Tables of the file beyond those
+// declared are not looked at. A failure to read the file's tables throws.
+std::string tableDifference(sqlite3* db, const SchemaDef& expected);
+
 // `name` as an SQLite identifier: in double quotes, inner quotes doubled.
 std::string quoteName(std::string_view name);
 

@@ -358,6 +358,12 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
         if (::access(folder.c_str(), W_OK) != 0)
             fail(kCannotOpen,
                  "The folder of the database file " + path.string() + " is read-only.");
+        // SQLite keeps its journal beside the file a link leads to: that folder must take it,
+        // or the first change cannot be written.
+        const fs::path real = fs::canonical(path, ec);
+        if (!ec && ::access(real.parent_path().c_str(), W_OK) != 0)
+            fail(kCannotOpen,
+                 "The folder of the database file " + real.string() + " is read-only.");
     }
     std::shared_ptr<Connection> c(new Connection);
     c->path_ = path;
@@ -374,6 +380,13 @@ std::shared_ptr<Connection> Connection::open(const fs::path& path, Mode mode) {
             fail(kCannotOpen, "The database file " + path.string() + " is read-only.");
         sqlite3_busy_timeout(c->db_, kLockWaitMs);
         c->catalogue_ = Catalogue::read(c->db_);
+        // A file the program will change must hold every table and column its catalogue
+        // names: one changed by another program fails here, before anything is typed for it.
+        if (mode == Mode::ReadWrite)
+            if (const std::string differs = tableDifference(c->db_, c->catalogue_.toSchema());
+                !differs.empty())
+                fail(kDamagedFile,
+                     "The database file " + path.string() + " is damaged: " + differs + ".");
         registerSqlFunctions(c->db_);
     } catch (const runtime::Error& e) {
         const int extended = sqlite3_extended_errcode(c->db_);

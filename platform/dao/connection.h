@@ -71,7 +71,10 @@ public:
     // How long a statement waits for a lock another connection holds on the file before it
     // fails with 3260: a save waits out another program's short write.
     static constexpr int kLockWaitMs = 5000;
-    // Opens an existing database file of this program; never creates one.
+    // Opens an existing database file of this program; never creates one. For reading and
+    // writing, a file that this process cannot write, or whose folder (or the folder of the file
+    // a link leads to, where SQLite makes its journal) it cannot write, is refused (3051), and
+    // so is one whose tables and columns are not those its catalogue names (3049).
     static std::shared_ptr<Connection> open(const std::filesystem::path& path, Mode mode);
     ~Connection();
     Connection(const Connection&) = delete;

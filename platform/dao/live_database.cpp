@@ -3,6 +3,7 @@
 // which changes with every commit of any other connection, in this process or another.
 #include "platform/dao/live_database.h"
 
+#include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/dao/sqlite_file.h"
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -111,7 +113,7 @@ void refreshStatistics(sqlite3* db) {
 
 } // namespace
 
-LiveDatabase::LiveDatabase(const fs::path& path) : path_(path) {
+LiveDatabase::LiveDatabase(const fs::path& path, LockWait wait) : path_(path) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec); // through a link to what it names
     if (!fs::exists(st))
@@ -122,7 +124,9 @@ LiveDatabase::LiveDatabase(const fs::path& path) : path_(path) {
         fail(kCannotOpen, path.string() + " is not a database file.");
     db_ = openSqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
     try {
-        sqlite3_busy_timeout(db_, kLockWaitMs);
+        // A save's wait is the connection's, the same for every statement.
+        sqlite3_busy_timeout(db_,
+                             wait == LockWait::AsASave ? Connection::kLockWaitMs : kLockWaitMs);
         if (sqlite3_db_readonly(db_, "main") == 1)
             fail(kCannotOpen, "The database file " + path.string() + " cannot be changed.");
         // The first read finds a file that is no database, and rolls back what a writer that
@@ -177,6 +181,35 @@ void LiveDatabase::backupTo(const fs::path& destination) {
         endTransaction(db_);
         removeWithCompanions(destination);
         throw;
+    }
+}
+
+std::string LiveDatabase::damage(const SchemaDef& expected) {
+    {
+        // One finding is enough: the check stops at the first.
+        PreparedStatement check(db_, "PRAGMA quick_check(1)");
+        const int rc = check.stmt ? sqlite3_step(check.stmt) : check.rc;
+        const auto* answer = rc == SQLITE_ROW ? sqlite3_column_text(check.stmt, 0) : nullptr;
+        if (rc == SQLITE_ROW && answer &&
+            std::string_view(reinterpret_cast<const char*>(answer)) != "ok") {
+            // The finding, without the line that names the schema it is in.
+            std::string finding = reinterpret_cast<const char*>(answer);
+            if (finding.starts_with("*** ") && finding.find('\n') != std::string::npos)
+                finding.erase(0, finding.find('\n') + 1);
+            return finding;
+        }
+        const int primary = rc & 0xFF;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            failSqliteOnFile(db_, rc, path_); // in use, not damaged
+        if (rc != SQLITE_ROW || !answer)
+            return std::string("the check of its pages failed: ") + sqlite3_errmsg(db_);
+    }
+    try {
+        return tableDifference(db_, expected);
+    } catch (const runtime::Error& e) {
+        if (e.number() == kLocked)
+            throw;
+        return "its tables cannot be read: " + e.description();
     }
 }
 

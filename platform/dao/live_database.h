@@ -2,11 +2,14 @@
 // backup, compaction in place, and a repaired copy written back through the online backup.
 // The file is changed only through SQLite and under its locking, never renamed or replaced, so
 // its mode, owner, group, links and every other process's connection stay valid. A lock held
-// by another connection is waited for briefly (kLockWaitMs); past that the step gives up with
-// 3260 and has changed nothing.
+// by another connection is waited for briefly (kLockWaitMs), or as long as a save waits for one;
+// past that the step gives up with 3260 and has changed nothing.
 #pragma once
 
+#include "platform/dao/schema_def.h"
+
 #include <filesystem>
+#include <string>
 
 struct sqlite3;
 
@@ -15,12 +18,15 @@ namespace dao {
 class LiveDatabase {
 public:
     static constexpr int kLockWaitMs = 200;
+    // How long each step waits for a lock another connection holds: briefly (kLockWaitMs), or
+    // as long as a save waits for one.
+    enum class LockWait { Brief, AsASave };
 
     // Opens an existing database file read-write, following a symbolic link; never creates
     // one. A change left unfinished by a writer that died is rolled back here. 3024 when the
     // file is missing, 3051 when it is a folder or cannot be written, 3343 when it is no
     // database, 3260 when another connection keeps it locked.
-    explicit LiveDatabase(const std::filesystem::path& path);
+    explicit LiveDatabase(const std::filesystem::path& path, LockWait wait = LockWait::Brief);
     ~LiveDatabase();
     LiveDatabase(const LiveDatabase&) = delete;
     LiveDatabase& operator=(const LiveDatabase&) = delete;
@@ -33,6 +39,12 @@ public:
     // are copied as they are, damage included. The copy is on disk when this returns; on a
     // failure nothing of it is left. Failures name the database file.
     void backupTo(const std::filesystem::path& destination);
+
+    // What keeps the file from being kept as a good copy of the database: the first finding of
+    // SQLite's quick check (a page or row out of place), or else the first way its tables
+    // differ from `expected` (see tableDifference); empty when there is none. Changes nothing.
+    // 3260 when another connection keeps the file locked.
+    std::string damage(const SchemaDef& expected);
 
     // Compacts the file in place (VACUUM), in one transaction of its own, then takes the
     // statistics the query planner chooses its indexes by (ANALYZE), where it can, and writes

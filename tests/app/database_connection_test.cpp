@@ -1,8 +1,10 @@
 // DbInit: the database file opened in a new workspace, a second call replacing the connection,
-// a missing or damaged file ending the program through the critical message; FieldType's names;
+// a missing or damaged file, or one whose changes cannot be written, ending the program through
+// the critical message; FieldType's names;
 // the scratch files of a run that died removed at the next start.
 #include "app/exit_sequence.h"
 #include "app/frm_main_start_up.h"
+#include "platform/dao/errors.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
 
@@ -49,6 +51,49 @@ TEST(DbInit, AFileThatCannotBeOpenedEndsTheProgram) {
         spoilt.expectUntouched();
         f.host.verify();
     }
+}
+
+// The database file is a link to a file the user may write, in a folder the user may not write:
+// no journal can be made there, so no save could be written. The start is refused as for a
+// read-only program folder, naming the file the link leads to, and nothing is changed.
+TEST(DbInit, AFileInAFolderThatCannotBeWrittenEndsTheProgram) {
+    DatabaseFolder f;
+    addCases(f.databaseFile(), 1, 3);
+    const fs::path elsewhere = f.folder.parent_path() / (f.folder.filename().string() + "-ro");
+    fs::create_directories(elsewhere);
+    const fs::path real = elsewhere / "real.mdb";
+    fs::rename(f.databaseFile(), real);
+    fs::create_symlink(real, f.databaseFile());
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(elsewhere.c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(::chown(real.c_str(), kNobody, kNoGroup), 0);
+    }
+    fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string before = bytesOf(real);
+    const std::set<std::string> entries = entriesOf(f.folder);
+
+    const int result = runUnprivileged(f.folder, [&] {
+        expectCritical(f.host, dao::kCannotOpen,
+                       "The folder of the database file " + real.string() + " is read-only.",
+                       "Module1-DbInit");
+        controls::Form main(f.program->screen(), "FrmMain");
+        int exits = 0;
+        showMainWindowThatExits(*f.program, main, exits);
+        bool ended = false;
+        try {
+            f.open();
+        } catch (const ProgramEnd&) {
+            ended = true;
+        }
+        return ended && exits == 1 && f.program->startUp.Db.isNothing() ? verified(f.host) : 3;
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(bytesOf(real) == before);
+    EXPECT_EQ(entriesOf(f.folder), entries);
+    EXPECT_EQ(entriesOf(elsewhere), std::set<std::string>{"real.mdb"});
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    fs::remove_all(elsewhere);
 }
 
 TEST(FieldType, NamesTheEnginesColumnTypes) {

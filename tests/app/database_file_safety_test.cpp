@@ -56,8 +56,7 @@ struct Case {
     Kill kill = Kill::None;
     AtKept atKept = AtKept::Nothing;
     const char* atKeptName = nullptr; // its name, in its letter case
-    bool renamedColumn = false;
-    bool leftovers = false; // scratch files of an earlier run and version in the folder
+    bool leftovers = false;           // scratch files of an earlier run and version in the folder
     Shown shown = Shown::Nothing;
     Size size = Size::Smaller;
 };
@@ -188,16 +187,6 @@ std::ostream& operator<<(std::ostream& out, const FileIdentity& f) {
                << f.owner << " group " << f.group;
 }
 
-int verified(controls::ScriptedHost& host) {
-    try {
-        host.verify();
-    } catch (const controls::ScriptFailure& e) {
-        std::cerr << e.what();
-        return 2;
-    }
-    return 0;
-}
-
 // A database file of 70 cases with long narratives, most of which have been deleted, so that
 // it has room to compact; written once, copied for each case.
 const fs::path& fileWithSlack() {
@@ -214,13 +203,6 @@ const fs::path& fileWithSlack() {
         return p;
     }();
     return file;
-}
-
-void runSql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
 }
 
 } // namespace
@@ -327,8 +309,6 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
          .atKept = AtKept::DanglingLink,
          .atKeptName = "TRELBACKUP.mdb",
          .shown = Shown::NotKept},
-        // A column renamed by another program.
-        {.what = "exit, a column renamed", .renamedColumn = true},
     };
     const bool root = ::geteuid() == 0;
     for (const Case& c : cases) {
@@ -349,8 +329,6 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
             fs::rename(live, file);
             fs::create_symlink(file, live);
         }
-        if (c.renamedColumn)
-            runSql(file, "ALTER TABLE TblVehicleInfo RENAME COLUMN VIN TO [Vehicle Number]");
         if (c.leftovers) {
             fs::copy_file(file, f.file("TRELCOMPACT.tmp.compacting-4242"));
             std::ofstream(f.file("TRELCOMPACT.tmp.compacting-4242-journal")) << "journal";
@@ -504,9 +482,9 @@ TEST(DatabaseFileSafety, NoCommittedRowLostAndTheFileKeepsItsPlaceModeOwnerAndLi
     fs::remove_all(fileWithSlack().parent_path());
 }
 
-// A start that fails on the file (a table dropped, a column renamed, a damaged page) ends the
-// program through its critical message; the exit then neither compacts the file this run could
-// not open whole nor puts it in the place of the last good copy.
+// A start that fails on the file (a table dropped, a column renamed in any table, a damaged page)
+// ends the program through its critical message; the exit then neither compacts the file this
+// run could not open whole nor puts it in the place of the last good copy.
 TEST(DatabaseFileSafety, AStartThatFailsLeavesTheFileAndTheKeptCopyAsTheyWere) {
     const struct {
         const char* what;
@@ -514,6 +492,11 @@ TEST(DatabaseFileSafety, AStartThatFailsLeavesTheFileAndTheKeptCopyAsTheyWere) {
     } cases[] = {
         {"a reference table dropped", "DROP TABLE TblTerrain"},
         {"a column renamed", "ALTER TABLE TblTerrain RENAME COLUMN Terrain TO Ground"},
+        // Case tables, which the start reads no row of.
+        {"a narrative column renamed",
+         "ALTER TABLE tblNarrativeInfo RENAME COLUMN Narrative TO Story"},
+        {"a vehicle column renamed",
+         "ALTER TABLE TblVehicleInfo RENAME COLUMN VIN TO [Vehicle Number]"},
         {"a damaged page", nullptr},
     };
     for (const auto& c : cases) {

@@ -3,7 +3,8 @@
 // stand-in main window whose closing runs the exit sequence, cases written into the file and
 // read back, the folder's contents, a database file that cannot be opened, a run as an
 // unprivileged user in a child process, a copy compared page for page, every table's rows
-// counted, and another process holding a connection to the file.
+// counted, SQL run on the file as another program would, and another process holding a
+// connection to the file.
 #pragma once
 
 #include "app/database_connection.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -100,6 +102,14 @@ inline void addCases(const fs::path& file, int first, int count, std::size_t nar
         narratives.update();
     }
     db.close();
+}
+
+// Runs `sql` on the file through a plain SQLite connection, as another program would.
+inline void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
 }
 
 // The CAD numbers of the file's cases, in order, and the rows of two of their sections.
@@ -209,6 +219,18 @@ inline int runUnprivileged(const fs::path& folder, const std::function<int()>& b
                 return -1;
     }
     return runAsProgramUser(body).code;
+}
+
+// For a child process: 0 when every message the script expected was shown, else 2 with what
+// went wrong on the standard error.
+inline int verified(controls::ScriptedHost& host) {
+    try {
+        host.verify();
+    } catch (const controls::ScriptFailure& e) {
+        std::cerr << e.what();
+        return 2;
+    }
+    return 0;
 }
 
 // Whether `copy` is the database `original` held, page for page: an online backup writes every

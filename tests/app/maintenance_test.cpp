@@ -8,6 +8,9 @@
 #include "platform/dao/maintenance.h"
 #include "tests/app/database_files_support.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace testsupport;
 using app::DatabaseFileSteps;
 using core::ProgramEnd;
@@ -71,6 +74,57 @@ TEST(Maintenance, TwoCompactionsInARowEachKeepTheFileAsItWasBefore) {
     }
     EXPECT_EQ(f.host.dbOpenAtMessage, (std::vector<bool>{false, false}));
     f.host.verify();
+}
+
+// Another program reading the file for three seconds (a report, say) is waited for as a save
+// waits for a lock: the backup and the compaction then do their work and say so. The exit waits
+// only briefly: it ends without a word and leaves the file and the folder as they were.
+TEST(Maintenance, BackupAndCompactionWaitForAnotherProgramAsASaveDoes) {
+    enum class Command { Backup, Compact, Exit };
+    for (Command command : {Command::Backup, Command::Compact, Command::Exit}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        DatabaseFolder f;
+        fillWithSlack(f.databaseFile());
+        const std::string before = bytesOf(f.databaseFile());
+        const Contents contents = contentsOf(f.databaseFile());
+        f.open();
+        DatabaseHolder holder(f.databaseFile(), Hold::Reading, "");
+        ASSERT_TRUE(holder.holding());
+        std::thread release([&holder] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            holder.letGo();
+        });
+        bool ended = false;
+        try {
+            if (command == Command::Backup) {
+                f.host.expectMessage(kBackupDone, "COMPACT & BACK UP SUCCESSFUL",
+                                     controls::vbInformation);
+                app::MnuBackup_Click(*f.program);
+            } else if (command == Command::Compact) {
+                f.host.expectMessage(kCompactDone, "COMPACT SUCCESSFUL", controls::vbInformation);
+                app::MnuCompact_Click(*f.program);
+            } else {
+                app::MnuExit_Click(*f.program);
+            }
+        } catch (const ProgramEnd&) {
+            ended = true;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what(); // an unexpected message, say
+        }
+        release.join();
+        f.host.verify();
+        EXPECT_EQ(ended, command == Command::Exit);
+        if (command == Command::Exit) {
+            EXPECT_TRUE(bytesOf(f.databaseFile()) == before);
+            EXPECT_EQ(entriesOf(f.folder), std::set<std::string>{db::kDatabaseFileName});
+        } else {
+            const char* kept = command == Command::Backup ? "TRELBACKUP.MDB" : "TRELTEMPBK.MDB";
+            EXPECT_TRUE(samePages(f.file(kept), before));
+            EXPECT_LT(fs::file_size(f.databaseFile()), before.size());
+            f.program->startUp.Db.close();
+        }
+        EXPECT_EQ(contentsOf(f.databaseFile()), contents);
+    }
 }
 
 TEST(Maintenance, RepairOfASoundFileKeepsEveryRow) {

@@ -116,4 +116,13 @@ inline std::optional<std::int64_t> setKeyOfCell(const std::filesystem::path& fil
     return old;
 }
 
+// Gives the first row of the table leaf page `page` (numbered from 1) of the closed file the
+// rowid `rowid`, written in place: the new number must take as many bytes as the old one (both
+// from 128 to 16383, say). The row reads as it did, but its rowid is out of order, which SQLite's
+// checks report. Returns the rowid it had, or 0 when the page is no table leaf or the sizes
+// differ (nothing is written then).
+inline long long setFirstRowidOfLeaf(const std::filesystem::path& file, int page, long long rowid) {
+    return setKeyOfCell(file, page, 0, rowid).value_or(0);
+}
+
 } // namespace testsupport
