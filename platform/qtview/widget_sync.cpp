@@ -17,6 +17,7 @@
 #include "platform/qtview/entry_model.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/text_mapping.h"
+#include "platform/qtview/tick_delegate.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -299,6 +300,7 @@ QWidget* createWidget(Control& control, QWidget* parent) {
         list->setDragEnabled(false);
         list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new TickDelegate(list));
         w = list;
         break;
     }
