@@ -3,7 +3,7 @@
 // its text and nothing selected, so the name typed is added to it instead of replacing it;
 // Ctrl+Z takes the typing back, Ctrl+Y and Ctrl+Shift+Z do it again, and "Up&date" after an
 // undo stores the narrative as it was. A picture of the tab just after the click is saved in
-// the build folder.
+// the build folder, and one of the main tab before it, each list's ticked entry its current one.
 #include "casestore/case_store_state.h"
 #include "core/frm_main.h"
 #include "core/program.h"
@@ -52,6 +52,16 @@ TEST(NarrativeInTheWindow, AClickOnItsTabKeepsTheTextAndUndoTakesTypingBack) {
     while (narrative.size() < 1700)
         narrative += "Rex indicated on the driver's door, then on the trunk of the sedan. ";
     addRow(file, "tblNarrativeInfo", {report, narrative});
+    // An activity and an agency ticked among others, each its list's current entry once the
+    // case is open.
+    addRow(file, "TblActivity", {std::string("PAT"), std::string("Patrol")});
+    const std::int32_t narcotics =
+        addRow(file, "TblActivity", {std::string("NAR"), std::string("Narcotics search")});
+    addRow(file, "TblActivity", {std::string("TRK"), std::string("Tracking")});
+    const std::int32_t columbus =
+        addRow(file, "TblAgency", {std::string("Columbus PD"), std::string("OH0250000")});
+    addRow(file, "TblActivityInfo", {report, narcotics});
+    addRow(file, "TblAgencyInfo", {report, columbus});
 
     {
         ProgramInWindows run(folder);
@@ -64,6 +74,12 @@ TEST(NarrativeInTheWindow, AClickOnItsTabKeepsTheTextAndUndoTakesTypingBack) {
         user.click(main.Command2(0));
         settle();
         ASSERT_TRUE(casestore::state(program).CaseLoaded);
+        for (controls::ListBox* list : {&main.List1(1), &main.List1(0)}) {
+            ASSERT_GE(list->listIndex(), 0) << list->reference();
+            EXPECT_TRUE(list->selected(list->listIndex())) << list->reference();
+            EXPECT_EQ(list->selCount(), 1) << list->reference();
+        }
+        EXPECT_TRUE(save(view.window(main)->grab(), "main_tab_ticked_current_rows.png"));
 
         auto* tabs = static_cast<qtview::TabControlWidget*>(view.widget(main.SSTab1));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, headerOf(tabs, 5));
