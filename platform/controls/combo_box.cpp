@@ -77,12 +77,10 @@ void ComboBox::userEdit(const std::optional<EditText::Edit>& edit,
     if (!edit || edit->text == edit_.text())
         return;
     if (kind)
-        history_.recording(edit_, *kind);
+        history_.record(edit_, edit->text, edit->caret, *kind);
     else
         history_.clear();
     edit_.assign(edit->text, edit->caret);
-    if (kind)
-        history_.recorded(edit_, *kind);
     tellUserEdit();
 }
 
@@ -184,7 +182,7 @@ void ComboBox::pasteText(std::string_view text) {
     if (!changed)
         return;
     if (history_.clears() == clears)
-        history_.push(std::move(before));
+        history_.record(before, edit_, EditHistory::Kind::Other);
     tellUserEdit();
 }
 

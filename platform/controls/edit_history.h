@@ -1,21 +1,25 @@
-// What the user's edits of one text or combo box can take back and do again: the text and
-// selection before each edit (Ctrl+Z), and those an undo left (Ctrl+Y, Ctrl+Shift+Z). Characters
-// typed one after another at the caret are one edit, so an undo takes back a run of typing. The
-// box clears its history when it gets the focus and when code sets its text, so an undo never
-// goes back past the text the box had when the user began.
+// What the user's edits of one text or combo box can take back and do again. Each edit is kept
+// as what it changed (the place, the characters it removed and those it put there, and the
+// selection before and after), not as a copy of the whole text, so a long text edited often
+// costs only its edits. Characters typed one after another at the caret are one edit, and so
+// are characters erased one after another, so an undo takes back a run of typing. The box
+// clears its history when it gets the focus and when code sets its text, so an undo never goes
+// back past the text the box had when the user began.
 #pragma once
 
 #include "platform/controls/edit_text.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace controls {
 
 class EditHistory {
 public:
-    // A text with its selection, as it stood.
+    // A text with its selection, as an undo or a redo leaves it.
     struct State {
         std::string text;
         int anchor = 0;
@@ -34,31 +38,41 @@ public:
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
 
-    // Called before the user's edit changes `now`: remembers it (unless the edit goes on a run
-    // of its kind) and forgets what could be done again.
-    void recording(const EditText& now, Kind kind);
-    // Called after the edit: where a run stands, so that the next key of its kind joins it.
-    void recorded(const EditText& now, Kind kind);
-    // Remembers a state taken before an edit that has changed the text since.
-    void push(State before);
+    // Called before the user's edit turns `now` into `after` with the caret at `afterCaret`:
+    // keeps the edit (joined to a run of its kind where it goes on one) and forgets what could
+    // be done again.
+    void record(const EditText& now, std::string_view after, int afterCaret, Kind kind);
+    // The same for an edit already made in place, from a copy of what was before it.
+    void record(const State& before, const EditText& after, Kind kind);
 
-    // The state to go back to, with `now` kept for a redo; none when there is nothing to undo
-    // or the state is longer than `maxLength` (> 0) allows.
+    // The text and selection before the last edit, which moves to the redo side; none when
+    // there is nothing to undo or the text would be longer than `maxLength` (> 0) allows.
     std::optional<State> undo(const EditText& now, int maxLength);
-    // The state an undo left, with `now` kept for an undo; none as for undo().
+    // The text and selection after the edit last undone; none as for undo().
     std::optional<State> redo(const EditText& now, int maxLength);
 
     static State stateOf(const EditText& text);
 
 private:
-    static std::optional<State> step(std::vector<State>& from, std::vector<State>& to,
-                                     const EditText& now, int maxLength);
+    struct Step {
+        std::size_t at = 0; // byte where the edit starts
+        std::string removed;
+        std::string inserted;
+        int anchorBefore = 0;
+        int caretBefore = 0;
+        int caretAfter = 0;
+    };
 
-    std::vector<State> undo_;
-    std::vector<State> redo_;
+    void add(std::string_view before, int anchor, int caret, int length, std::string_view after,
+             int afterCaret, Kind kind);
+    // Joins the step to the last one where both are of a run and the step goes on from it.
+    bool joins(const Step& step, Kind kind);
+
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
+    unsigned long clears_ = 0;
     // A run of typing or erasing that the next key of its kind joins: its caret and length
     // after it.
-    unsigned long clears_ = 0;
     bool runOpen_ = false;
     Kind runKind_ = Kind::Other;
     int runCaret_ = 0;

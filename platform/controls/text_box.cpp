@@ -20,10 +20,8 @@ void TextBox::changeText(const std::optional<EditText::Edit>& edit,
     if (!kind)
         history_.clear();
     else if (changed)
-        history_.recording(edit_, *kind);
+        history_.record(edit_, edit->text, edit->caret, *kind);
     edit_.assign(edit->text, edit->caret);
-    if (kind && changed)
-        history_.recorded(edit_, *kind);
     notify(Property::Text);
     if (changed)
         fire(on().change);
@@ -176,7 +174,7 @@ void TextBox::typePasted(std::string_view text) {
     if (!changed)
         return;
     if (history_.clears() == clears)
-        history_.push(std::move(before));
+        history_.record(before, edit_, EditHistory::Kind::Other);
     notify(Property::Text);
     fire(on().change);
 }

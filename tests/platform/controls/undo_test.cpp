@@ -74,6 +74,27 @@ TEST_F(UndoTest, UndoWalksBackEditByEditToTheTextOnEntryAndRedoWalksForward) {
     EXPECT_EQ(box.text(), "Rex ran far");
 }
 
+// A typed paste is one edit; Delete pressed in a row is one edit; characters beyond ASCII come
+// back whole.
+TEST_F(UndoTest, TypedPastesDeletesInARowAndWideCharactersUndo) {
+    box.setPasteTyped(true);
+    user.paste("Größe\r\nnext line");
+    user.type("ü");
+    user.press(vbKeyHome);
+    user.press(vbKeyDelete);
+    user.press(vbKeyDelete);
+    ASSERT_EQ(box.text(), "ößeü");
+    const std::vector<std::string> back = {"Größeü", "Größe", ""};
+    for (const std::string& expected : back) {
+        undo();
+        EXPECT_EQ(box.text(), expected);
+    }
+    for (int i = 0; i < 3; ++i)
+        redoY();
+    EXPECT_EQ(box.text(), "ößeü");
+    EXPECT_EQ(box.selStart(), 0);
+}
+
 // What the box had when it got the focus is as far back as an undo goes; code setting the text
 // (a case loaded, a tab blanked) forgets every edit; a locked box has nothing to undo.
 TEST_F(UndoTest, FocusCodeAndLockedEndTheHistory) {
