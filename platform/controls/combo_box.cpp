@@ -136,9 +136,7 @@ void ComboBox::typeCharacter(int keyAscii) {
     }
     if (!locked_)
         userEdit(edit_.typing(keyAscii, false, 0),
-                 keyAscii != kAsciiBackspace ? EditHistory::Kind::Typing
-                 : edit_.selLength() > 0     ? EditHistory::Kind::Other
-                                             : EditHistory::Kind::Erasing);
+                 EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
 }
 
 void ComboBox::pressNavigationKey(int keyCode, int shift) {
@@ -157,8 +155,7 @@ void ComboBox::pressNavigationKey(int keyCode, int shift) {
         return;
     case vbKeyDelete:
         if (editable())
-            userEdit(edit_.deleting(),
-                     edit_.selLength() > 0 ? EditHistory::Kind::Other : EditHistory::Kind::Erasing);
+            userEdit(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
         return;
     default:
         if (edit_.moveCaret(keyCode, shift))

@@ -27,6 +27,12 @@ bool isRedoKey(int keyCode, int shift) {
            (keyCode == kKeyZ && (shift & kModifiers) == (kCtrlMask | kShiftMask));
 }
 
+EditHistory::Kind EditHistory::kindOfKey(const EditText& now, bool erases) {
+    if (!erases)
+        return Kind::Typing;
+    return now.selLength() > 0 ? Kind::Other : Kind::Erasing;
+}
+
 EditHistory::State EditHistory::stateOf(const EditText& text) {
     return {text.text(), text.anchor(), text.caret()};
 }

@@ -35,8 +35,10 @@ public:
     // Counts the clears, so that an edit spanning handlers can tell that code set the text
     // meanwhile.
     unsigned long clears() const { return clears_; }
-    bool canUndo() const { return !undo_.empty(); }
-    bool canRedo() const { return !redo_.empty(); }
+    // The kind of edit a key makes in `now`: a character starts or goes on a run of typing;
+    // Backspace and Delete (`erases`) go on a run of erasing, or erase a selection as an edit
+    // of its own.
+    static Kind kindOfKey(const EditText& now, bool erases);
 
     // Called before the user's edit turns `now` into `after` with the caret at `afterCaret`:
     // keeps the edit (joined to a run of its kind where it goes on one) and forgets what could

@@ -114,20 +114,10 @@ void TextBox::setSelText(const std::string& v) {
     changeText(edit_.replacingSelection(v), std::nullopt);
 }
 
-namespace {
-// The kind of edit a key makes: a character starts or goes on a run of typing; Backspace and
-// Delete go on a run of erasing, or erase a selection as an edit of its own.
-EditHistory::Kind kindOfKey(const EditText& edit, bool erases) {
-    if (!erases)
-        return EditHistory::Kind::Typing;
-    return edit.selLength() > 0 ? EditHistory::Kind::Other : EditHistory::Kind::Erasing;
-}
-} // namespace
-
 void TextBox::typeCharacter(int keyAscii) {
     if (!locked_)
         changeText(edit_.typing(keyAscii, multiLine_, maxLength_),
-                   kindOfKey(edit_, keyAscii == kAsciiBackspace));
+                   EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
 }
 
 void TextBox::undo(bool redo) {
@@ -149,7 +139,7 @@ void TextBox::pressNavigationKey(int keyCode, int shift) {
         undo(isRedoKey(keyCode, shift));
     } else if (keyCode == vbKeyDelete) {
         if (!locked_)
-            changeText(edit_.deleting(), kindOfKey(edit_, true));
+            changeText(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
     } else if (edit_.moveCaret(keyCode, shift)) {
         notify(Property::Selection);
     }
