@@ -117,6 +117,7 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {LB(8), "Select Wind Types by clicking on all that apply."},
     // Drugs.
     {C(10), "Select the type of drug from this drop down list."},
+    {C(11), "Select the Unit of Measure for this drug from the drop down list."},
     {T(32), "Enter the quantity of the above drug that was found."},
     {T(34), "This is a calculated field based on the drug table ( value X quantity found).  "},
     {T(35), "Enter the location where the above drug was found. "},

@@ -28,16 +28,21 @@ void ComboBox::applyStyle(unsigned styles) {
 }
 
 void ComboBox::setLocked(bool v) {
+    if (v)
+        history_.clear();
     locked_ = v;
     notify(Property::Other);
 }
 
 void ComboBox::currentEntryRemoved() {
-    if (style_ == vbComboDropdownList)
+    if (style_ == vbComboDropdownList) {
+        history_.clear();
         edit_.assign("", 0);
+    }
 }
 
 void ComboBox::entriesCleared() {
+    history_.clear();
     edit_.assign("", 0);
 }
 
@@ -45,6 +50,7 @@ void ComboBox::setListIndex(int v) {
     if (!listIndexChanges(v))
         return;
     listIndex_ = v;
+    history_.clear();
     edit_.assignSelected(v >= 0 ? items_.at(v).text : std::string());
     notify(Property::ListIndex);
     notify(Property::Text);
@@ -62,14 +68,34 @@ void ComboBox::setText(const std::string& v) {
         setListIndex(found);
         return;
     }
-    userEdit(EditText::Edit{v, 0});
+    history_.clear();
+    userEdit(EditText::Edit{v, 0}, std::nullopt);
 }
 
-void ComboBox::userEdit(const std::optional<EditText::Edit>& edit) {
+void ComboBox::userEdit(const std::optional<EditText::Edit>& edit,
+                        std::optional<EditHistory::Kind> kind) {
     if (!edit || edit->text == edit_.text())
         return;
+    if (kind)
+        history_.record(edit_, edit->text, edit->caret, *kind);
+    else
+        history_.clear();
     edit_.assign(edit->text, edit->caret);
     tellUserEdit();
+}
+
+void ComboBox::undo(bool redo) {
+    if (!editable())
+        return;
+    std::optional<EditHistory::State> s = redo ? history_.redo(edit_, 0) : history_.undo(edit_, 0);
+    if (!s)
+        return;
+    const bool changed = s->text != edit_.text();
+    edit_.assign(std::move(s->text), s->anchor, s->caret);
+    if (changed)
+        tellUserEdit();
+    else
+        notify(Property::Selection);
 }
 
 void ComboBox::tellUserEdit() {
@@ -97,7 +123,7 @@ void ComboBox::setSelLength(int v) {
 void ComboBox::setSelText(const std::string& v) {
     if (style_ == vbComboDropdownList)
         raise(kTextReadOnly);
-    userEdit(edit_.replacingSelection(v));
+    userEdit(edit_.replacingSelection(v), std::nullopt);
 }
 
 void ComboBox::typeCharacter(int keyAscii) {
@@ -109,10 +135,15 @@ void ComboBox::typeCharacter(int keyAscii) {
         return;
     }
     if (!locked_)
-        userEdit(edit_.typing(keyAscii, false, 0));
+        userEdit(edit_.typing(keyAscii, false, 0),
+                 EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
 }
 
 void ComboBox::pressNavigationKey(int keyCode, int shift) {
+    if (isUndoKey(keyCode, shift) || isRedoKey(keyCode, shift)) {
+        undo(isRedoKey(keyCode, shift));
+        return;
+    }
     switch (keyCode) {
     case vbKeyUp:
         if (listIndex_ > 0)
@@ -124,7 +155,7 @@ void ComboBox::pressNavigationKey(int keyCode, int shift) {
         return;
     case vbKeyDelete:
         if (editable())
-            userEdit(edit_.deleting());
+            userEdit(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
         return;
     default:
         if (edit_.moveCaret(keyCode, shift))
@@ -136,25 +167,33 @@ void ComboBox::pasteText(std::string_view text) {
     if (!editable())
         return;
     if (!pasteTyped_) {
-        userEdit(edit_.pasting(text, false, 0));
+        userEdit(edit_.pasting(text, false, 0), EditHistory::Kind::Other);
         return;
     }
+    EditHistory::State before = EditHistory::stateOf(edit_);
+    const unsigned long clears = history_.clears();
     bool changed = false;
     typePaste(
         *this, text, false, [this] { return editable(); }, pasteIndex_,
         [&](int key) { changed |= editable() && edit_.typeInPlace(key, false, 0); });
-    if (changed)
-        tellUserEdit();
+    if (!changed)
+        return;
+    if (history_.clears() == clears)
+        history_.record(before, edit_, EditHistory::Kind::Other);
+    tellUserEdit();
 }
 
 void ComboBox::cutSelection() {
     if (editable())
-        userEdit(edit_.cutting());
+        userEdit(edit_.cutting(), EditHistory::Kind::Other);
 }
 
 void ComboBox::userClick() {}
 
-void ComboBox::selectOnEntry() {
+void ComboBox::focusEntered(bool byKeyboardOrCode) {
+    history_.clear();
+    if (!byKeyboardOrCode)
+        return;
     edit_.selectAll();
     notify(Property::Selection);
 }

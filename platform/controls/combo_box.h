@@ -2,9 +2,11 @@
 // item data. Choosing an entry, by code or by the user, sets the text and raises Click only;
 // ListIndex -1 empties the text; assigning Text raises Change (the selection drops first,
 // silently); a user's edit drops the selection silently, then raises Change. No event for an
-// unchanged value.
+// unchanged value. The user's edits of the text undo and redo as in a text box; code changing
+// the text (assigning it, choosing an entry, clearing the list) forgets them.
 #pragma once
 
+#include "platform/controls/edit_history.h"
 #include "platform/controls/edit_text.h"
 #include "platform/controls/items_control.h"
 
@@ -58,7 +60,7 @@ public:
     void pressNavigationKey(int keyCode, int shift) override;
     void pasteText(std::string_view text) override;
     void cutSelection() override;
-    void selectOnEntry() override;
+    void focusEntered(bool byKeyboardOrCode) override;
 
     // Whether a paste into the text is typed, each character offered to KeyPress first, as in
     // a text box (TextBox::setPasteTyped); pasteIndex() as there.
@@ -73,8 +75,11 @@ private:
     // Whether the text takes edits: not on a drop-down list, nor while Locked.
     bool editable() const { return style_ != vbComboDropdownList && !locked_; }
     // Takes a changed text: the selection drops silently, then Change. An unchanged text
-    // changes nothing, the caret included.
-    void userEdit(const std::optional<EditText::Edit>& edit);
+    // changes nothing, the caret included. A user's edit (`kind` set) goes into the undo
+    // history; code's clears it.
+    void userEdit(const std::optional<EditText::Edit>& edit, std::optional<EditHistory::Kind> kind);
+    // Ctrl+Z, or with `redo` Ctrl+Y.
+    void undo(bool redo);
     // The text was edited by the user: the selection drops silently, then Change.
     void tellUserEdit();
     void currentEntryRemoved() override;
@@ -83,6 +88,7 @@ private:
     int style_ = vbComboDropdown;
     bool locked_ = false;
     EditText edit_;
+    EditHistory history_;
     bool pasteTyped_ = false;
     int pasteIndex_ = -1;
 };

@@ -139,8 +139,10 @@ public:
     virtual void cutSelection();
     // A mouse click: the control's own reaction after the focus moved (check box toggle...).
     virtual void userClick();
-    // Entered by the keyboard or by code: a text or combo box selects its whole text.
-    virtual void selectOnEntry() {}
+    // The focus arrived, by the keyboard or by code (else by the mouse): a text or combo box
+    // starts a new undo history, and entered by the keyboard or by code a one-line box selects
+    // its whole text while a multi-line box puts the caret at the end of it.
+    virtual void focusEntered(bool byKeyboardOrCode) { (void)byKeyboardOrCode; }
 
 protected:
     void notify(Property p) override;

@@ -34,6 +34,11 @@ void EditText::assign(std::string text, int caret) {
     caret_ = anchor_ = std::clamp(caret, 0, length_);
 }
 
+void EditText::assign(std::string text, int anchor, int caret) {
+    assign(std::move(text), caret);
+    anchor_ = std::clamp(anchor, 0, length_);
+}
+
 void EditText::assignSelected(std::string text) {
     assign(std::move(text), 0);
     selectAll();

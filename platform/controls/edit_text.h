@@ -31,6 +31,8 @@ public:
 
     // Takes the text with the caret kept within it and nothing selected.
     void assign(std::string text, int caret);
+    // Takes the text with the selection from `anchor` to `caret`, each kept within it.
+    void assign(std::string text, int anchor, int caret);
     // Takes the text, all of it selected.
     void assignSelected(std::string text);
     // Selects the whole text, the caret at its end.

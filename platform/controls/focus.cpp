@@ -28,8 +28,7 @@ void Screen::transferFocus(Control& target, FocusBy by) {
     pendingGotFocus_ = nullptr;
     if (focused_ != &target)
         return; // LostFocus made the target unable to hold the focus
-    if (by == FocusBy::KeyboardOrCode)
-        target.selectOnEntry();
+    target.focusEntered(by == FocusBy::KeyboardOrCode);
     target.fire(target.on().gotFocus);
 }
 

@@ -1,5 +1,5 @@
-// The text box's editing: see text_box.h. Typing and pasting respect Locked and MaxLength;
-// code assignments do not.
+// The text box's editing: see text_box.h. Typing, pasting and undoing respect Locked and
+// MaxLength; code assignments do not.
 #include "platform/controls/text_box.h"
 
 #include "platform/controls/errors.h"
@@ -12,10 +12,15 @@ namespace controls {
 TextBox::TextBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
-void TextBox::changeText(const std::optional<EditText::Edit>& edit) {
+void TextBox::changeText(const std::optional<EditText::Edit>& edit,
+                         std::optional<EditHistory::Kind> kind) {
     if (!edit)
         return;
     const bool changed = edit->text != edit_.text();
+    if (!kind)
+        history_.clear();
+    else if (changed)
+        history_.record(edit_, edit->text, edit->caret, *kind);
     edit_.assign(edit->text, edit->caret);
     notify(Property::Text);
     if (changed)
@@ -24,7 +29,9 @@ void TextBox::changeText(const std::optional<EditText::Edit>& edit) {
 
 void TextBox::setText(const std::string& v) {
     if (v != edit_.text())
-        changeText(EditText::Edit{v, 0});
+        changeText(EditText::Edit{v, 0}, std::nullopt);
+    else
+        history_.clear();
 }
 
 void TextBox::applyStyle(unsigned styles) {
@@ -64,6 +71,8 @@ void TextBox::setAlignment(int v) {
 }
 
 void TextBox::setLocked(bool v) {
+    if (v)
+        history_.clear();
     changeProperty(locked_, v, Property::Other);
 }
 
@@ -102,18 +111,35 @@ void TextBox::setSelLength(int v) {
 }
 
 void TextBox::setSelText(const std::string& v) {
-    changeText(edit_.replacingSelection(v));
+    changeText(edit_.replacingSelection(v), std::nullopt);
 }
 
 void TextBox::typeCharacter(int keyAscii) {
     if (!locked_)
-        changeText(edit_.typing(keyAscii, multiLine_, maxLength_));
+        changeText(edit_.typing(keyAscii, multiLine_, maxLength_),
+                   EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
+}
+
+void TextBox::undo(bool redo) {
+    if (locked_)
+        return;
+    std::optional<EditHistory::State> s =
+        redo ? history_.redo(edit_, maxLength_) : history_.undo(edit_, maxLength_);
+    if (!s)
+        return;
+    const bool changed = s->text != edit_.text();
+    edit_.assign(std::move(s->text), s->anchor, s->caret);
+    notify(Property::Text);
+    if (changed)
+        fire(on().change);
 }
 
 void TextBox::pressNavigationKey(int keyCode, int shift) {
-    if (keyCode == vbKeyDelete) {
+    if (isUndoKey(keyCode, shift) || isRedoKey(keyCode, shift)) {
+        undo(isRedoKey(keyCode, shift));
+    } else if (keyCode == vbKeyDelete) {
         if (!locked_)
-            changeText(edit_.deleting());
+            changeText(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
     } else if (edit_.moveCaret(keyCode, shift)) {
         notify(Property::Selection);
     }
@@ -125,27 +151,38 @@ void TextBox::pasteText(std::string_view text) {
     if (pasteTyped_)
         typePasted(text);
     else
-        changeText(edit_.pasting(text, multiLine_, maxLength_));
+        changeText(edit_.pasting(text, multiLine_, maxLength_), EditHistory::Kind::Other);
 }
 
 void TextBox::typePasted(std::string_view text) {
+    EditHistory::State before = EditHistory::stateOf(edit_);
+    const unsigned long clears = history_.clears();
     bool changed = false;
     typePaste(
         *this, text, multiLine_, [this] { return !locked_; }, pasteIndex_,
         [&](int key) { changed |= !locked_ && edit_.typeInPlace(key, multiLine_, maxLength_); });
     if (!changed)
         return;
+    if (history_.clears() == clears)
+        history_.record(before, edit_, EditHistory::Kind::Other);
     notify(Property::Text);
     fire(on().change);
 }
 
 void TextBox::cutSelection() {
     if (!locked_)
-        changeText(edit_.cutting());
+        changeText(edit_.cutting(), EditHistory::Kind::Other);
 }
 
-void TextBox::selectOnEntry() {
-    edit_.selectAll();
+void TextBox::focusEntered(bool byKeyboardOrCode) {
+    history_.clear();
+    if (!byKeyboardOrCode)
+        return;
+    // A multi-line box holds text that one key must not replace whole.
+    if (multiLine_)
+        edit_.setSelStart(edit_.length());
+    else
+        edit_.selectAll();
     notify(Property::Selection);
 }
 

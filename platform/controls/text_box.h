@@ -1,11 +1,15 @@
 // The text box: single or multi-line text with a caret and a selection, Locked, MaxLength
 // (limits typing and pasting only, 0 = no limit) and PasswordChar (display only). Positions
-// and lengths count characters. Assigning Text raises Change when the text changes. A box that
+// and lengths count characters. Assigning Text raises Change when the text changes. The user's
+// edits since the box got the focus can be taken back (Ctrl+Z) and done again (Ctrl+Y,
+// Ctrl+Shift+Z), each undo one edit with one Change, within MaxLength; code setting the text
+// or locking the box forgets them. A box that
 // filters its keys can have pastes typed: each pasted character then goes through KeyPress as a
 // typed one does, so that a paste puts into the box nothing that typing could not.
 #pragma once
 
 #include "platform/controls/control.h"
+#include "platform/controls/edit_history.h"
 #include "platform/controls/edit_text.h"
 
 #include <string>
@@ -78,14 +82,19 @@ public:
     void pressNavigationKey(int keyCode, int shift) override;
     void pasteText(std::string_view text) override;
     void cutSelection() override;
-    void selectOnEntry() override;
+    void focusEntered(bool byKeyboardOrCode) override;
 
 private:
-    // Takes an edit: Change when the text changed, the view told in any case.
-    void changeText(const std::optional<EditText::Edit>& edit);
+    // Takes an edit: Change when the text changed, the view told in any case. A user's edit
+    // (`kind` set) goes into the undo history; code's clears it.
+    void changeText(const std::optional<EditText::Edit>& edit,
+                    std::optional<EditHistory::Kind> kind);
+    // Ctrl+Z, or with `redo` Ctrl+Y.
+    void undo(bool redo);
     void typePasted(std::string_view text);
 
     EditText edit_;
+    EditHistory history_;
     bool multiLine_ = false;
     int scrollBars_ = vbSBNone;
     int alignment_ = vbLeftJustify;

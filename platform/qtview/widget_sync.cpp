@@ -17,6 +17,7 @@
 #include "platform/qtview/entry_model.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/text_mapping.h"
+#include "platform/qtview/tick_delegate.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -29,11 +30,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace qtview {
 
@@ -222,17 +225,28 @@ void syncListBox(const ListBox& model, QListView& list) {
     }
 }
 
+// The pixels a cell's text needs in the table's font, with the margins the style leaves on
+// either side of an item's text and the grid line.
+int cellWidthNeeded(const QTableWidget& table, const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    return table.fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+// Where a grid item keeps the width its text needs, measured when the text was set.
+constexpr int kNeededWidthRole = Qt::UserRole + 1;
+
 void syncGrid(const Grid& model, QTableWidget& table) {
     if (table.rowCount() != model.rows())
         table.setRowCount(model.rows());
     if (table.columnCount() != model.cols())
         table.setColumnCount(model.cols());
     const QColor fixedFace = toQColor(kButtonFace);
-    for (int c = 0; c < model.cols(); ++c) {
-        const int width = pixels(model.colWidth(c));
-        if (table.columnWidth(c) != width)
-            table.setColumnWidth(c, width);
-    }
+    // A column is shown at least as wide as its widest text needs in this font, so that no
+    // header or cell is cut; the grid scrolls sideways when the columns outgrow it.
+    std::vector<int> needed(static_cast<std::size_t>(model.cols()), 0);
     for (int r = 0; r < model.rows(); ++r) {
         for (int c = 0; c < model.cols(); ++c) {
             const bool fixed = r < model.fixedRows() || c < model.fixedCols();
@@ -243,14 +257,23 @@ void syncGrid(const Grid& model, QTableWidget& table) {
                 table.setItem(r, c, item);
             }
             const QString text = qt(model.textMatrix(r, c));
-            if (item->text() != text)
+            if (item->text() != text || !item->data(kNeededWidthRole).isValid()) {
                 item->setText(text);
+                item->setData(kNeededWidthRole, cellWidthNeeded(table, text));
+            }
+            int& need = needed[static_cast<std::size_t>(c)];
+            need = std::max(need, item->data(kNeededWidthRole).toInt());
             const Qt::Alignment align = gridAlignment(
                 fixed && r < model.fixedRows() ? model.fixedAlignment(c) : model.colAlignment(c));
             if (item->textAlignment() != static_cast<int>(align))
                 item->setTextAlignment(align);
             item->setBackground(fixed ? QBrush(fixedFace) : QBrush());
         }
+    }
+    for (int c = 0; c < model.cols(); ++c) {
+        const int width = std::max(pixels(model.colWidth(c)), needed[static_cast<std::size_t>(c)]);
+        if (table.columnWidth(c) != width)
+            table.setColumnWidth(c, width);
     }
     if (table.currentRow() != model.row() || table.currentColumn() != model.col())
         table.setCurrentCell(model.row(), model.col());
@@ -299,6 +322,7 @@ QWidget* createWidget(Control& control, QWidget* parent) {
         list->setDragEnabled(false);
         list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new TickDelegate(list));
         w = list;
         break;
     }

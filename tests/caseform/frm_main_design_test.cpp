@@ -297,7 +297,7 @@ TEST_F(FrmMainDesignTest, ControlsCarryTheirDesignTooltips) {
         {&form.CmdRecords(7), "Click here to cancel operation. "},
         {&form.CmdRecords(8), ""},
         {&form.Combo1(15), ""},
-        {&form.Combo1(11), ""},
+        {&form.Combo1(11), "Select the Unit of Measure for this drug from the drop down list."},
         {&form.TxtPassword, "Enter your password here."},
     };
     for (const auto& [control, text] : cases)

@@ -304,6 +304,7 @@ TEST_F(RecordBar, LoadedConditionsShowTheirLastTickedEntry) {
 
 TEST_F(RecordBar, WholeCaseDeleteRemovesTheLoadedCaseOnly) {
     openFromPicker(kCaseNumber);
+    ASSERT_TRUE(main().MnuFieldReport.enabled());
     const long long other = casesNamed(kOtherCanineCase);
     main().List3.addItem(kCaseNumber);
     main().List3.addItem("X-9");
@@ -321,6 +322,8 @@ TEST_F(RecordBar, WholeCaseDeleteRemovesTheLoadedCaseOnly) {
     for (int i = 1; i <= 7; ++i)
         EXPECT_FALSE(bar(i).enabled()) << i;
     EXPECT_TRUE(main().MnuSearch.enabled());
+    // The deleted case can no longer be printed.
+    EXPECT_FALSE(main().MnuFieldReport.enabled());
 
     // With no case loaded the delete removes nothing and says nothing.
     const long long before = allCaseRows();

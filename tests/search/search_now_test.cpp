@@ -186,6 +186,26 @@ TEST_F(SearchNow, AConditionListQuotesTheFirst256CharactersOfALongQuery) {
     expectReturnedToNormal();
 }
 
+// A search that finds no common case chooses the main tab while search entry still holds, so
+// the tab change sets the record bar as search entry does, bringing its buttons to the front
+// again (the date picker, laid over the tabs, reaches down over them); only then does search
+// entry end.
+TEST_F(SearchNow, NoCommonCaseChoosesTheMainTabBeforeSearchEntryEnds) {
+    clearSearch();
+    user.clickTab(main().SSTab1, caseform::sectionDef(Section::VehicleInfo).tab.number);
+    user.typeInto(main().Text1(16), "zzz");
+    std::vector<long> before;
+    for (int i = core::kAddSaveButton; i <= core::kLastButton; ++i)
+        before.push_back(main().CmdRecords(i).zValue());
+    expectInfo(kNoCriteriaMatchText, kNoRecordsFoundTitle);
+    searchNow();
+    expectReturnedToNormal();
+    for (int i = core::kAddSaveButton; i <= core::kLastButton; ++i) {
+        EXPECT_TRUE(main().CmdRecords(i).visible()) << i;
+        EXPECT_GT(main().CmdRecords(i).zValue(), before[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 TEST_F(SearchNow, TheCaseShownKeepsItsOwnRecordSets) {
     openCase(caseform::testing::kCaseNumber);
     casestore::CaseStoreState& store = casestore::state(program());

@@ -2,7 +2,8 @@
 // its widget draws it in (QFontMetrics) against the room the widget's style leaves for it. A
 // label's caption is laid out as the label lays it out (wrapped at word breaks); a check box
 // keeps the room beside its box, a button the room inside its frame, a frame the room along its
-// top edge, a tab header its own width.
+// top edge, a tab header its own width, a grid's header or cell the room its column leaves for
+// an item's text.
 #pragma once
 
 #include "platform/controls/form.h"
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,26 @@ inline void measure(const controls::Control& control, QWidget& widget,
                                                            QStyle::SC_GroupBoxLabel, frame);
         if (!frame->title().isEmpty() && !frame->rect().contains(title))
             out.push_back(clipped(control, frame->title(), title.size(), frame->size()));
+    } else if (auto* grid = qobject_cast<QTableWidget*>(&widget)) {
+        // A hidden grid shows nothing; it may still hold another table's rows.
+        if (!grid->isVisible())
+            return;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                if (!item || item->text().isEmpty())
+                    continue;
+                // An item's text has its column less the grid line, less the margin the
+                // style keeps on either side of it.
+                const int margin =
+                    grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+                const QSize room(grid->columnWidth(c) - (grid->showGrid() ? 1 : 0) - 2 * margin,
+                                 grid->rowHeight(r));
+                const QSize need = metrics.size(Qt::TextSingleLine, item->text());
+                if (need.width() > room.width())
+                    out.push_back(clipped(control, item->text(), need, room) + " (row " +
+                                  std::to_string(r) + ", column " + std::to_string(c) + ")");
+            }
     } else if (auto* tabs = dynamic_cast<qtview::TabControlWidget*>(&widget)) {
         const int margin = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
         for (int i = 0; i < tabs->tabCount(); ++i)

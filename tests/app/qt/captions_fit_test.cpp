@@ -1,9 +1,9 @@
 // Every caption of every window is shown whole in the real (offscreen) Qt windows, measured with
 // the font each widget draws it in: the splash, the main window (the log-on frame, the case
 // picker, the ten tabs with the captions start-up gives their fields, the record bar in both
-// its states), the reference-table window on each table and the security row, and the about
-// window. Pictures of the main tab, the Suspect tab, a table window and the about window are
-// saved in the build folder.
+// its states), the reference-table window on each table and the security row, its list grid's
+// headers and cells included, and the about window. Pictures of the main tab, the Suspect tab,
+// a table window, the canine table's grid and the about window are saved in the build folder.
 #include "core/frm_about.h"
 #include "core/frm_main.h"
 #include "core/frm_splash.h"
@@ -109,6 +109,7 @@ TEST(CaptionsInTheWindows, TheTableWindowShowsEveryCaptionWholeOnEachTable) {
         for (controls::Menu* item : main.MnuTables.items())
             commands.push_back(item);
         ASSERT_EQ(commands.size(), 21u);
+        int listed = 0;
         for (controls::Menu* item : commands) {
             std::string caption;
             choose(view, *item, [&] {
@@ -121,10 +122,23 @@ TEST(CaptionsInTheWindows, TheTableWindowShowsEveryCaptionWholeOnEachTable) {
                 if (item == &main.MnuViolations) {
                     EXPECT_TRUE(save(view.window(w)->grab(), "captions_violations_table.png"));
                 }
+                // The list grid of a table with rows: every header and cell whole.
+                controls::CommandButton& list = w.CmdRecordControls(reftables::Button::kList);
+                if (list.enabled() && list.visible()) {
+                    clickOn(view.widget(list));
+                    EXPECT_TRUE(w.MSFlexGrid1.visible()) << caption;
+                    EXPECT_EQ(clippedCaptions(view, w), kNone) << caption << ", listed";
+                    ++listed;
+                }
+                if (item == &main.MnuCanine) {
+                    EXPECT_TRUE(save(view.window(w)->grab(), "captions_canine_grid.png"));
+                }
                 clickOn(view.widget(w.CmdRecordControls(reftables::Button::kClose)));
             });
             EXPECT_FALSE(caption.empty()) << item->caption();
         }
+        // The agencies, canines, officers and violations have rows in the unit's file.
+        EXPECT_GE(listed, 4);
         EXPECT_EQ(host.messages, kNone);
 
         choose(view, main.MnuAbout, [] {});

@@ -1,0 +1,144 @@
+// The undo and redo history of a box's edits: see edit_history.h.
+#include "platform/controls/edit_history.h"
+
+#include "platform/controls/keys.h"
+#include "platform/controls/utf8.h"
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+constexpr int kKeyY = vbKeyA + ('Y' - 'A');
+constexpr int kKeyZ = vbKeyA + ('Z' - 'A');
+constexpr int kModifiers = kShiftMask | kCtrlMask | kAltMask;
+
+bool continuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+} // namespace
+
+bool isUndoKey(int keyCode, int shift) {
+    return keyCode == kKeyZ && (shift & kModifiers) == kCtrlMask;
+}
+
+bool isRedoKey(int keyCode, int shift) {
+    return (keyCode == kKeyY && (shift & kModifiers) == kCtrlMask) ||
+           (keyCode == kKeyZ && (shift & kModifiers) == (kCtrlMask | kShiftMask));
+}
+
+EditHistory::Kind EditHistory::kindOfKey(const EditText& now, bool erases) {
+    if (!erases)
+        return Kind::Typing;
+    return now.selLength() > 0 ? Kind::Other : Kind::Erasing;
+}
+
+EditHistory::State EditHistory::stateOf(const EditText& text) {
+    return {text.text(), text.anchor(), text.caret()};
+}
+
+void EditHistory::clear() {
+    undo_.clear();
+    redo_.clear();
+    runOpen_ = false;
+    ++clears_;
+}
+
+void EditHistory::record(const EditText& now, std::string_view after, int afterCaret, Kind kind) {
+    add(now.text(), now.anchor(), now.caret(), now.length(), after, afterCaret, kind);
+}
+
+void EditHistory::record(const State& before, const EditText& after, Kind kind) {
+    add(before.text, before.anchor, before.caret, utf8::length(before.text), after.text(),
+        after.caret(), kind);
+}
+
+void EditHistory::add(std::string_view before, int anchor, int caret, int length,
+                      std::string_view after, int afterCaret, Kind kind) {
+    // What the edit changed: the bytes between the part both texts begin with and the part
+    // both end with, each kept to whole characters.
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = static_cast<std::size_t>(
+        std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter),
+                      after.begin())
+            .first -
+        before.begin());
+    while (prefix > 0 && prefix < before.size() && continuationByte(before[prefix]))
+        --prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && continuationByte(before[before.size() - suffix]))
+        --suffix;
+    Step step{prefix,
+              std::string(before.substr(prefix, before.size() - prefix - suffix)),
+              std::string(after.substr(prefix, after.size() - prefix - suffix)),
+              anchor,
+              caret,
+              afterCaret};
+    const int afterLength = length - utf8::length(step.removed) + utf8::length(step.inserted);
+    const bool goesOn = kind != Kind::Other && runOpen_ && kind == runKind_ && anchor == caret &&
+                        caret == runCaret_ && length == runLength_;
+    if (!goesOn || !joins(step, kind))
+        undo_.push_back(std::move(step));
+    redo_.clear();
+    runOpen_ = kind != Kind::Other;
+    runKind_ = kind;
+    runCaret_ = afterCaret;
+    runLength_ = afterLength;
+}
+
+bool EditHistory::joins(const Step& step, Kind kind) {
+    if (undo_.empty())
+        return false;
+    Step& last = undo_.back();
+    if (kind == Kind::Typing && step.removed.empty() && step.at == last.at + last.inserted.size()) {
+        last.inserted += step.inserted;
+    } else if (kind == Kind::Erasing && step.inserted.empty() && last.inserted.empty() &&
+               step.at + step.removed.size() == last.at) {
+        // Backspace: the character before the run.
+        last.at = step.at;
+        last.removed.insert(0, step.removed);
+    } else if (kind == Kind::Erasing && step.inserted.empty() && last.inserted.empty() &&
+               step.at == last.at) {
+        // Delete: the character after it.
+        last.removed += step.removed;
+    } else {
+        return false;
+    }
+    last.caretAfter = step.caretAfter;
+    return true;
+}
+
+std::optional<EditHistory::State> EditHistory::undo(const EditText& now, int maxLength) {
+    runOpen_ = false;
+    if (undo_.empty())
+        return std::nullopt;
+    const Step& step = undo_.back();
+    if (maxLength > 0 &&
+        now.length() - utf8::length(step.inserted) + utf8::length(step.removed) > maxLength)
+        return std::nullopt;
+    State s{now.text(), step.anchorBefore, step.caretBefore};
+    s.text.replace(step.at, step.inserted.size(), step.removed);
+    redo_.push_back(std::move(undo_.back()));
+    undo_.pop_back();
+    return s;
+}
+
+std::optional<EditHistory::State> EditHistory::redo(const EditText& now, int maxLength) {
+    runOpen_ = false;
+    if (redo_.empty())
+        return std::nullopt;
+    const Step& step = redo_.back();
+    if (maxLength > 0 &&
+        now.length() - utf8::length(step.removed) + utf8::length(step.inserted) > maxLength)
+        return std::nullopt;
+    State s{now.text(), step.caretAfter, step.caretAfter};
+    s.text.replace(step.at, step.removed.size(), step.inserted);
+    undo_.push_back(std::move(redo_.back()));
+    redo_.pop_back();
+    return s;
+}
+
+} // namespace controls
