@@ -76,6 +76,10 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
         error = "a database file and a macro name are needed";
         return std::nullopt;
     }
+    if (line.operands[0].empty()) {
+        error = runtime::kFileNameNeeded;
+        return std::nullopt;
+    }
     o.database = line.operands[0];
     o.macroName = line.operands[1];
     return o;

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
         return runtime::refuseCommandLine(kName,
                                           "one file to write is needed (see --help for the usage)");
     const std::string file = line.operands.front();
+    if (file.empty())
+        return runtime::refuseCommandLine(kName, runtime::kFileNameNeeded);
     const auto start = std::chrono::steady_clock::now();
     try {
         tools::generateDatabase(file, options);

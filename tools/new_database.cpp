@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     if (!inFolder && line.operands.empty())
         return runtime::refuseCommandLine(kName,
                                           "the file to write is needed (see --help for the usage)");
+    if (!inFolder && line.operands.front().empty())
+        return runtime::refuseCommandLine(kName, runtime::kFileNameNeeded);
     const fs::path requested = inFolder ? fs::path(line.value("--folder")) / db::kDatabaseFileName
                                         : fs::path(line.operands.front());
     const fs::path folder = requested.has_parent_path() ? requested.parent_path() : fs::path(".");
