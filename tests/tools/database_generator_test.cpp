@@ -10,12 +10,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -265,6 +270,56 @@ TEST(GenerateTool, WritesTheFileItIsAskedForAndRefusesWrongUse) {
         EXPECT_EQ(runTool(wrong, out), 2);
     }
     EXPECT_FALSE(fs::exists(folder.path / "y.mdb"));
+}
+
+// The generator's scratch file is its own: a user's files under the names an earlier version
+// used (p.db.partial and SQLite's companions of it) are left as they are, whether the run ends
+// well or its writes fail (a file-size limit stops them, as a full disk would), and nothing of
+// the run stays behind but the file asked for.
+TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
+    struct Case {
+        const char* what;
+        std::string before; // shell words before the tool
+        bool writes;
+    };
+    const std::vector<Case> cases{
+        {"a run that ends well", "", true},
+        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder, streams;
+        const fs::path file = folder.path / "p.db";
+        std::map<std::string, std::string> users;
+        for (const char* suffix :
+             {".partial", ".partial-journal", ".partial-wal", ".partial-shm"}) {
+            const std::string name = std::string("p.db") + suffix;
+            users[name] = "the user's own " + name;
+            std::ofstream(folder.path / name) << users[name];
+        }
+        const std::string command =
+            "sh -c \"" + c.before +
+            " '" TRELMOR_GENERATE_PATH "' --cases 3000 --reference-rows 40 '" + file.string() +
+            "' >'" + (streams.path / "out").string() + "' 2>&1\"";
+        const int raw = std::system(command.c_str());
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::set<std::string> expected;
+        for (const auto& [name, bytes] : users) {
+            expected.insert(name);
+            std::ifstream in(folder.path / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+        }
+        if (c.writes) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(File(file).number("SELECT count(*) FROM TblGeneralInfo"), 3000);
+            expected.insert("p.db");
+        } else {
+            EXPECT_EQ(status, 1);
+        }
+        std::set<std::string> entries;
+        for (const auto& e : fs::directory_iterator(folder.path))
+            entries.insert(e.path().filename().string());
+        EXPECT_EQ(entries, expected);
+    }
 }
 
 } // namespace
