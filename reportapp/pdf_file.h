@@ -1,6 +1,9 @@
 // The PDF file a headless run writes. It is written whole under a scratch name beside the
 // target, synced to disk, and only then takes the target's name, so the target holds either
-// the PDF it held before or the whole new one, never a part of one.
+// the PDF it held before or the whole new one, never a part of one. It never takes the place of
+// the database file it is printed from, under any name that reaches that file, nor of one of
+// the file's companions or any other database file; and it is readable by no one the database
+// file is not readable by.
 #pragma once
 
 #include <filesystem>
@@ -11,10 +14,12 @@ class QPrinter;
 
 namespace reportapp {
 
-// Paints the PDF with `draw`, on a printer set to write a PDF file, into `target`. Answers
-// what went wrong, in words that follow "cannot write the PDF file <target>: ", or an empty
-// text when the PDF is in place. Nothing but the target is left changed.
-std::string writePdfFile(const std::filesystem::path& target,
+// Paints the PDF of the database file `database` with `draw`, on a printer set to write a PDF
+// file, into `target`, with the database file's permission bits (and no more than an older PDF
+// there had). Answers what went wrong, in words that follow "cannot write the PDF file
+// <target>: ", or an empty text when the PDF is in place. Nothing but the target is left
+// changed.
+std::string writePdfFile(const std::filesystem::path& target, const std::filesystem::path& database,
                          const std::function<void(QPrinter&)>& draw);
 
 } // namespace reportapp

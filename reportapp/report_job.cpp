@@ -4,6 +4,7 @@
 #include "platform/qtview/page_sizes.h"
 #include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
+#include "reportapp/offered_name.h"
 #include "reportapp/pdf_file.h"
 #include "reportapp/report_pages.h"
 
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace reportapp {
 
@@ -21,12 +23,25 @@ namespace {
 
 constexpr const char* kProgramName = "trelmor-reports";
 
-void complain(const std::string& message, const std::string& detail = {}) {
-    std::cerr << kProgramName << ": " << message << (detail.empty() ? "" : " [" + detail + "]")
-              << std::endl;
+// Why `database` cannot be read as a database file without opening it: a FIFO would keep the
+// open waiting for a writer for ever. Empty when it is a plain file, or when there is none (the
+// opening says so).
+std::string whyNoDatabaseFile(const std::filesystem::path& database) {
+    struct stat st {};
+    if (::stat(database.c_str(), &st) != 0)
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(st.st_mode))
+        return "it is no plain file";
+    return {};
 }
 
 } // namespace
+
+void complain(const std::string& message) {
+    std::cerr << kProgramName << ": " << message << std::endl;
+}
 
 std::string usage() {
     return std::string("usage: ") + kProgramName +
@@ -108,26 +123,26 @@ Loaded load(const Options& options) {
                          "Chart\", \"Run Arrests Chart\", \"Run Drugs Seized Chart\")";
         return result;
     }
+    if (const std::string why = whyNoDatabaseFile(options.database); !why.empty()) {
+        result.status = kWrongDatabase;
+        result.message = "cannot print from " + options.database.string() + ": " + why;
+        return result;
+    }
     try {
         result.content = loadContent(options.database, *macro);
     } catch (const runtime::Error& e) {
+        // The words of the failure; the statement behind it is nothing a person can act on.
         result.status = kWrongDatabase;
         result.message = "cannot print from " + options.database.string() + ": " + e.description() +
                          " (error " + std::to_string(e.number()) + ")";
-        result.detail = e.detail();
     }
     return result;
 }
 
-int runHeadless(const Options& options) {
-    const Loaded loaded = load(options);
-    if (!loaded.content) {
-        complain(loaded.message, loaded.detail);
-        return loaded.status;
-    }
-    const std::string failure = writePdfFile(options.pdf, [&](QPrinter& printer) {
+int runHeadless(const Options& options, const ReportContent& content) {
+    const std::string failure = writePdfFile(options.pdf, options.database, [&](QPrinter& printer) {
         setUpPrinter(printer, options);
-        drawReport(*loaded.content, printer);
+        drawReport(content, printer);
     });
     if (!failure.empty()) {
         complain("cannot write the PDF file " + options.pdf.string() + ": " + failure);
@@ -139,24 +154,26 @@ int runHeadless(const Options& options) {
 std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer) {
     auto preview = std::make_unique<QPrintPreviewDialog>(&printer);
     preview->setWindowTitle(QString::fromStdString(titleOf(content.macro)));
+    // The print dialog offers the document's name as the PDF's file name, in the folder it
+    // chooses (the working folder within the home folder, else the home folder). With its
+    // ".pdf" the name is offered whole, whatever dots it holds.
+    printer.setDocName(QString::fromStdString(offeredPdfName(content)));
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
                      [&content](QPrinter* target) { drawReport(content, *target); });
     preview->setWindowState(Qt::WindowMaximized);
     return preview;
 }
 
-int runPreview(const Options& options) {
-    const Loaded loaded = load(options);
-    if (!loaded.content) {
-        complain(loaded.message, loaded.detail);
-        QMessageBox::critical(
-            nullptr, QStringLiteral("REPORT NOT PRINTED"),
-            QString::fromStdString("The report could not be printed:\n" + loaded.message));
-        return loaded.status;
-    }
+void showFailure(const Loaded& loaded) {
+    QMessageBox::critical(
+        nullptr, QStringLiteral("REPORT NOT PRINTED"),
+        QString::fromStdString("The report could not be printed:\n" + loaded.message));
+}
+
+int runPreview(const Options& options, const ReportContent& content) {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, options);
-    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(*loaded.content, printer);
+    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(content, printer);
     preview->exec();
     return kDone;
 }
