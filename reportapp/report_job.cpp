@@ -49,8 +49,9 @@ std::string usage() {
            "                       [--orientation portrait|landscape] [--pdf FILE]\n"
            "Shows the report of the macro in a print preview; with --pdf writes it to FILE and\n"
            "ends. Exit status: 0 done, 2 a wrong command line, 3 an unknown macro, 4 a database\n"
-           "file that cannot be read, 5 a PDF that cannot be written; a failure is one line on\n"
-           "the standard error.\n";
+           "file that cannot be read, 5 a PDF that cannot be written (FILE is never the database\n"
+           "file, one of its companions or any database file), 6 no display for the preview; a\n"
+           "failure is one line on the standard error.\n";
 }
 
 std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
