@@ -202,8 +202,10 @@ TEST(DatabaseGenerator, TheSameSeedGivesTheSameRowsAndAnotherSeedOthers) {
     // The file is never overwritten, and a failure leaves nothing behind.
     EXPECT_THROW(tools::generateDatabase(folder.path / "a.mdb", {1, 30, 1}), std::runtime_error);
     EXPECT_THROW(tools::generateDatabase(folder.path / "d.mdb", {1, 1, 1}), std::runtime_error);
-    EXPECT_FALSE(fs::exists(folder.path / "d.mdb"));
-    EXPECT_FALSE(fs::exists(folder.path / "d.mdb.partial"));
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(folder.path))
+        entries.insert(e.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"a.mdb", "b.mdb", "c.mdb"}));
 }
 
 TEST(DatabaseGenerator, TheProgramStartsOnTheFileAndAHandlerOpensACase) {
