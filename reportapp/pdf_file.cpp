@@ -125,6 +125,17 @@ bool wholeOnDisk(const fs::path& file) {
 
 } // namespace
 
+mode_t pdfModeOf(const fs::path& database) {
+    struct stat db {};
+    return statOf(database, db) ? db.st_mode & 0666 : 0600;
+}
+
+bool narrowToPdfMode(const fs::path& pdf, const fs::path& database) {
+    struct stat st {};
+    return ::lstat(pdf.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::chmod(pdf.c_str(), st.st_mode & pdfModeOf(database) & 0777) == 0;
+}
+
 std::string writePdfFile(const fs::path& target, const fs::path& database,
                          const std::function<void(QPrinter&)>& draw) {
     if (std::string why = whyNotBesideDatabase(target, database); !why.empty())
@@ -140,9 +151,8 @@ std::string writePdfFile(const fs::path& target, const fs::path& database,
         return reasonOf(errno);
     // The PDF shows the database's cases: it is readable by whom the database file is, and by
     // no one the old PDF was not readable by.
-    struct stat db {};
     struct stat old {};
-    mode_t mode = statOf(database, db) ? db.st_mode & 0666 : 0600;
+    mode_t mode = pdfModeOf(database);
     if (statOf(target, old))
         mode &= old.st_mode;
     const bool modeSet = ::fchmod(fd, mode) == 0;

@@ -9,10 +9,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 
 class QPrinter;
 
 namespace reportapp {
+
+// The permission bits a PDF of `database` may have: the database file's reading and writing
+// bits; 0600 when it cannot be told.
+mode_t pdfModeOf(const std::filesystem::path& database);
+
+// Takes from the file `pdf`, written by another (the preview's print dialog), every permission
+// bit a PDF of `database` may not have; false when that failed.
+bool narrowToPdfMode(const std::filesystem::path& pdf, const std::filesystem::path& database);
 
 // Paints the PDF of the database file `database` with `draw`, on a printer set to write a PDF
 // file, into `target`, with the database file's permission bits (and no more than an older PDF

@@ -152,13 +152,21 @@ int runHeadless(const Options& options, const ReportContent& content) {
     return kDone;
 }
 
-std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer) {
+std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer,
+                                                 const std::filesystem::path& database) {
     auto preview = std::make_unique<QPrintPreviewDialog>(&printer);
     preview->setWindowTitle(QString::fromStdString(titleOf(content.macro)));
     // The print dialog offers the document's name as the PDF's file name, in the folder it
     // chooses (the working folder within the home folder, else the home folder). With its
     // ".pdf" the name is offered whole, whatever dots it holds.
     printer.setDocName(QString::fromStdString(offeredPdfName(content)));
+    // A PDF saved from the preview shows the database's cases as one written with --pdf does:
+    // it keeps no permission the database file does not have (an older file it replaced may
+    // have had more).
+    QObject::connect(preview.get(), &QDialog::accepted, preview.get(), [&printer, database] {
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            narrowToPdfMode(printer.outputFileName().toStdString(), database);
+    });
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
                      [&content](QPrinter* target) { drawReport(content, *target); });
     preview->setWindowState(Qt::WindowMaximized);
@@ -174,8 +182,13 @@ void showFailure(const Loaded& loaded) {
 int runPreview(const Options& options, const ReportContent& content) {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, options);
-    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(content, printer);
+    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(content, printer, options.database);
+    // The files the preview makes (a PDF saved) are made with no more permissions than the
+    // database file has, never wider for a moment before they are narrowed.
+    const mode_t mask = ::umask(0);
+    ::umask(mask | (0777 & ~pdfModeOf(options.database)));
     preview->exec();
+    ::umask(mask);
     return kDone;
 }
 

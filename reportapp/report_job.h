@@ -72,9 +72,11 @@ void complain(const std::string& message);
 // standard error.
 int runHeadless(const Options& options, const ReportContent& content);
 
-// A print preview of the content on `printer`, maximised, not yet shown; saved as a PDF, it
-// offers the report's name and what it covers as the file name.
-std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer);
+// A print preview of the content read from `database` on `printer`, maximised, not yet shown;
+// saved as a PDF, it offers the report's name and what it covers as the file name, and the PDF
+// takes the database file's permission bits.
+std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer,
+                                                 const std::filesystem::path& database);
 
 // Shows the preview of the content read until the user closes it.
 int runPreview(const Options& options, const ReportContent& content);

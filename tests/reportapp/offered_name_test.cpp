@@ -1,8 +1,9 @@
-// The file name the preview offers when the user saves the report as a PDF, seen in the print
-// dialog the preview opens, on a real X display (the dialog fills the name in only there): the
-// report's title and what it covers, its range or its case, with the characters a file name
-// may not hold replaced, in the folder the dialog offers.
+// The PDF the preview saves, through the print dialog it opens, on a real X display (the dialog
+// fills the file name in only there): the file name offered is the report's title and what it
+// covers, its range or its case, with the characters a file name may not hold replaced, in the
+// folder the dialog offers; the PDF saved takes the database file's permission bits.
 #include "report_fixture.h"
+#include "tests/app/database_files_support.h"
 
 #include "reportapp/report_job.h"
 
@@ -16,23 +17,28 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <functional>
+#include <sys/stat.h>
+
 namespace reportapp::testing {
 namespace {
 
-// The file name in the print dialog that the preview's print button opens.
-// The dialog is saved as a screenshot named `screenshot` (TRELMOR_SCREENSHOT_DIR) unless empty.
-QString offeredFileName(const std::filesystem::path& database, const std::string& macro,
-                        const QString& screenshot = {}) {
+// Opens the preview of `macro` on `database` as the report program does, presses its print
+// button and hands the print dialog that opens to `act`, which closes it; false when no print
+// dialog opened.
+bool throughPrintDialog(const std::filesystem::path& database, const std::string& macro,
+                        const std::function<void(QPrintDialog&)>& act) {
     Options options;
     options.database = database;
     options.macroName = macro;
     const Loaded loaded = load(options);
     EXPECT_TRUE(loaded.content) << loaded.message;
     if (!loaded.content)
-        return {};
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, options);
-    std::unique_ptr<QPrintPreviewDialog> preview = makePreview(*loaded.content, printer);
+    std::unique_ptr<QPrintPreviewDialog> preview =
+        makePreview(*loaded.content, printer, options.database);
     preview->show();
     QApplication::processEvents();
     QAction* print = nullptr;
@@ -41,27 +47,41 @@ QString offeredFileName(const std::filesystem::path& database, const std::string
             print = a;
     EXPECT_NE(print, nullptr);
     if (!print)
-        return {};
-    QString offered;
-    bool seen = false;
+        return false;
+    bool opened = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            offered = name->text();
-            seen = true;
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            act(*dialog);
         }
+    });
+    print->trigger();
+    preview->close();
+    return opened;
+}
+
+QLineEdit* fileNameBox(QPrintDialog& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    EXPECT_NE(box, nullptr) << "the print dialog has its file name box";
+    return box;
+}
+
+// The file name the print dialog offers; the dialog is saved as a screenshot named `screenshot`
+// (TRELMOR_SCREENSHOT_DIR) unless empty.
+QString offeredFileName(const std::filesystem::path& database, const std::string& macro,
+                        const QString& screenshot = {}) {
+    QString offered;
+    const bool opened = throughPrintDialog(database, macro, [&](QPrintDialog& dialog) {
+        if (QLineEdit* box = fileNameBox(dialog))
+            offered = box->text();
         if (!screenshot.isEmpty()) {
             const QDir folder(QStringLiteral(TRELMOR_SCREENSHOT_DIR));
             EXPECT_TRUE(folder.mkpath(QStringLiteral(".")));
-            EXPECT_TRUE(dialog->grab().save(folder.filePath(screenshot)));
+            EXPECT_TRUE(dialog.grab().save(folder.filePath(screenshot)));
         }
-        dialog->reject();
+        dialog.reject();
     });
-    print->trigger();
-    EXPECT_TRUE(seen) << "the print dialog opened with a file name box";
-    preview->close();
+    EXPECT_TRUE(opened) << "the print button opens the print dialog";
     return offered;
 }
 
@@ -100,6 +120,34 @@ TEST(OfferedPdfName, IsTheReportsTitleAndWhatItCovers) {
         EXPECT_TRUE(file.absolutePath() == home || file.absolutePath() == here)
             << offered.toStdString();
     }
+}
+
+// A PDF saved from the preview is readable by whom the database file is and by no one else, as a
+// PDF written with --pdf: a new file, and an older one that others could read, take the
+// database file's permission bits.
+TEST(PreviewPdf, TakesTheDatabaseFilesPermissions) {
+    ReportDatabase data;
+    data.fill();
+    data.handOff({"FR-100"});
+    ASSERT_EQ(::chmod(data.file.c_str(), 0600), 0);
+    const std::filesystem::path older = data.folder / "older.pdf";
+    std::ofstream(older) << "last week's report";
+    ASSERT_EQ(::chmod(older.c_str(), 0644), 0);
+    const mode_t mask = ::umask(022);
+    for (const std::filesystem::path& pdf : {data.folder / "new.pdf", older}) {
+        SCOPED_TRACE(pdf.filename().string());
+        const bool opened = throughPrintDialog(data.file, "Run Field Report", [&](QPrintDialog& d) {
+            if (QLineEdit* box = fileNameBox(d))
+                box->setText(QString::fromStdString(pdf.string()));
+            d.accept();
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(testsupport::bytesOf(pdf).rfind("%PDF", 0), 0u) << "the PDF was saved";
+        struct stat st {};
+        ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    ::umask(mask);
 }
 
 } // namespace
