@@ -286,7 +286,9 @@ TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
     };
     const std::vector<Case> cases{
         {"a run that ends well", "", true},
-        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", false}};
+        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", false},
+        // The limit's signal, as the shell leaves it, would end the run before it cleans up.
+        {"a run under a file-size limit", "ulimit -f 2000;", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Folder folder, streams;
