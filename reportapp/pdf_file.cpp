@@ -39,45 +39,6 @@ bool isDatabaseFile(const fs::path& file) {
     return got == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kHeader, sizeof head) == 0;
 }
 
-// Why `target` may not take the PDF of `database`: it is that file, under whatever name, or the
-// name of one of its companions (SQLite's journal, write-ahead log and shared memory, which the
-// engine would take for its own), or another database file. Empty when it may.
-std::string whyNotBesideDatabase(const fs::path& target, const fs::path& database) {
-    struct stat db {};
-    struct stat st {};
-    const bool targetExists = statOf(target, st);
-    if (targetExists && statOf(database, db) && sameFile(st, db))
-        return "it is the database file being read";
-    // The companions are named after the database file as given and as it is reached through
-    // links.
-    std::error_code ec;
-    std::vector<fs::path> names{database};
-    if (const fs::path real = fs::canonical(database, ec); !ec)
-        names.push_back(real);
-    const fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    struct stat targetFolderSt {};
-    const bool folderExists = statOf(targetFolder, targetFolderSt);
-    for (const fs::path& name : names) {
-        const fs::path folder = name.has_parent_path() ? name.parent_path() : fs::path(".");
-        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-            const std::string companion = name.filename().string() + suffix;
-            struct stat folderSt {};
-            struct stat companionSt {};
-            const bool byName = folderExists && statOf(folder, folderSt) &&
-                                sameFile(folderSt, targetFolderSt) &&
-                                target.filename() == companion;
-            const bool byFile = targetExists && statOf(folder / companion, companionSt) &&
-                                sameFile(st, companionSt);
-            if (byName || byFile)
-                return "it is a companion of the database file being read, which the database "
-                       "engine keeps beside it";
-        }
-    }
-    if (targetExists && S_ISREG(st.st_mode) && isDatabaseFile(target))
-        return "it is a database file";
-    return {};
-}
-
 // Why the file under `target` may not be replaced by a PDF; empty when it may, or when there is
 // none.
 std::string whyNotReplaceable(const fs::path& target) {
@@ -124,6 +85,42 @@ bool wholeOnDisk(const fs::path& file) {
 }
 
 } // namespace
+
+std::string whyNotBesideDatabase(const fs::path& target, const fs::path& database) {
+    struct stat db {};
+    struct stat st {};
+    const bool targetExists = statOf(target, st);
+    if (targetExists && statOf(database, db) && sameFile(st, db))
+        return "it is the database file being read";
+    // The companions are named after the database file as given and as it is reached through
+    // links.
+    std::error_code ec;
+    std::vector<fs::path> names{database};
+    if (const fs::path real = fs::canonical(database, ec); !ec)
+        names.push_back(real);
+    const fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat targetFolderSt {};
+    const bool folderExists = statOf(targetFolder, targetFolderSt);
+    for (const fs::path& name : names) {
+        const fs::path folder = name.has_parent_path() ? name.parent_path() : fs::path(".");
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            const std::string companion = name.filename().string() + suffix;
+            struct stat folderSt {};
+            struct stat companionSt {};
+            const bool byName = folderExists && statOf(folder, folderSt) &&
+                                sameFile(folderSt, targetFolderSt) &&
+                                target.filename() == companion;
+            const bool byFile = targetExists && statOf(folder / companion, companionSt) &&
+                                sameFile(st, companionSt);
+            if (byName || byFile)
+                return "it is a companion of the database file being read, which the database "
+                       "engine keeps beside it";
+        }
+    }
+    if (targetExists && S_ISREG(st.st_mode) && isDatabaseFile(target))
+        return "it is a database file";
+    return {};
+}
 
 mode_t pdfModeOf(const fs::path& database) {
     struct stat db {};

@@ -15,6 +15,14 @@ class QPrinter;
 
 namespace reportapp {
 
+// Why `target` may not take a PDF of `database`, in words that follow "because": it is that
+// file, under whatever name, or the name of one of its companions (SQLite's journal,
+// write-ahead log and shared memory, which the engine would take for its own), or another
+// database file. Empty when it may. A PDF written with --pdf and one saved from the preview are
+// both refused by it.
+std::string whyNotBesideDatabase(const std::filesystem::path& target,
+                                 const std::filesystem::path& database);
+
 // The permission bits a PDF of `database` may have: the database file's reading and writing
 // bits; 0600 when it cannot be told.
 mode_t pdfModeOf(const std::filesystem::path& database);

@@ -10,12 +10,14 @@
 
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <iostream>
 #include <sys/stat.h>
+#include <utility>
 
 namespace reportapp {
 
@@ -36,6 +38,52 @@ std::string whyNoDatabaseFile(const std::filesystem::path& database) {
         return "it is no plain file";
     return {};
 }
+
+// The print preview of a report read from a database file. Printed into a file (saved as a PDF,
+// or printed to a file from the print dialog), the report never goes into the database file,
+// one of its companions or another database file: nothing is painted there, the user is told to
+// choose another name, and the preview stays open for it.
+class ReportPreview : public QPrintPreviewDialog {
+public:
+    ReportPreview(QPrinter* printer, std::filesystem::path database)
+        : QPrintPreviewDialog(printer), database_(std::move(database)) {}
+
+    // Paints `content` on `printer`, for the preview's pages or for the printer itself, unless
+    // the printer would write into a file that may not take it.
+    void paint(const ReportContent& content, QPrinter& printer) {
+        // The preview's pages are painted on an engine that keeps them as pictures; any other
+        // engine writes to the printer, into its file when it has one.
+        const bool intoFile = printer.paintEngine()->type() != QPaintEngine::Picture &&
+                              !printer.outputFileName().isEmpty();
+        if (intoFile) {
+            const std::filesystem::path target = printer.outputFileName().toStdString();
+            if (const std::string why = whyNotBesideDatabase(target, database_); !why.empty()) {
+                refused_ = true;
+                QMessageBox::warning(this, QStringLiteral("PDF NOT SAVED"),
+                                     QString::fromStdString("The PDF cannot be saved as " +
+                                                            target.filename().string() +
+                                                            " because " + why +
+                                                            "; please choose another name."));
+                return;
+            }
+        }
+        drawReport(content, printer);
+    }
+
+protected:
+    // The preview closes itself once it has printed; after a refused file it stays open.
+    void done(int result) override {
+        if (refused_ && result == Accepted) {
+            refused_ = false;
+            return;
+        }
+        QPrintPreviewDialog::done(result);
+    }
+
+private:
+    std::filesystem::path database_;
+    bool refused_ = false;
+};
 
 } // namespace
 
@@ -154,7 +202,7 @@ int runHeadless(const Options& options, const ReportContent& content) {
 
 std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer,
                                                  const std::filesystem::path& database) {
-    auto preview = std::make_unique<QPrintPreviewDialog>(&printer);
+    auto preview = std::make_unique<ReportPreview>(&printer, database);
     preview->setWindowTitle(QString::fromStdString(titleOf(content.macro)));
     // The print dialog offers the document's name as the PDF's file name, in the folder it
     // chooses (the working folder within the home folder, else the home folder). With its
@@ -167,8 +215,9 @@ std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, Q
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
             narrowToPdfMode(printer.outputFileName().toStdString(), database);
     });
-    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
-                     [&content](QPrinter* target) { drawReport(content, *target); });
+    QObject::connect(
+        preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+        [&content, dialog = preview.get()](QPrinter* target) { dialog->paint(content, *target); });
     preview->setWindowState(Qt::WindowMaximized);
     return preview;
 }

@@ -74,7 +74,8 @@ int runHeadless(const Options& options, const ReportContent& content);
 
 // A print preview of the content read from `database` on `printer`, maximised, not yet shown;
 // saved as a PDF, it offers the report's name and what it covers as the file name, and the PDF
-// takes the database file's permission bits.
+// takes the database file's permission bits; it is never saved over the database file, one of
+// its companions or another database file (the user is told to choose another name).
 std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer,
                                                  const std::filesystem::path& database);
 

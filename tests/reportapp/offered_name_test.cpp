@@ -1,7 +1,8 @@
 // The PDF the preview saves, through the print dialog it opens, on a real X display (the dialog
 // fills the file name in only there): the file name offered is the report's title and what it
 // covers, its range or its case, with the characters a file name may not hold replaced, in the
-// folder the dialog offers; the PDF saved takes the database file's permission bits.
+// folder the dialog offers; the PDF saved takes the database file's permission bits; a PDF is
+// never saved over the database file, one of its companions or any database file.
 #include "report_fixture.h"
 #include "tests/app/database_files_support.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -19,15 +21,17 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace reportapp::testing {
 namespace {
 
 // Opens the preview of `macro` on `database` as the report program does, presses its print
 // button and hands the print dialog that opens to `act`, which closes it; false when no print
-// dialog opened.
+// dialog opened. `stillOpen`, when given, tells whether the preview was still shown once the
+// print dialog had closed.
 bool throughPrintDialog(const std::filesystem::path& database, const std::string& macro,
-                        const std::function<void(QPrintDialog&)>& act) {
+                        const std::function<void(QPrintDialog&)>& act, bool* stillOpen = nullptr) {
     Options options;
     options.database = database;
     options.macroName = macro;
@@ -56,6 +60,8 @@ bool throughPrintDialog(const std::filesystem::path& database, const std::string
         }
     });
     print->trigger();
+    if (stillOpen)
+        *stillOpen = preview->isVisible();
     preview->close();
     return opened;
 }
@@ -148,6 +154,69 @@ TEST(PreviewPdf, TakesTheDatabaseFilesPermissions) {
         EXPECT_EQ(st.st_mode & 0777, 0600u);
     }
     ::umask(mask);
+}
+
+// Answers with its OK button every message box shown while `run` runs, and gives their texts;
+// the last is kept as a screenshot (TRELMOR_SCREENSHOT_DIR).
+std::vector<QString> messagesWhile(const std::function<void()>& run) {
+    std::vector<QString> texts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts.push_back(box->text());
+            const QDir folder(QStringLiteral(TRELMOR_SCREENSHOT_DIR));
+            EXPECT_TRUE(folder.mkpath(QStringLiteral(".")));
+            EXPECT_TRUE(
+                box->grab().save(folder.filePath(QStringLiteral("report-pdf-refused.png"))));
+            box->accept();
+        }
+    });
+    watch.start(20);
+    run();
+    return texts;
+}
+
+// Chosen in the preview's print dialog, the database file read, under its own name or another
+// that reaches it, one of its companions, or another database file is refused: nothing is
+// written into it, the user is told in one sentence to choose another name, and the preview
+// stays open for that.
+TEST(PreviewPdf, IsNeverSavedOverADatabaseFile) {
+    ReportDatabase data;
+    data.fill();
+    data.handOff({"FR-100"});
+    const std::filesystem::path link = data.folder / "link.pdf";
+    std::filesystem::create_symlink(data.file, link);
+    const std::filesystem::path other = data.folder / "other.MDB";
+    std::filesystem::copy_file(data.file, other);
+    const std::filesystem::path journal = data.file.string() + "-journal";
+    const std::string database = testsupport::bytesOf(data.file);
+    const std::string otherBytes = testsupport::bytesOf(other);
+    for (const std::filesystem::path& target : {data.file, link, journal, other}) {
+        SCOPED_TRACE(target.filename().string());
+        bool stillOpen = false;
+        bool opened = false;
+        const std::vector<QString> messages = messagesWhile([&] {
+            opened = throughPrintDialog(
+                data.file, "Run Field Report",
+                [&](QPrintDialog& d) {
+                    if (QLineEdit* box = fileNameBox(d))
+                        box->setText(QString::fromStdString(target.string()));
+                    d.accept();
+                },
+                &stillOpen);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(testsupport::bytesOf(data.file) == database)
+            << "the database file is unchanged";
+        EXPECT_TRUE(testsupport::bytesOf(other) == otherBytes) << "the other database is unchanged";
+        EXPECT_FALSE(std::filesystem::exists(journal)) << "no companion was made";
+        ASSERT_EQ(messages.size(), 1u) << "the user is told once";
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("database file")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral("please choose another name.")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(stillOpen) << "the preview stays open for another name";
+    }
 }
 
 } // namespace
