@@ -9,6 +9,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +32,9 @@ constexpr runtime::OptionSpec kOptions[] = {{"--folder", "a folder"}};
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail, as a full disk does, and the run removes its scratch
+    // file and says so, instead of ending halfway with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const runtime::CommandLine line = runtime::readCommandLine(arguments, kOptions);
     if (const auto status = runtime::endEarly(line, kName, kUsage))

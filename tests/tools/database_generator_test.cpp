@@ -277,18 +277,23 @@ TEST(GenerateTool, WritesTheFileItIsAskedForAndRefusesWrongUse) {
 // The generator's scratch file is its own: a user's files under the names an earlier version
 // used (p.db.partial and SQLite's companions of it) are left as they are, whether the run ends
 // well or its writes fail (a file-size limit stops them, as a full disk would), and nothing of
-// the run stays behind but the file asked for.
+// the run stays behind but the file asked for. A run that fails says so in one line. The tool
+// that writes a new empty file fails under a file-size limit the same way.
 TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
+    const std::string generate = "'" TRELMOR_GENERATE_PATH "' --cases 3000 --reference-rows 40";
     struct Case {
         const char* what;
         std::string before; // shell words before the tool
+        std::string tool;   // the tool and its words before the file
         bool writes;
     };
     const std::vector<Case> cases{
-        {"a run that ends well", "", true},
-        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", false},
+        {"a run that ends well", "", generate, true},
+        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", generate, false},
         // The limit's signal, as the shell leaves it, would end the run before it cleans up.
-        {"a run under a file-size limit", "ulimit -f 2000;", false}};
+        {"a run under a file-size limit", "ulimit -f 2000;", generate, false},
+        {"a new empty file under a file-size limit", "ulimit -f 20;", "'" TRELMOR_NEWDB_PATH "'",
+         false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Folder folder, streams;
@@ -300,10 +305,9 @@ TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
             users[name] = "the user's own " + name;
             std::ofstream(folder.path / name) << users[name];
         }
-        const std::string command =
-            "sh -c \"" + c.before +
-            " '" TRELMOR_GENERATE_PATH "' --cases 3000 --reference-rows 40 '" + file.string() +
-            "' >'" + (streams.path / "out").string() + "' 2>&1\"";
+        const fs::path out = streams.path / "out";
+        const std::string command = "sh -c \"" + c.before + " " + c.tool + " '" + file.string() +
+                                    "' >'" + out.string() + "' 2>&1\"";
         const int raw = std::system(command.c_str());
         const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         std::set<std::string> expected;
@@ -318,6 +322,10 @@ TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
             expected.insert("p.db");
         } else {
             EXPECT_EQ(status, 1);
+            std::ifstream in(out);
+            const std::string said(std::istreambuf_iterator<char>(in), {});
+            EXPECT_NE(said.find("cannot write"), std::string::npos) << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
         }
         std::set<std::string> entries;
         for (const auto& e : fs::directory_iterator(folder.path))
