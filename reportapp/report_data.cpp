@@ -5,6 +5,7 @@
 
 #include "reportapp/case_columns.h"
 
+#include "db/schema.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/runtime/error.h"
@@ -153,6 +154,30 @@ private:
     std::map<std::string, std::map<std::int64_t, std::string>> names_;
 };
 
+namespace {
+
+// Refuses a file that lacks a table or a column of the program's database, naming it, before
+// any statement fails on it with the engine's words.
+void checkTables(dao::Connection& connection) {
+    dao::Statement columns(connection.handle(), "SELECT name FROM pragma_table_info(?1)");
+    for (const dao::TableDef& table : db::trelmorSchema()) {
+        columns.reset();
+        columns.bindText(1, table.name);
+        std::vector<std::string> found;
+        while (columns.step())
+            found.push_back(runtime::ucase(columns.columnText(0)));
+        if (found.empty())
+            throw runtime::Error(dao::kNoSuchTable, "the file has no table " + table.name);
+        for (const dao::ColumnDef& column : table.columns)
+            if (std::find(found.begin(), found.end(), runtime::ucase(column.name)) == found.end())
+                throw runtime::Error(dao::kUnknownName, "the table " + table.name +
+                                                            " of the file has no column \"" +
+                                                            column.name + "\"");
+    }
+}
+
+} // namespace
+
 ReportData::ReportData(const std::filesystem::path& database)
     : connection_(dao::Connection::open(database, dao::Connection::Mode::ReadOnly)),
       names_(std::make_unique<ReferenceNames>(*connection_)) {
@@ -161,6 +186,7 @@ ReportData::ReportData(const std::filesystem::path& database)
                                    nullptr, nullptr) != SQLITE_OK)
         dao::failSqlite(connection_->handle(), sqlite3_errcode(connection_->handle()), "CaseDay");
     connection_->exec("BEGIN");
+    checkTables(*connection_);
 }
 
 ReportData::~ReportData() {
@@ -197,6 +223,12 @@ DateRange ReportData::searchDates() {
         throw runtime::Error(dao::kNoCurrentRecord, "tblSearchDates holds no date range.");
     range.start = runtime::parseDate(range.startText);
     range.end = runtime::parseDate(range.endText);
+    // A range without its two dates selects nothing: an empty report would say that no case
+    // lies in a range that was never given.
+    if (!range.start || !range.end)
+        throw runtime::Error(dao::kNoCurrentRecord,
+                             "the date range handed over is no range of dates (from \"" +
+                                 range.startText + "\" to \"" + range.endText + "\")");
     return range;
 }
 

@@ -109,7 +109,8 @@ public:
     // Whether tblPrintReport holds a row, and its CAD numbers in the order written.
     bool anyCaseToPrint();
     std::vector<std::string> casesToPrint();
-    // The range of tblSearchDates (its first row); throws when the table holds none.
+    // The range of tblSearchDates (its first row); throws when the table holds none, or a range
+    // whose start or end is no date.
     DateRange searchDates();
 
     // The case with this CAD number; nullopt when there is none.

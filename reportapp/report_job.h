@@ -7,8 +7,10 @@
 //
 // Exit status: 0 done; 2 a wrong command line; 3 an unknown macro; 4 the database file cannot
 // be read as the program's database or its report tables are wrong; 5 the PDF cannot be
-// written. Every failure writes one clear line to the standard error, and the preview also
-// shows it in a message box.
+// written; 6 no display to show the preview on. The command line, the macro and the file are
+// checked, and the report read, before any application object or window is made. Every failure
+// writes one clear line to the standard error, never a statement the program ran, and the
+// preview also shows it in a message box where there is a display.
 #pragma once
 
 #include "reportapp/macros.h"
@@ -31,6 +33,7 @@ enum ExitStatus : int {
     kUnknownMacro = 3,
     kWrongDatabase = 4,
     kCannotWritePdf = 5,
+    kNoDisplay = 6,
 };
 
 struct Options {
@@ -53,24 +56,33 @@ std::string usage(); // the lines "--help" prints
 // does not exist leaves the default one).
 void setUpPrinter(QPrinter& printer, const Options& options);
 
-// The outcome of reading a run: the content, or the status and message of what was wrong.
+// The outcome of reading a run: the content, or the status and message of what was wrong. A
+// database path that is no plain file is refused before it is opened.
 struct Loaded {
     std::optional<ReportContent> content;
     ExitStatus status = kDone;
     std::string message;
-    // The statement and the engine's own message behind a database failure: written to the
-    // standard error after the message, never shown in a window.
-    std::string detail;
 };
 Loaded load(const Options& options);
 
-// Writes the run's PDF; returns the status and writes any failure to the standard error.
-int runHeadless(const Options& options);
+// Writes one line "trelmor-reports: <message>" to the standard error.
+void complain(const std::string& message);
 
-// A print preview of the content on `printer`, maximised, not yet shown.
-std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer);
+// Writes the PDF of the content read; returns the status and writes any failure to the
+// standard error.
+int runHeadless(const Options& options, const ReportContent& content);
 
-// Shows the preview until the user closes it; a failure is shown in a message box too.
-int runPreview(const Options& options);
+// A print preview of the content read from `database` on `printer`, maximised, not yet shown;
+// saved as a PDF, it offers the report's name and what it covers as the file name, and the PDF
+// takes the database file's permission bits; it is never saved over the database file, one of
+// its companions or another database file (the user is told to choose another name).
+std::unique_ptr<QPrintPreviewDialog> makePreview(const ReportContent& content, QPrinter& printer,
+                                                 const std::filesystem::path& database);
+
+// Shows the preview of the content read until the user closes it.
+int runPreview(const Options& options, const ReportContent& content);
+
+// Shows a failure to read the run in a message box (the application object is made).
+void showFailure(const Loaded& loaded);
 
 } // namespace reportapp

@@ -534,11 +534,10 @@ void generateDatabase(const fs::path& path, const GeneratorOptions& options) {
                                  "need two rows at least");
     if (fs::exists(fs::symlink_status(path)))
         throw std::runtime_error(path.string() + " already exists");
-    // Written under another name and renamed when complete, so that no half-written file is
-    // ever found under the name asked for.
-    const fs::path partial = path.string() + ".partial";
-    dao::removeWithCompanions(partial);
-    dao::createDatabase(partial, db::trelmorSchema());
+    // Written under a scratch name no file had and given its name when complete, so that no
+    // half-written file is ever found under the name asked for, and only what this run made is
+    // ever removed.
+    const fs::path partial = dao::createScratchDatabase(path, "partial", db::trelmorSchema());
     sqlite3* db = nullptr;
     try {
         check(db,

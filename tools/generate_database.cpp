@@ -5,6 +5,7 @@
 #include "tools/database_generator.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -43,6 +44,9 @@ std::optional<long long> readNumber(std::string_view text, long long low, long l
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail, as a full disk does, and the run removes its scratch
+    // file and says so, instead of ending halfway with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const runtime::CommandLine line = runtime::readCommandLine(arguments, kOptions);
     if (const auto status = runtime::endEarly(line, kName, kUsage))
@@ -74,6 +78,8 @@ int main(int argc, char** argv) {
         return runtime::refuseCommandLine(kName,
                                           "one file to write is needed (see --help for the usage)");
     const std::string file = line.operands.front();
+    if (file.empty())
+        return runtime::refuseCommandLine(kName, runtime::kFileNameNeeded);
     const auto start = std::chrono::steady_clock::now();
     try {
         tools::generateDatabase(file, options);

@@ -9,6 +9,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +32,9 @@ constexpr runtime::OptionSpec kOptions[] = {{"--folder", "a folder"}};
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail, as a full disk does, and the run removes its scratch
+    // file and says so, instead of ending halfway with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const runtime::CommandLine line = runtime::readCommandLine(arguments, kOptions);
     if (const auto status = runtime::endEarly(line, kName, kUsage))
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
     if (!inFolder && line.operands.empty())
         return runtime::refuseCommandLine(kName,
                                           "the file to write is needed (see --help for the usage)");
+    if (!inFolder && line.operands.front().empty())
+        return runtime::refuseCommandLine(kName, runtime::kFileNameNeeded);
     const fs::path requested = inFolder ? fs::path(line.value("--folder")) / db::kDatabaseFileName
                                         : fs::path(line.operands.front());
     const fs::path folder = requested.has_parent_path() ? requested.parent_path() : fs::path(".");

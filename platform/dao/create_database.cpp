@@ -45,19 +45,13 @@ void writeSeedRows(sqlite3* db, const Catalogue& cat, const SchemaDef& schema) {
 
 } // namespace
 
-void createDatabase(const fs::path& path, const SchemaDef& schema) {
-    std::error_code ec;
-    if (fs::exists(path, ec))
-        fail(kDatabaseExists, "The database file " + path.string() + " already exists.");
+fs::path createScratchDatabase(const fs::path& name, std::string_view tag,
+                               const SchemaDef& schema) {
     Catalogue cat = Catalogue::fromSchema(schema);
-    fs::path scratch = path;
-    scratch += ".creating-" + std::to_string(::getpid());
-    removeWithCompanions(scratch);
-    const std::string named = "The database file " + path.string();
+    const std::string named = "The database file " + name.string();
     // The file holds passwords and personal data: it is its owner's alone, whatever the umask;
     // SQLite opens the file made here and gives its journal the same mode.
-    if (const int err = makeNewFile(scratch, 0600); err != 0)
-        fail(kCannotOpen, named + " cannot be written: " + std::strerror(err) + ".");
+    const fs::path scratch = makeScratchFile(name, tag, 0600, named);
     try {
         SqliteFile db(scratch, SQLITE_OPEN_READWRITE, scratch);
         execSql(db.get(), "BEGIN");
@@ -71,7 +65,15 @@ void createDatabase(const fs::path& path, const SchemaDef& schema) {
         removeWithCompanions(scratch);
         throw;
     }
-    publish(scratch, path, named);
+    return scratch;
+}
+
+void createDatabase(const fs::path& path, const SchemaDef& schema) {
+    std::error_code ec;
+    if (fs::exists(path, ec))
+        fail(kDatabaseExists, "The database file " + path.string() + " already exists.");
+    publish(createScratchDatabase(path, "creating", schema), path,
+            "The database file " + path.string());
 }
 
 } // namespace dao

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dao {
@@ -56,5 +57,12 @@ using SchemaDef = std::vector<TableDef>;
 // Writes a new database file holding `schema`, readable and writable by its owner alone.
 // Refuses (runtime::Error) when `path` exists, and leaves no partial file behind on failure.
 void createDatabase(const std::filesystem::path& path, const SchemaDef& schema);
+
+// Writes a new database file holding `schema` beside `name`, under a scratch name no file had
+// (sqlite_file.h, makeScratchFile with `tag`), readable and writable by its owner alone, and
+// answers that name; the caller gives it its name (publish) or removes it (removeWithCompanions).
+// Nothing is left behind when it fails.
+std::filesystem::path createScratchDatabase(const std::filesystem::path& name, std::string_view tag,
+                                            const SchemaDef& schema);
 
 } // namespace dao

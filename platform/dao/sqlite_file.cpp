@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,32 @@ int makeNewFile(const fs::path& path, mode_t mode, std::optional<gid_t> group) {
         fs::remove(path, ec);
     }
     return err;
+}
+
+fs::path makeScratchFile(const fs::path& name, std::string_view tag, mode_t mode,
+                         std::string_view what) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937_64 pick(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        std::string candidate = name.string() + "." + std::string(tag) + "-";
+        for (int i = 0; i < 6; ++i)
+            candidate += kLetters[letter(pick)];
+        // A journal or log left under the companion's name would be taken for the new file's.
+        bool companion = false;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            struct stat st {};
+            companion = companion || ::lstat((candidate + suffix).c_str(), &st) == 0;
+        }
+        if (companion)
+            continue;
+        err = makeNewFile(candidate, mode);
+        if (err == 0)
+            return candidate;
+    }
+    fail(kCannotOpen, std::string(what) + " cannot be written: " + std::strerror(err) + ".");
 }
 
 bool syncFile(const fs::path& path) {

@@ -71,6 +71,14 @@ int integrityCheck(sqlite3* db, std::string& answer);
 int makeNewFile(const std::filesystem::path& path, mode_t mode,
                 std::optional<gid_t> group = std::nullopt);
 
+// Makes a new empty file with `mode` beside `name`, under a name that no entry of the folder
+// holds, nor SQLite's companions of it ("<name>.<tag>-" and six letters or digits), created
+// exclusively, never through a link; answers its path. Whatever later goes under that name and
+// its companions is the caller's own, to remove with removeWithCompanions. 3051 when the folder
+// takes no new file; `what` names the file for the message ("The database file <name>").
+std::filesystem::path makeScratchFile(const std::filesystem::path& name, std::string_view tag,
+                                      mode_t mode, std::string_view what);
+
 // Writes the file's content to disk; false when that failed.
 bool syncFile(const std::filesystem::path& path);
 

@@ -22,12 +22,12 @@ std::string CommandLine::value(std::string_view name) const {
 CommandLine readCommandLine(std::span<const std::string> arguments,
                             std::span<const OptionSpec> known) {
     CommandLine line;
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        line.help = true;
+        return line;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        if (word == "--help") {
-            line.help = true;
-            return line;
-        }
         if (word.size() < 2 || word[0] != '-') {
             line.operands.push_back(word);
             continue;

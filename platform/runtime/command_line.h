@@ -1,7 +1,7 @@
-// The command line of the project's tools, read whole before a tool does anything: "--help"
-// asks for the usage; every other word that begins with "-" is an option the tool must know,
-// given with its value when it takes one; the rest are operands. The help, or the first thing
-// wrong, ends the reading.
+// The command line of the project's tools, read whole before a tool does anything: "--help",
+// wherever it stands, asks for the usage and wins over anything wrong in the line; every other
+// word that begins with "-" is an option the tool must know, given with its value when it takes
+// one; the rest are operands. The first thing wrong ends the reading.
 #pragma once
 
 #include <optional>
@@ -33,6 +33,9 @@ struct CommandLine {
 // A value that is missing, empty or itself an option ("--pdf --help") is refused.
 CommandLine readCommandLine(std::span<const std::string> arguments,
                             std::span<const OptionSpec> known);
+
+// The message of a file name given empty, which names no file.
+inline constexpr std::string_view kFileNameNeeded = "a file name is needed";
 
 // One line "<program>: <message>" on the standard error; answers 2, the exit status of a wrong
 // command line.

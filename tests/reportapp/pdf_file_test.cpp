@@ -2,10 +2,11 @@
 // whole under a scratch name beside the target and only then takes the target's name, so a
 // target that is a folder, a file the user may not write, or a disk that fills up is the
 // status 5 with one line on the standard error, the old PDF is left as it was and no scratch
-// file stays behind. A database file that a stopped program left in the middle of a change,
+// file stays behind, also under a file-size limit. The PDF never takes the place of the
+// database file read or of any database file, and is readable by whom the database file is.
+// A database file that a stopped program left in the middle of a change,
 // and one of no bytes, are told apart from a locked file and from another program's file.
-#include "report_fixture.h"
-#include "tests/app/database_files_support.h"
+#include "run_support.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -18,26 +19,6 @@ namespace fs = std::filesystem;
 
 using testsupport::bytesOf;
 using testsupport::entriesOf;
-
-// Runs the report program after the shell words `before` (limits, another user), its standard
-// error kept outside the folder it writes in.
-RunResult runAfter(const std::string& before, const std::vector<std::string>& arguments) {
-    const fs::path streams = testsupport::newTempFolder("pdf-streams");
-    std::string command = before + " " + shellQuoted(TRELMOR_REPORTS_PROGRAM);
-    for (const std::string& a : arguments)
-        command += " " + shellQuoted(a);
-    command += " 2>" + shellQuoted((streams / "err").string());
-    const int raw = std::system(("sh -c " + shellQuoted(command)).c_str());
-    RunResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.errors = bytesOf(streams / "err");
-    fs::remove_all(streams);
-    return r;
-}
-
-bool oneLine(const std::string& text) {
-    return !text.empty() && text.find('\n') == text.size() - 1;
-}
 
 class PdfFile : public ::testing::Test {
 protected:
@@ -92,6 +73,8 @@ TEST_F(PdfFile, ATargetThatCannotTakeThePdfIsStatusFiveAndLeavesTheOldOne) {
         // A full disk: the file-size limit makes every write past 16 KB fail as a full disk
         // does (the signal the limit sends is ignored, as a full disk sends none).
         {"a full disk", "trap '' XFSZ; ulimit -f 16;", stale, "could not be written whole"},
+        // A file-size limit as the shell leaves it, whose signal would end the program.
+        {"a file-size limit", "ulimit -f 16;", stale, "could not be written whole"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +92,75 @@ TEST_F(PdfFile, ATargetThatCannotTakeThePdfIsStatusFiveAndLeavesTheOldOne) {
         }
     }
     EXPECT_EQ(bytesOf(folder / "inside.txt"), "kept");
+}
+
+// The PDF never goes over the database file it is printed from, under any name that reaches it
+// (the same path written otherwise, a hard or symbolic link), nor under the name of one of its
+// companions (its journal, write-ahead log or shared memory), nor over any other database file
+// (a kept copy, another unit's file): status 5, one line, nothing written.
+TEST_F(PdfFile, NeverGoesOverTheDatabaseOrAnyDatabaseFile) {
+    ReportDatabase other;
+    const fs::path hard = out / "hard.pdf";
+    ASSERT_EQ(::link(data.file.c_str(), hard.c_str()), 0);
+    const fs::path symbolic = out / "symbolic.pdf";
+    fs::create_symlink(data.file, symbolic);
+    const fs::path sameOtherwise = out / ".." / data.file.filename();
+    struct Case {
+        const char* what;
+        fs::path target;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {"the database file itself", data.file, "is the database file being read"},
+        {"its path written otherwise", sameOtherwise, "is the database file being read"},
+        {"a hard link to it", hard, "is the database file being read"},
+        {"a symbolic link to it", symbolic, "is the database file being read"},
+        {"its journal's name", data.file.string() + "-journal", "companion of the database file"},
+        {"its write-ahead log's name", data.file.string() + "-wal",
+         "companion of the database file"},
+        {"its shared memory's name", sameOtherwise.string() + "-shm",
+         "companion of the database file"},
+        {"another database file", other.file, "is a database file"},
+    };
+    const std::string database = bytesOf(data.file), otherDatabase = bytesOf(other.file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::set<std::string> folder = entriesOf(data.folder), outs = entriesOf(out);
+        const RunResult r = runAfter("", to(c.target));
+        EXPECT_EQ(r.status, 5) << r.errors;
+        EXPECT_TRUE(oneLine(r.errors)) << r.errors;
+        EXPECT_EQ(r.errors.rfind("trelmor-reports: cannot write the PDF file ", 0), 0u) << r.errors;
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+        EXPECT_EQ(entriesOf(data.folder), folder);
+        EXPECT_EQ(entriesOf(out), outs);
+        EXPECT_EQ(bytesOf(data.file), database);
+        EXPECT_EQ(bytesOf(other.file), otherDatabase);
+    }
+    EXPECT_TRUE(fs::is_symlink(symbolic));
+}
+
+// A PDF of the database's cases is readable by whom the database file is, and by no one else:
+// it takes the file's permission bits, also when it replaces an older PDF that others could
+// read.
+TEST_F(PdfFile, TakesTheDatabaseFilesPermissions) {
+    const fs::path older = out / "older.pdf";
+    std::ofstream(older) << "last week's report";
+    ::chmod(older.c_str(), 0644);
+    struct Case {
+        mode_t database;
+        fs::path target;
+    };
+    for (const Case& c :
+         {Case{0600, out / "new.pdf"}, Case{0640, out / "second.pdf"}, Case{0600, older}}) {
+        SCOPED_TRACE(c.target.filename().string() + " beside a database of mode " +
+                     std::to_string(c.database));
+        ASSERT_EQ(::chmod(data.file.c_str(), c.database), 0);
+        const RunResult r = runAfter("umask 022;", to(c.target));
+        ASSERT_EQ(r.status, 0) << r.errors;
+        struct stat st {};
+        ASSERT_EQ(::stat(c.target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.database);
+    }
 }
 
 // A program that stopped in the middle of a change leaves its journal beside the file; SQLite

@@ -40,7 +40,8 @@ TEST(Preview, EveryMacroRendersItsPagesMaximised) {
         ASSERT_TRUE(loaded.content) << loaded.message;
         QPrinter printer(QPrinter::HighResolution);
         setUpPrinter(printer, options);
-        std::unique_ptr<QPrintPreviewDialog> preview = makePreview(*loaded.content, printer);
+        std::unique_ptr<QPrintPreviewDialog> preview =
+            makePreview(*loaded.content, printer, options.database);
         preview->show();
         QApplication::processEvents();
         EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);

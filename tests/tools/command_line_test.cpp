@@ -2,8 +2,9 @@
 // in a folder of their own: each reads its whole command line before it does anything, so
 // "--help" prints the usage and ends with 0, and an option it does not know, wherever it
 // stands, or an option without its value, is one line on the standard error and the status 2;
-// in neither case is anything written. A run of the report program is never left waiting for a
-// screen it does not have.
+// in neither case is anything written; "--help" wins wherever it stands, even after a wrong
+// option. A file name given empty is refused as naming no file. A run of the report program is
+// never left waiting for a screen it does not have.
 #include "tests/app/database_files_support.h"
 
 #include <cstdlib>
@@ -58,15 +59,17 @@ struct Tool {
     const char* name;
     const char* path;
     std::vector<std::string> operands; // a line that would write something
+    const char* valueOption;           // an option that takes a value
 };
 
 const std::vector<Tool>& tools() {
     static const std::vector<Tool> all{
-        {"trelmor-newdb", TRELMOR_NEWDB_PATH, {"new.MDB"}},
-        {"trelmor-generate", TRELMOR_GENERATE_PATH, {"--cases", "5", "new.MDB"}},
+        {"trelmor-newdb", TRELMOR_NEWDB_PATH, {"new.MDB"}, "--folder"},
+        {"trelmor-generate", TRELMOR_GENERATE_PATH, {"--cases", "5", "new.MDB"}, "--cases"},
         {"trelmor-reports",
          TRELMOR_REPORTS_PATH,
-         {"new.MDB", "Run Field Report", "--pdf", "x.pdf"}},
+         {"new.MDB", "Run Field Report", "--pdf", "x.pdf"},
+         "--pdf"},
     };
     return all;
 }
@@ -86,6 +89,48 @@ TEST(ToolCommandLines, HelpPrintsTheUsageAndWritesNothing) {
             EXPECT_EQ(run.err, "");
             EXPECT_TRUE(run.written.empty()) << run.written.front();
         }
+    }
+}
+
+TEST(ToolCommandLines, HelpWinsOverAWrongLineWhereverItStands) {
+    for (const Tool& tool : tools()) {
+        std::vector<std::string> afterWrongOption = tool.operands;
+        afterWrongOption.insert(afterWrongOption.end(), {"--bogus", "--help"});
+        const std::vector<std::string> asAValue{tool.valueOption, "--help"};
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--bogus", "--help"}, afterWrongOption, asAValue,
+              std::vector<std::string>{"", "--help"}}) {
+            SCOPED_TRACE(std::string(tool.name) + " ... " + arguments[arguments.size() - 2] +
+                         " --help");
+            const ToolRun run = runIn(tool.path, arguments);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out.rfind(std::string("usage: ") + tool.name, 0), 0u) << run.out;
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(run.written.empty()) << run.written.front();
+        }
+    }
+}
+
+TEST(ToolCommandLines, AnEmptyFileNameIsOneLineAndStatusTwo) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases{
+        {"trelmor-newdb", TRELMOR_NEWDB_PATH, {""}},
+        {"trelmor-generate", TRELMOR_GENERATE_PATH, {"--cases", "5", ""}},
+        {"trelmor-reports", TRELMOR_REPORTS_PATH, {"", "Run Field Report", "--pdf", "x.pdf"}},
+        {"trelmor-reports", TRELMOR_REPORTS_PATH, {"", "Run Field Report"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.arguments.size()) +
+                     " words");
+        const ToolRun run = runIn(c.path, c.arguments);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.err, std::string(c.name) + ": a file name is needed\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.written.empty()) << run.written.front();
     }
 }
 
@@ -130,9 +175,6 @@ TEST(ToolCommandLines, AnOptionWithoutItsValueIsRefused) {
          "trelmor-reports: the option --pdf needs a file name\n"},
         {TRELMOR_REPORTS_PATH,
          {"new.MDB", "Run Field Report", "--pdf"},
-         "trelmor-reports: the option --pdf needs a file name\n"},
-        {TRELMOR_REPORTS_PATH,
-         {"new.MDB", "Run Field Report", "--pdf", "--help"},
          "trelmor-reports: the option --pdf needs a file name\n"},
         {TRELMOR_REPORTS_PATH,
          {"new.MDB", "Run Field Report", "--paper", "Napkin", "--pdf", "x.pdf"},

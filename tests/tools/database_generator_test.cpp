@@ -10,12 +10,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -197,8 +202,10 @@ TEST(DatabaseGenerator, TheSameSeedGivesTheSameRowsAndAnotherSeedOthers) {
     // The file is never overwritten, and a failure leaves nothing behind.
     EXPECT_THROW(tools::generateDatabase(folder.path / "a.mdb", {1, 30, 1}), std::runtime_error);
     EXPECT_THROW(tools::generateDatabase(folder.path / "d.mdb", {1, 1, 1}), std::runtime_error);
-    EXPECT_FALSE(fs::exists(folder.path / "d.mdb"));
-    EXPECT_FALSE(fs::exists(folder.path / "d.mdb.partial"));
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(folder.path))
+        entries.insert(e.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"a.mdb", "b.mdb", "c.mdb"}));
 }
 
 TEST(DatabaseGenerator, TheProgramStartsOnTheFileAndAHandlerOpensACase) {
@@ -265,6 +272,66 @@ TEST(GenerateTool, WritesTheFileItIsAskedForAndRefusesWrongUse) {
         EXPECT_EQ(runTool(wrong, out), 2);
     }
     EXPECT_FALSE(fs::exists(folder.path / "y.mdb"));
+}
+
+// The generator's scratch file is its own: a user's files under the names an earlier version
+// used (p.db.partial and SQLite's companions of it) are left as they are, whether the run ends
+// well or its writes fail (a file-size limit stops them, as a full disk would), and nothing of
+// the run stays behind but the file asked for. A run that fails says so in one line. The tool
+// that writes a new empty file fails under a file-size limit the same way.
+TEST(GenerateTool, LeavesAUsersFilesBesideTheTargetAsTheyAre) {
+    const std::string generate = "'" TRELMOR_GENERATE_PATH "' --cases 3000 --reference-rows 40";
+    struct Case {
+        const char* what;
+        std::string before; // shell words before the tool
+        std::string tool;   // the tool and its words before the file
+        bool writes;
+    };
+    const std::vector<Case> cases{
+        {"a run that ends well", "", generate, true},
+        {"a run whose writes fail", "trap '' XFSZ; ulimit -f 2000;", generate, false},
+        // The limit's signal, as the shell leaves it, would end the run before it cleans up.
+        {"a run under a file-size limit", "ulimit -f 2000;", generate, false},
+        {"a new empty file under a file-size limit", "ulimit -f 20;", "'" TRELMOR_NEWDB_PATH "'",
+         false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder, streams;
+        const fs::path file = folder.path / "p.db";
+        std::map<std::string, std::string> users;
+        for (const char* suffix :
+             {".partial", ".partial-journal", ".partial-wal", ".partial-shm"}) {
+            const std::string name = std::string("p.db") + suffix;
+            users[name] = "the user's own " + name;
+            std::ofstream(folder.path / name) << users[name];
+        }
+        const fs::path out = streams.path / "out";
+        const std::string command = "sh -c \"" + c.before + " " + c.tool + " '" + file.string() +
+                                    "' >'" + out.string() + "' 2>&1\"";
+        const int raw = std::system(command.c_str());
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::set<std::string> expected;
+        for (const auto& [name, bytes] : users) {
+            expected.insert(name);
+            std::ifstream in(folder.path / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+        }
+        if (c.writes) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(File(file).number("SELECT count(*) FROM TblGeneralInfo"), 3000);
+            expected.insert("p.db");
+        } else {
+            EXPECT_EQ(status, 1);
+            std::ifstream in(out);
+            const std::string said(std::istreambuf_iterator<char>(in), {});
+            EXPECT_NE(said.find("cannot write"), std::string::npos) << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        }
+        std::set<std::string> entries;
+        for (const auto& e : fs::directory_iterator(folder.path))
+            entries.insert(e.path().filename().string());
+        EXPECT_EQ(entries, expected);
+    }
 }
 
 } // namespace

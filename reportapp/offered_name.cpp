@@ -1,0 +1,50 @@
+// The file name offered for a report's PDF: see offered_name.h.
+#include "reportapp/offered_name.h"
+
+#include <string_view>
+
+namespace reportapp {
+
+namespace {
+
+std::string_view nameOf(Macro macro) {
+    switch (macro) {
+    case Macro::FieldReport:
+        return "Field Report";
+    case Macro::SummaryReport:
+        return "Summary Report";
+    case Macro::ActivityChart:
+        return "Activity Chart";
+    case Macro::ArrestsChart:
+        return "Arrests Chart";
+    case Macro::DrugsSeizedChart:
+        return "Drugs Seized Chart";
+    }
+    return "Report";
+}
+
+std::string allowedInFileName(std::string text) {
+    constexpr std::string_view kNotAllowed = "/\\:*?\"<>|";
+    for (char& c : text)
+        if (kNotAllowed.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20 ||
+            c == 0x7f)
+            c = '-';
+    return text;
+}
+
+} // namespace
+
+std::string offeredPdfName(const ReportContent& content) {
+    std::string name(nameOf(content.macro));
+    if (content.macro == Macro::FieldReport) {
+        if (!content.cases.empty())
+            name += " " + content.cases.front().cad;
+        if (content.cases.size() > 1)
+            name += " and " + std::to_string(content.cases.size() - 1) + " more";
+    } else {
+        name += " " + content.range.startText + " to " + content.range.endText;
+    }
+    return allowedInFileName(name) + ".pdf";
+}
+
+} // namespace reportapp
