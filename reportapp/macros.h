@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace reportapp {
@@ -10,6 +11,12 @@ enum class Macro { FieldReport, SummaryReport, ActivityChart, ArrestsChart, Drug
 
 // The macro of a name, exactly as written ("Run Field Report", ...); nullopt for any other.
 std::optional<Macro> macroNamed(std::string_view name);
+
+// The report's name, its macro's name without "Run " ("Drugs Seized Chart").
+std::string_view reportNameOf(Macro macro);
+
+// Every macro's name in quotes, parted by commas, for a message.
+std::string knownMacroNames();
 
 // Whether the macro covers a date range (everything but the field report).
 inline bool isRangeMacro(Macro m) {

@@ -1,27 +1,13 @@
 // The file name offered for a report's PDF: see offered_name.h.
 #include "reportapp/offered_name.h"
 
+#include "reportapp/macros.h"
+
 #include <string_view>
 
 namespace reportapp {
 
 namespace {
-
-std::string_view nameOf(Macro macro) {
-    switch (macro) {
-    case Macro::FieldReport:
-        return "Field Report";
-    case Macro::SummaryReport:
-        return "Summary Report";
-    case Macro::ActivityChart:
-        return "Activity Chart";
-    case Macro::ArrestsChart:
-        return "Arrests Chart";
-    case Macro::DrugsSeizedChart:
-        return "Drugs Seized Chart";
-    }
-    return "Report";
-}
 
 std::string allowedInFileName(std::string text) {
     constexpr std::string_view kNotAllowed = "/\\:*?\"<>|";
@@ -35,7 +21,7 @@ std::string allowedInFileName(std::string text) {
 } // namespace
 
 std::string offeredPdfName(const ReportContent& content) {
-    std::string name(nameOf(content.macro));
+    std::string name(reportNameOf(content.macro));
     if (content.macro == Macro::FieldReport) {
         if (!content.cases.empty())
             name += " " + content.cases.front().cad;

@@ -168,8 +168,7 @@ Loaded load(const Options& options) {
     if (!macro) {
         result.status = kUnknownMacro;
         result.message = "there is no report macro \"" + options.macroName +
-                         "\" (known: \"Run Field Report\", \"Run Summary Report\", \"Run Activity "
-                         "Chart\", \"Run Arrests Chart\", \"Run Drugs Seized Chart\")";
+                         "\" (known: " + knownMacroNames() + ")";
         return result;
     }
     if (const std::string why = whyNoDatabaseFile(options.database); !why.empty()) {
