@@ -42,14 +42,9 @@ bool isDatabaseFile(const fs::path& file) {
 // Why the file under `target` may not be replaced by a PDF; empty when it may, or when there is
 // none.
 std::string whyNotReplaceable(const fs::path& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) != 0)
-        return {};
-    if (S_ISDIR(st.st_mode))
-        return "it is a folder";
-    if (!S_ISREG(st.st_mode))
-        return "it is no plain file";
-    if (::access(target.c_str(), W_OK) != 0)
+    if (std::string why = whyNoPlainFile(target); !why.empty())
+        return why;
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         return "it may not be written by this user";
     return {};
 }
@@ -85,6 +80,17 @@ bool wholeOnDisk(const fs::path& file) {
 }
 
 } // namespace
+
+std::string whyNoPlainFile(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(st.st_mode))
+        return "it is no plain file";
+    return {};
+}
 
 std::string whyNotBesideDatabase(const fs::path& target, const fs::path& database) {
     struct stat db {};

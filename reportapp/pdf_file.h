@@ -23,6 +23,10 @@ namespace reportapp {
 std::string whyNotBesideDatabase(const std::filesystem::path& target,
                                  const std::filesystem::path& database);
 
+// Why the entry under `path` is no plain file ("it is a folder", "it is no plain file"), found
+// without opening it; empty when it is a plain file or there is none.
+std::string whyNoPlainFile(const std::filesystem::path& path);
+
 // The permission bits a PDF of `database` may have: the database file's reading and writing
 // bits; 0600 when it cannot be told.
 mode_t pdfModeOf(const std::filesystem::path& database);

@@ -25,20 +25,6 @@ namespace {
 
 constexpr const char* kProgramName = "trelmor-reports";
 
-// Why `database` cannot be read as a database file without opening it: a FIFO would keep the
-// open waiting for a writer for ever. Empty when it is a plain file, or when there is none (the
-// opening says so).
-std::string whyNoDatabaseFile(const std::filesystem::path& database) {
-    struct stat st {};
-    if (::stat(database.c_str(), &st) != 0)
-        return {};
-    if (S_ISDIR(st.st_mode))
-        return "it is a folder";
-    if (!S_ISREG(st.st_mode))
-        return "it is no plain file";
-    return {};
-}
-
 // The print preview of a report read from a database file. Printed into a file (saved as a PDF,
 // or printed to a file from the print dialog), the report never goes into the database file,
 // one of its companions or another database file: nothing is painted there, the user is told to
@@ -171,7 +157,8 @@ Loaded load(const Options& options) {
                          "\" (known: " + knownMacroNames() + ")";
         return result;
     }
-    if (const std::string why = whyNoDatabaseFile(options.database); !why.empty()) {
+    // Checked before the file is opened: a FIFO would keep the open waiting for a writer for ever.
+    if (const std::string why = whyNoPlainFile(options.database); !why.empty()) {
         result.status = kWrongDatabase;
         result.message = "cannot print from " + options.database.string() + ": " + why;
         return result;
