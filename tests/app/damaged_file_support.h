@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -42,6 +43,26 @@ inline const std::filesystem::path& fileOfCases() {
     };
     static const Written written;
     return written.file;
+}
+
+// The one message shown on a damaged file: titled "DATABASE DAMAGED", critical, naming the
+// database file and the kept copy left as it was, pointing to Repair, and holding each of
+// `parts`.
+inline void expectDamagedFileMessage(const std::vector<controls::ScriptedHost::Message>& shownAll,
+                                     const std::filesystem::path& database,
+                                     const std::filesystem::path& kept,
+                                     const std::vector<std::string>& parts) {
+    ASSERT_EQ(shownAll.size(), 1u);
+    const controls::ScriptedHost::Message& shown = shownAll[0];
+    EXPECT_EQ(shown.title, "DATABASE DAMAGED");
+    EXPECT_EQ(shown.flags, controls::vbCritical);
+    std::vector<std::string> all{"The database file " + database.string() + " is damaged: ",
+                                 "the copy kept from before, " + kept.string() +
+                                     ", was left as it was",
+                                 "Utilities > Repair Database"};
+    all.insert(all.end(), parts.begin(), parts.end());
+    for (const std::string& part : all)
+        EXPECT_NE(shown.text.find(part), std::string::npos) << part << "\n" << shown.text;
 }
 
 } // namespace testsupport

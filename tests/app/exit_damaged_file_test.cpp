@@ -57,17 +57,8 @@ TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
             EXPECT_TRUE(samePages(f.file("TRELTEMPBK.MDB"), fileBefore));
             continue;
         }
-        ASSERT_EQ(f.host.messages().size(), 1u);
-        const auto& shown = f.host.messages()[0];
-        EXPECT_EQ(shown.title, "DATABASE DAMAGED");
-        EXPECT_EQ(shown.flags, controls::vbCritical);
-        for (const std::string& part :
-             {"The database file " + f.databaseFile().string() + " is damaged: ",
-              std::string(c.expected),
-              "the copy kept from before, " + f.file("TRELTEMPBK.MDB").string() +
-                  ", was left as it was",
-              std::string("Utilities > Repair Database")})
-            EXPECT_NE(shown.text.find(part), std::string::npos) << part << "\n" << shown.text;
+        expectDamagedFileMessage(f.host.messages(), f.databaseFile(), f.file("TRELTEMPBK.MDB"),
+                                 {c.expected});
         EXPECT_TRUE(bytesOf(f.file("TRELTEMPBK.MDB")) == keptBefore);
         EXPECT_TRUE(bytesOf(f.databaseFile()) == fileBefore); // not compacted
         EXPECT_EQ(entriesOf(f.folder),

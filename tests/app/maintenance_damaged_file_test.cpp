@@ -45,17 +45,11 @@ TEST(MaintenanceOnADamagedFile, WritesNothingAndSaysSoOnce) {
 
         f.user->chooseMenu(main.*c.menu); // the program goes on: no end is thrown
 
+        expectDamagedFileMessage(f.host.messages(), f.databaseFile(), f.file(c.keptFile),
+                                 {"Rowid 16000 out of order", c.notDone});
         ASSERT_EQ(f.host.messages().size(), 1u);
-        const auto& shown = f.host.messages()[0];
-        EXPECT_EQ(shown.title, "DATABASE DAMAGED");
-        EXPECT_EQ(shown.flags, controls::vbCritical);
-        for (const std::string& part :
-             {"The database file " + f.databaseFile().string() + " is damaged: ",
-              std::string("Rowid 16000 out of order"), std::string(c.notDone),
-              "the copy kept from before, " + f.file(c.keptFile).string() + ", was left as it was",
-              std::string("Utilities > Repair Database")})
-            EXPECT_NE(shown.text.find(part), std::string::npos) << part << "\n" << shown.text;
-        EXPECT_EQ(shown.text.find("successfully"), std::string::npos) << shown.text;
+        EXPECT_EQ(f.host.messages()[0].text.find("successfully"), std::string::npos)
+            << f.host.messages()[0].text;
 
         EXPECT_TRUE(bytesOf(f.file(c.keptFile)) == keptBefore);
         EXPECT_TRUE(bytesOf(f.databaseFile()) == fileBefore);
