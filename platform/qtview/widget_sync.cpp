@@ -15,6 +15,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/entry_model.h"
+#include "platform/qtview/grid_widget.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/text_mapping.h"
 #include "platform/qtview/tick_delegate.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -238,7 +238,7 @@ int cellWidthNeeded(const QTableWidget& table, const QString& text) {
 // Where a grid item keeps the width its text needs, measured when the text was set.
 constexpr int kNeededWidthRole = Qt::UserRole + 1;
 
-void syncGrid(const Grid& model, QTableWidget& table) {
+void syncGrid(const Grid& model, GridWidget& table) {
     if (table.rowCount() != model.rows())
         table.setRowCount(model.rows());
     if (table.columnCount() != model.cols())
@@ -275,6 +275,7 @@ void syncGrid(const Grid& model, QTableWidget& table) {
         if (table.columnWidth(c) != width)
             table.setColumnWidth(c, width);
     }
+    table.setFixed(model.fixedRows(), model.fixedCols());
     if (table.currentRow() != model.row() || table.currentColumn() != model.col())
         table.setCurrentCell(model.row(), model.col());
 }
@@ -358,20 +359,9 @@ QWidget* createWidget(Control& control, QWidget* parent) {
         w = calendar;
         break;
     }
-    case ControlKind::Grid: {
-        auto* table = new QTableWidget(parent);
-        table->horizontalHeader()->hide();
-        table->verticalHeader()->hide();
-        table->verticalHeader()->setDefaultSectionSize(pixels(240));
-        table->verticalHeader()->setMinimumSectionSize(1);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->setSelectionBehavior(QAbstractItemView::SelectItems);
-        table->setContextMenuPolicy(Qt::NoContextMenu);
-        table->setWordWrap(false);
-        w = table;
+    case ControlKind::Grid:
+        w = new GridWidget(parent);
         break;
-    }
     case ControlKind::Menu:
     case ControlKind::CommonDialog:
         return nullptr;
@@ -544,7 +534,7 @@ void syncContent(const Control& control, QWidget& widget) {
         break;
     }
     case ControlKind::Grid:
-        syncGrid(as<Grid>(control), static_cast<QTableWidget&>(widget));
+        syncGrid(as<Grid>(control), static_cast<GridWidget&>(widget));
         break;
     case ControlKind::Menu:
     case ControlKind::CommonDialog:
