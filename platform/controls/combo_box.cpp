@@ -5,7 +5,6 @@
 
 #include "platform/controls/errors.h"
 #include "platform/controls/keys.h"
-#include "platform/controls/typed_paste.h"
 #include "platform/controls/utf8.h"
 #include "platform/runtime/text.h"
 
@@ -29,29 +28,25 @@ void ComboBox::applyStyle(unsigned styles) {
 
 void ComboBox::setLocked(bool v) {
     if (v)
-        history_.clear();
+        editor_.forget();
     locked_ = v;
     notify(Property::Other);
 }
 
 void ComboBox::currentEntryRemoved() {
-    if (style_ == vbComboDropdownList) {
-        history_.clear();
-        edit_.assign("", 0);
-    }
+    if (style_ == vbComboDropdownList)
+        editor_.codeSets("", 0);
 }
 
 void ComboBox::entriesCleared() {
-    history_.clear();
-    edit_.assign("", 0);
+    editor_.codeSets("", 0);
 }
 
 void ComboBox::setListIndex(int v) {
     if (!listIndexChanges(v))
         return;
     listIndex_ = v;
-    history_.clear();
-    edit_.assignSelected(v >= 0 ? items_.at(v).text : std::string());
+    editor_.codeSelectsAll(v >= 0 ? items_.at(v).text : std::string());
     notify(Property::ListIndex);
     notify(Property::Text);
     fire(on().click);
@@ -68,37 +63,11 @@ void ComboBox::setText(const std::string& v) {
         setListIndex(found);
         return;
     }
-    history_.clear();
-    userEdit(EditText::Edit{v, 0}, std::nullopt);
+    if (editor_.codeSets(v, 0))
+        tellEdit();
 }
 
-void ComboBox::userEdit(const std::optional<EditText::Edit>& edit,
-                        std::optional<EditHistory::Kind> kind) {
-    if (!edit || edit->text == edit_.text())
-        return;
-    if (kind)
-        history_.record(edit_, edit->text, edit->caret, *kind);
-    else
-        history_.clear();
-    edit_.assign(edit->text, edit->caret);
-    tellUserEdit();
-}
-
-void ComboBox::undo(bool redo) {
-    if (!editable())
-        return;
-    std::optional<EditHistory::State> s = redo ? history_.redo(edit_, 0) : history_.undo(edit_, 0);
-    if (!s)
-        return;
-    const bool changed = s->text != edit_.text();
-    edit_.assign(std::move(s->text), s->anchor, s->caret);
-    if (changed)
-        tellUserEdit();
-    else
-        notify(Property::Selection);
-}
-
-void ComboBox::tellUserEdit() {
+void ComboBox::tellEdit() {
     listIndex_ = -1;
     notify(Property::ListIndex);
     notify(Property::Text);
@@ -111,19 +80,20 @@ void ComboBox::userChoose(int index) {
 }
 
 void ComboBox::setSelStart(int v) {
-    edit_.setSelStart(v);
+    editor_.setSelStart(v);
     notify(Property::Selection);
 }
 
 void ComboBox::setSelLength(int v) {
-    edit_.setSelLength(v);
+    editor_.setSelLength(v);
     notify(Property::Selection);
 }
 
 void ComboBox::setSelText(const std::string& v) {
     if (style_ == vbComboDropdownList)
         raise(kTextReadOnly);
-    userEdit(edit_.replacingSelection(v), std::nullopt);
+    if (editor_.codeReplacesSelection(v))
+        tellEdit();
 }
 
 void ComboBox::typeCharacter(int keyAscii) {
@@ -134,16 +104,10 @@ void ComboBox::typeCharacter(int keyAscii) {
             setListIndex(i);
         return;
     }
-    if (!locked_)
-        userEdit(edit_.typing(keyAscii, false, 0),
-                 EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
+    editor_.type(keyAscii);
 }
 
 void ComboBox::pressNavigationKey(int keyCode, int shift) {
-    if (isUndoKey(keyCode, shift) || isRedoKey(keyCode, shift)) {
-        undo(isRedoKey(keyCode, shift));
-        return;
-    }
     switch (keyCode) {
     case vbKeyUp:
         if (listIndex_ > 0)
@@ -153,49 +117,23 @@ void ComboBox::pressNavigationKey(int keyCode, int shift) {
         if (listIndex_ + 1 < listCount())
             setListIndex(listIndex_ + 1);
         return;
-    case vbKeyDelete:
-        if (editable())
-            userEdit(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
-        return;
     default:
-        if (edit_.moveCaret(keyCode, shift))
-            notify(Property::Selection);
+        editor_.pressKey(keyCode, shift);
     }
 }
 
 void ComboBox::pasteText(std::string_view text) {
-    if (!editable())
-        return;
-    if (!pasteTyped_) {
-        userEdit(edit_.pasting(text, false, 0), EditHistory::Kind::Other);
-        return;
-    }
-    EditHistory::State before = EditHistory::stateOf(edit_);
-    const unsigned long clears = history_.clears();
-    bool changed = false;
-    typePaste(
-        *this, text, false, [this] { return editable(); }, pasteIndex_,
-        [&](int key) { changed |= editable() && edit_.typeInPlace(key, false, 0); });
-    if (!changed)
-        return;
-    if (history_.clears() == clears)
-        history_.record(before, edit_, EditHistory::Kind::Other);
-    tellUserEdit();
+    editor_.paste(text);
 }
 
 void ComboBox::cutSelection() {
-    if (editable())
-        userEdit(edit_.cutting(), EditHistory::Kind::Other);
+    editor_.cut();
 }
 
 void ComboBox::userClick() {}
 
 void ComboBox::focusEntered(bool byKeyboardOrCode) {
-    history_.clear();
-    if (!byKeyboardOrCode)
-        return;
-    edit_.selectAll();
-    notify(Property::Selection);
+    editor_.focusEntered(byKeyboardOrCode);
 }
 
 } // namespace controls

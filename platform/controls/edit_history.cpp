@@ -53,10 +53,8 @@ void EditHistory::record(const State& before, const EditText& after, Kind kind) 
         after.caret(), kind);
 }
 
-void EditHistory::add(std::string_view before, int anchor, int caret, int length,
-                      std::string_view after, int afterCaret, Kind kind) {
-    // What the edit changed: the bytes between the part both texts begin with and the part
-    // both end with, each kept to whole characters.
+EditHistory::Step EditHistory::difference(std::string_view before, std::string_view after) {
+    // Each end kept to whole characters.
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t prefix = static_cast<std::size_t>(
         std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter),
@@ -71,16 +69,25 @@ void EditHistory::add(std::string_view before, int anchor, int caret, int length
         ++suffix;
     while (suffix > 0 && continuationByte(before[before.size() - suffix]))
         --suffix;
-    Step step{prefix,
-              std::string(before.substr(prefix, before.size() - prefix - suffix)),
-              std::string(after.substr(prefix, after.size() - prefix - suffix)),
-              anchor,
-              caret,
-              afterCaret};
+    return {prefix, std::string(before.substr(prefix, before.size() - prefix - suffix)),
+            std::string(after.substr(prefix, after.size() - prefix - suffix))};
+}
+
+std::string EditHistory::textBefore(const Step& step, std::string after) {
+    return after.replace(step.at, step.inserted.size(), step.removed);
+}
+
+std::string EditHistory::textAfter(const Step& step, std::string before) {
+    return before.replace(step.at, step.removed.size(), step.inserted);
+}
+
+void EditHistory::add(std::string_view before, int anchor, int caret, int length,
+                      std::string_view after, int afterCaret, Kind kind) {
+    Step step = difference(before, after);
     const int afterLength = length - utf8::length(step.removed) + utf8::length(step.inserted);
     const bool goesOn = kind != Kind::Other && runOpen_ && kind == runKind_ && anchor == caret &&
                         caret == runCaret_ && length == runLength_;
-    if (!goesOn || !joins(step, kind))
+    if (!goesOn || !joins(step, kind, before, after))
         undo_.push_back(std::move(step));
     redo_.clear();
     runOpen_ = kind != Kind::Other;
@@ -89,7 +96,8 @@ void EditHistory::add(std::string_view before, int anchor, int caret, int length
     runLength_ = afterLength;
 }
 
-bool EditHistory::joins(const Step& step, Kind kind) {
+bool EditHistory::joins(const Step& step, Kind kind, std::string_view before,
+                        std::string_view after) {
     if (undo_.empty())
         return false;
     Step& last = undo_.back();
@@ -105,40 +113,52 @@ bool EditHistory::joins(const Step& step, Kind kind) {
         // Delete: the character after it.
         last.removed += step.removed;
     } else {
-        return false;
+        // A run whose text code changed as well (a combo's completion): the step from the
+        // text before the run to the text after this key.
+        last = difference(textBefore(last, std::string(before)), after);
     }
-    last.caretAfter = step.caretAfter;
     return true;
 }
 
-std::optional<EditHistory::State> EditHistory::undo(const EditText& now, int maxLength) {
-    runOpen_ = false;
+void EditHistory::extendLast(std::string_view was, const EditText& now) {
     if (undo_.empty())
-        return std::nullopt;
-    const Step& step = undo_.back();
-    if (maxLength > 0 &&
-        now.length() - utf8::length(step.inserted) + utf8::length(step.removed) > maxLength)
-        return std::nullopt;
-    State s{now.text(), step.anchorBefore, step.caretBefore};
-    s.text.replace(step.at, step.inserted.size(), step.removed);
-    redo_.push_back(std::move(undo_.back()));
-    undo_.pop_back();
-    return s;
+        return;
+    Step& last = undo_.back();
+    last = difference(textBefore(last, std::string(was)), now.text());
+}
+
+void EditHistory::editTold(const EditText& now) {
+    runCaret_ = now.caret();
+    runLength_ = now.length();
+}
+
+std::optional<EditHistory::State> EditHistory::replay(std::vector<Step>& from,
+                                                      std::vector<Step>& to, const EditText& now,
+                                                      int maxLength, bool back) {
+    runOpen_ = false;
+    std::string text = now.text();
+    for (std::size_t k = 1; k <= from.size(); ++k) {
+        const Step& step = from[from.size() - k];
+        text = back ? textBefore(step, std::move(text)) : textAfter(step, std::move(text));
+        if (maxLength > 0 && utf8::length(text) > maxLength)
+            continue;
+        Step done = k == 1 ? std::move(from.back())
+                           : (back ? difference(text, now.text()) : difference(now.text(), text));
+        from.resize(from.size() - k);
+        const std::string& put = back ? done.removed : done.inserted;
+        const int caret = utf8::length(std::string_view(text).substr(0, done.at + put.size()));
+        to.push_back(std::move(done));
+        return State{std::move(text), caret, caret};
+    }
+    return std::nullopt;
+}
+
+std::optional<EditHistory::State> EditHistory::undo(const EditText& now, int maxLength) {
+    return replay(undo_, redo_, now, maxLength, true);
 }
 
 std::optional<EditHistory::State> EditHistory::redo(const EditText& now, int maxLength) {
-    runOpen_ = false;
-    if (redo_.empty())
-        return std::nullopt;
-    const Step& step = redo_.back();
-    if (maxLength > 0 &&
-        now.length() - utf8::length(step.removed) + utf8::length(step.inserted) > maxLength)
-        return std::nullopt;
-    State s{now.text(), step.caretAfter, step.caretAfter};
-    s.text.replace(step.at, step.removed.size(), step.inserted);
-    undo_.push_back(std::move(redo_.back()));
-    redo_.pop_back();
-    return s;
+    return replay(redo_, undo_, now, maxLength, false);
 }
 
 } // namespace controls

@@ -4,7 +4,9 @@
 // costs only its edits. Characters typed one after another at the caret are one edit, and so
 // are characters erased one after another, so an undo takes back a run of typing. The box
 // clears its history when it gets the focus and when code sets its text, so an undo never goes
-// back past the text the box had when the user began.
+// back past the text the box had when the user began; code changing the text while the box
+// tells of a user's edit extends that edit instead. An undo or redo that MaxLength refuses is
+// passed over: it goes together with the next edit whose text fits.
 #pragma once
 
 #include "platform/controls/edit_text.h"
@@ -19,7 +21,7 @@ namespace controls {
 
 class EditHistory {
 public:
-    // A text with its selection, as an undo or a redo leaves it.
+    // A text with its caret, as an undo or a redo leaves it: after what it put back.
     struct State {
         std::string text;
         int anchor = 0;
@@ -46,11 +48,20 @@ public:
     void record(const EditText& now, std::string_view after, int afterCaret, Kind kind);
     // The same for an edit already made in place, from a copy of what was before it.
     void record(const State& before, const EditText& after, Kind kind);
+    // Code turned the text that the last edit left (`was`) into `now`: the last edit now ends
+    // there. Nothing when there is no edit to extend.
+    void extendLast(std::string_view was, const EditText& now);
+    // The box has told of the last edit, which leaves `now`: a run of typing or erasing goes
+    // on from there.
+    void editTold(const EditText& now);
 
-    // The text and selection before the last edit, which moves to the redo side; none when
-    // there is nothing to undo or the text would be longer than `maxLength` (> 0) allows.
+    // The text before the last edit, which moves to the redo side, the caret after what the
+    // undo put back; none when there is nothing to undo. An edit whose undo would make the
+    // text longer than `maxLength` (> 0) allows is taken back together with the edits before
+    // it, up to the first that leaves a text that fits; none when no such edit is left.
     std::optional<State> undo(const EditText& now, int maxLength);
-    // The text and selection after the edit last undone; none as for undo().
+    // The text after the edit last undone, the caret after what it put back; MaxLength as for
+    // undo().
     std::optional<State> redo(const EditText& now, int maxLength);
 
     static State stateOf(const EditText& text);
@@ -60,15 +71,22 @@ private:
         std::size_t at = 0; // byte where the edit starts
         std::string removed;
         std::string inserted;
-        int anchorBefore = 0;
-        int caretBefore = 0;
-        int caretAfter = 0;
     };
 
     void add(std::string_view before, int anchor, int caret, int length, std::string_view after,
              int afterCaret, Kind kind);
-    // Joins the step to the last one where both are of a run and the step goes on from it.
-    bool joins(const Step& step, Kind kind);
+    // What turns `before` into `after`: the bytes between their common start and common end.
+    static Step difference(std::string_view before, std::string_view after);
+    // The text before and after a step, from the text after or before it.
+    static std::string textBefore(const Step& step, std::string after);
+    static std::string textAfter(const Step& step, std::string before);
+    // Joins the step to the last one where both are of a run and the step goes on from it,
+    // characters typed or erased in a row at once, any other run from the texts.
+    bool joins(const Step& step, Kind kind, std::string_view before, std::string_view after);
+    // Takes back (or does again) steps from the back of `from`, as many as it takes to leave a
+    // text within `maxLength`, moving them as one step onto `to`.
+    std::optional<State> replay(std::vector<Step>& from, std::vector<Step>& to, const EditText& now,
+                                int maxLength, bool back);
 
     std::vector<Step> undo_;
     std::vector<Step> redo_;

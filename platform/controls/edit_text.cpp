@@ -31,12 +31,31 @@ void EditText::assign(std::string text, int caret) {
     pending_.clear();
     text_ = std::move(text);
     length_ = utf8::length(text_);
-    caret_ = anchor_ = std::clamp(caret, 0, length_);
+    caret_ = anchor_ = outsideBreak(std::clamp(caret, 0, length_));
+    lineMoveCaret_ = -1;
 }
 
 void EditText::assign(std::string text, int anchor, int caret) {
     assign(std::move(text), caret);
-    anchor_ = std::clamp(anchor, 0, length_);
+    anchor_ = outsideBreak(std::clamp(anchor, 0, length_));
+}
+
+bool EditText::insideBreak(int pos) const {
+    join();
+    if (pos <= 0 || pos >= length_)
+        return false;
+    const std::size_t b = utf8::offset(text_, pos);
+    return text_[b - 1] == '\r' && text_[b] == '\n';
+}
+
+int EditText::stepBack(int pos) const {
+    return pos <= 0 ? 0 : outsideBreak(pos - 1);
+}
+
+int EditText::stepForward(int pos) const {
+    if (pos >= length_)
+        return length_;
+    return insideBreak(pos + 1) ? pos + 2 : pos + 1;
 }
 
 void EditText::assignSelected(std::string text) {
@@ -54,7 +73,7 @@ void EditText::setSelStart(int v) {
     if (v < 0)
         raise(kInvalidPropertyValue);
     join();
-    caret_ = anchor_ = std::min(v, length_);
+    caret_ = anchor_ = outsideBreak(std::min(v, length_));
 }
 
 void EditText::setSelLength(int v) {
@@ -62,7 +81,7 @@ void EditText::setSelLength(int v) {
         raise(kInvalidPropertyValue);
     join();
     anchor_ = selStart();
-    caret_ = anchor_ + std::min(v, length_ - anchor_);
+    caret_ = outsideBreak(anchor_ + std::min(v, length_ - anchor_));
 }
 
 namespace {
@@ -93,7 +112,63 @@ int wordStop(const std::string& text, int caret, bool forward) {
 }
 } // namespace
 
-bool EditText::moveCaret(int keyCode, int shift) {
+bool EditText::movesByLines(int keyCode, int shift) {
+    switch (keyCode) {
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyPageUp:
+    case vbKeyPageDown:
+        return true;
+    case vbKeyHome:
+    case vbKeyEnd:
+        return (shift & kCtrlMask) == 0;
+    default:
+        return false;
+    }
+}
+
+int EditText::lineMove(int keyCode, const TextLines& lines) {
+    const int from = lines.lineOf(caret_);
+    if (caret_ != lineMoveCaret_)
+        goalColumn_ = caret_ - lines.starts[static_cast<std::size_t>(from)];
+    int to = from;
+    switch (keyCode) {
+    case vbKeyUp:
+        to = from - 1;
+        break;
+    case vbKeyDown:
+        to = from + 1;
+        break;
+    case vbKeyPageUp:
+        to = from - lines.pageLines;
+        break;
+    default:
+        to = from + lines.pageLines;
+        break;
+    }
+    to = std::clamp(to, 0, lines.count() - 1);
+    if (to == from)
+        return caret_;
+    const int start = lines.starts[static_cast<std::size_t>(to)];
+    lineMoveCaret_ = std::min(start + goalColumn_, lineEnd(lines, to));
+    return lineMoveCaret_;
+}
+
+int EditText::lineEnd(const TextLines& lines, int line) const {
+    const int start = lines.starts[static_cast<std::size_t>(line)];
+    if (line + 1 >= lines.count())
+        return length_;
+    const int next = lines.starts[static_cast<std::size_t>(line + 1)];
+    const std::size_t b = utf8::offset(text_, next);
+    const char last = b > 0 ? text_[b - 1] : '\0';
+    // A line ended by a line break ends before it; a wrapped line before its last character
+    // (the blank it wraps at), as the position after that is shown at the next line's start.
+    if (last == '\n' || last == '\r')
+        return std::max(start, stepBack(next));
+    return std::max(start, next - 1);
+}
+
+bool EditText::moveCaret(int keyCode, int shift, const TextLines* lines) {
     join();
     const bool extend = (shift & kShiftMask) != 0;
     const bool byWord = (shift & kCtrlMask) != 0;
@@ -104,10 +179,10 @@ bool EditText::moveCaret(int keyCode, int shift) {
         return true;
     }
     int to = caret_;
+    const bool byLines = lines && movesByLines(keyCode, shift);
     switch (keyCode) {
     case vbKeyLeft:
-        to = byWord ? wordStop(text_, caret_, false)
-                    : std::max(0, (extend ? caret_ : selStart()) - 1);
+        to = byWord ? wordStop(text_, caret_, false) : stepBack(extend ? caret_ : selStart());
         break;
     case vbKeyRight:
         if (byWord)
@@ -115,13 +190,21 @@ bool EditText::moveCaret(int keyCode, int shift) {
         else if (!extend && selLength() > 0)
             to = selStart() + selLength();
         else
-            to = std::min(length_, caret_ + 1);
+            to = stepForward(caret_);
         break;
     case vbKeyHome:
-        to = 0;
+        to = byLines ? lines->starts[static_cast<std::size_t>(lines->lineOf(caret_))] : 0;
         break;
     case vbKeyEnd:
-        to = length_;
+        to = byLines ? lineEnd(*lines, lines->lineOf(caret_)) : length_;
+        break;
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyPageUp:
+    case vbKeyPageDown:
+        if (!byLines)
+            return false;
+        to = lineMove(keyCode, *lines);
         break;
     default:
         return false;
@@ -148,8 +231,12 @@ std::optional<EditText::Edit> EditText::replacingSelection(std::string_view inse
         const int room = maxLength - (length_ - selLength());
         if (room <= 0)
             return std::nullopt;
-        if (utf8::length(piece) > room)
+        if (utf8::length(piece) > room) {
             piece = utf8::slice(piece, 0, room);
+            // A line break goes in whole or not at all.
+            if (!piece.empty() && piece.back() == '\r' && insert[piece.size()] == '\n')
+                piece.pop_back();
+        }
     }
     return replaced(text(), selStart(), selLength(), piece);
 }
@@ -160,7 +247,8 @@ std::optional<EditText::Edit> EditText::typing(int keyAscii, bool multiLine, int
             return cutting();
         if (caret_ == 0)
             return std::nullopt;
-        return replaced(text(), caret_ - 1, 1, "");
+        const int from = stepBack(caret_);
+        return replaced(text(), from, caret_ - from, "");
     }
     if (keyAscii == kAsciiEnter || keyAscii == kAsciiLineFeed) {
         if (!multiLine)
@@ -177,17 +265,25 @@ std::optional<EditText::Edit> EditText::deleting() const {
         return cutting();
     if (caret_ >= length_)
         return std::nullopt;
-    return replaced(text(), caret_, 1, "");
+    return replaced(text(), caret_, stepForward(caret_) - caret_, "");
 }
 
 std::optional<EditText::Edit> EditText::pasting(std::string_view text, bool multiLine,
                                                 int maxLength) const {
-    std::string_view piece = text;
     if (!multiLine) {
         // A one-line box takes the pasted text up to its first line break.
-        const std::size_t cut = piece.find_first_of("\r\n");
-        if (cut != std::string_view::npos)
-            piece = piece.substr(0, cut);
+        return replacingSelection(text.substr(0, text.find_first_of("\r\n")), maxLength);
+    }
+    std::string piece;
+    piece.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            piece += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            piece += text[i];
+        }
     }
     return replacingSelection(piece, maxLength);
 }

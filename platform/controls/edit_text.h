@@ -4,7 +4,12 @@
 // rules, so a text box and a combo edit alike while each keeps what it tells the program.
 // Characters typed in a row (a typed paste) go in place, each at the caret, and the text is
 // joined only when it is next read, so that pages typed in a row cost no more than the pages.
+// A line break (CR LF) counts two characters in positions and lengths, as the program's texts
+// store it, but is one character to the caret: no position the caret or the selection takes
+// lies between its two halves, and no edit splits one or leaves a lone CR.
 #pragma once
+
+#include "platform/controls/text_lines.h"
 
 #include <optional>
 #include <string>
@@ -38,13 +43,20 @@ public:
     // Selects the whole text, the caret at its end.
     void selectAll();
     // SelStart clamps to the text and drops the selection; SelLength clamps to what follows
-    // the start and puts the caret at the selection's end. Negative values raise 380.
+    // the start and puts the caret at the selection's end. Negative values raise 380. A
+    // position inside a line break goes before it.
     void setSelStart(int v);
     void setSelLength(int v);
-    // The caret keys: Left, Right, Home and End, by words with Ctrl; with Shift the selection
-    // stretches from its anchor to where the caret goes, without it the selection drops.
-    // Ctrl+A selects the whole text. False (nothing moved) for any other key.
-    bool moveCaret(int keyCode, int shift);
+    // The caret keys: Left and Right, by words with Ctrl; Home and End to the ends of the
+    // text. With the lines of a multi-line box, Up and Down move a line, keeping the column
+    // while the keys follow one another, where the line is long enough; Page Up and Page Down
+    // move by the lines the box shows; Home and End go to the ends of the line, with Ctrl to
+    // the ends of the text. With Shift the selection stretches from its anchor to where the
+    // caret goes, without it the selection drops. Ctrl+A selects the whole text. False
+    // (nothing moved) for any other key.
+    bool moveCaret(int keyCode, int shift, const TextLines* lines = nullptr);
+    // Whether the key moves the caret by the lines of a multi-line box.
+    static bool movesByLines(int keyCode, int shift);
 
     // The selection replaced by `insert`; with a MaxLength (> 0), `insert` is cut to the room
     // left, and there is no edit when there is none.
@@ -54,7 +66,8 @@ public:
     std::optional<Edit> typing(int keyAscii, bool multiLine, int maxLength) const;
     // Delete: the selection, or else the character after the caret.
     std::optional<Edit> deleting() const;
-    // Pasted text, up to its first line break unless `multiLine`, within MaxLength.
+    // Pasted text, up to its first line break unless `multiLine`, where every line break
+    // (CR LF, a lone CR or LF) is stored CR LF; within MaxLength.
     std::optional<Edit> pasting(std::string_view text, bool multiLine, int maxLength) const;
     // The selection removed; no edit when nothing is selected.
     std::optional<Edit> cutting() const;
@@ -67,6 +80,17 @@ public:
 private:
     // Joins the characters typed in place into the text.
     void join() const;
+    // Whether the position lies between the two halves of a line break.
+    bool insideBreak(int pos) const;
+    // The position before a line break when `pos` lies inside it.
+    int outsideBreak(int pos) const { return insideBreak(pos) ? pos - 1 : pos; }
+    // One character before or after `pos`, a line break being one.
+    int stepBack(int pos) const;
+    int stepForward(int pos) const;
+    // Where Up, Down, Page Up and Page Down take the caret.
+    int lineMove(int keyCode, const TextLines& lines);
+    // Where End takes the caret on the line.
+    int lineEnd(const TextLines& lines, int line) const;
 
     mutable std::string text_;
     // Characters typed in place, not yet joined: they stand at byte `pendingAt_` of text_.
@@ -75,6 +99,9 @@ private:
     int length_ = 0;
     int anchor_ = 0;
     int caret_ = 0;
+    // The column that Up and Down keep, and where the last of them left the caret.
+    int goalColumn_ = 0;
+    int lineMoveCaret_ = -1;
 };
 
 } // namespace controls

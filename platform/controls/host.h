@@ -1,10 +1,12 @@
 // The Host interface: everything the control model needs that blocks or touches the world
 // outside it (message boxes, the modal loop, pending events, a timed wait, the clock, the
-// screen, the mouse pointer, text measuring, the printer dialog), and the one request the
-// world outside makes of the program: to end. Tests use ScriptedHost; the program uses the
-// Qt view's host. The model itself never waits and never reads a real clock.
+// screen, the mouse pointer, text measuring, the lines a multi-line box shows, the printer
+// dialog), and the one request the world outside makes of the program: to end. Tests use
+// ScriptedHost; the program uses the Qt view's host. The model itself never waits and never
+// reads a real clock.
 #pragma once
 
+#include "platform/controls/text_lines.h"
 #include "platform/runtime/dates.h"
 
 #include <functional>
@@ -16,6 +18,7 @@ namespace controls {
 
 class Form;
 class CommonDialog;
+class TextBox;
 struct Font;
 
 // Message box flags, with the original values: buttons + icon + default button, added up.
@@ -98,6 +101,10 @@ public:
 
     // Width of a text in twips, in the given font (a form's TextWidth).
     virtual float textWidth(const Font& font, std::string_view text) = 0;
+
+    // The lines a multi-line box shows, for the keys that move the caret by lines: as the
+    // view draws them, or without a view laid out with fixed character widths.
+    virtual TextLines textLines(const TextBox& box);
 
     // Shows the printer-setup dialog of a common-dialog control, modally. Returns false when
     // the user cancelled it.

@@ -3,8 +3,7 @@
 #include "platform/controls/text_box.h"
 
 #include "platform/controls/errors.h"
-#include "platform/controls/keys.h"
-#include "platform/controls/typed_paste.h"
+#include "platform/controls/screen.h"
 #include "platform/controls/utf8.h"
 
 namespace controls {
@@ -12,26 +11,24 @@ namespace controls {
 TextBox::TextBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
-void TextBox::changeText(const std::optional<EditText::Edit>& edit,
-                         std::optional<EditHistory::Kind> kind) {
-    if (!edit)
-        return;
-    const bool changed = edit->text != edit_.text();
-    if (!kind)
-        history_.clear();
-    else if (changed)
-        history_.record(edit_, edit->text, edit->caret, *kind);
-    edit_.assign(edit->text, edit->caret);
+void TextBox::tellEdit() {
+    notify(Property::Text);
+    fire(on().change);
+}
+
+void TextBox::tellCode(bool changed) {
     notify(Property::Text);
     if (changed)
         fire(on().change);
 }
 
+TextLines TextBox::shownLines() {
+    return screen().host().textLines(*this);
+}
+
 void TextBox::setText(const std::string& v) {
-    if (v != edit_.text())
-        changeText(EditText::Edit{v, 0}, std::nullopt);
-    else
-        history_.clear();
+    if (editor_.codeSets(v, 0))
+        tellCode(true);
 }
 
 void TextBox::applyStyle(unsigned styles) {
@@ -72,7 +69,7 @@ void TextBox::setAlignment(int v) {
 
 void TextBox::setLocked(bool v) {
     if (v)
-        history_.clear();
+        editor_.forget();
     changeProperty(locked_, v, Property::Other);
 }
 
@@ -92,98 +89,46 @@ void TextBox::setPasswordChar(const std::string& v) {
 
 std::string TextBox::displayText() const {
     if (passwordChar_.empty())
-        return edit_.text();
+        return text();
     std::string r;
-    const int n = edit_.length();
+    const int n = editor_.text().length();
     for (int i = 0; i < n; ++i)
         r += passwordChar_;
     return r;
 }
 
 void TextBox::setSelStart(int v) {
-    edit_.setSelStart(v);
+    editor_.setSelStart(v);
     notify(Property::Selection);
 }
 
 void TextBox::setSelLength(int v) {
-    edit_.setSelLength(v);
+    editor_.setSelLength(v);
     notify(Property::Selection);
 }
 
 void TextBox::setSelText(const std::string& v) {
-    changeText(edit_.replacingSelection(v), std::nullopt);
+    tellCode(editor_.codeReplacesSelection(v));
 }
 
 void TextBox::typeCharacter(int keyAscii) {
-    if (!locked_)
-        changeText(edit_.typing(keyAscii, multiLine_, maxLength_),
-                   EditHistory::kindOfKey(edit_, keyAscii == kAsciiBackspace));
-}
-
-void TextBox::undo(bool redo) {
-    if (locked_)
-        return;
-    std::optional<EditHistory::State> s =
-        redo ? history_.redo(edit_, maxLength_) : history_.undo(edit_, maxLength_);
-    if (!s)
-        return;
-    const bool changed = s->text != edit_.text();
-    edit_.assign(std::move(s->text), s->anchor, s->caret);
-    notify(Property::Text);
-    if (changed)
-        fire(on().change);
+    editor_.type(keyAscii);
 }
 
 void TextBox::pressNavigationKey(int keyCode, int shift) {
-    if (isUndoKey(keyCode, shift) || isRedoKey(keyCode, shift)) {
-        undo(isRedoKey(keyCode, shift));
-    } else if (keyCode == vbKeyDelete) {
-        if (!locked_)
-            changeText(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
-    } else if (edit_.moveCaret(keyCode, shift)) {
-        notify(Property::Selection);
-    }
+    editor_.pressKey(keyCode, shift);
 }
 
 void TextBox::pasteText(std::string_view text) {
-    if (locked_)
-        return;
-    if (pasteTyped_)
-        typePasted(text);
-    else
-        changeText(edit_.pasting(text, multiLine_, maxLength_), EditHistory::Kind::Other);
-}
-
-void TextBox::typePasted(std::string_view text) {
-    EditHistory::State before = EditHistory::stateOf(edit_);
-    const unsigned long clears = history_.clears();
-    bool changed = false;
-    typePaste(
-        *this, text, multiLine_, [this] { return !locked_; }, pasteIndex_,
-        [&](int key) { changed |= !locked_ && edit_.typeInPlace(key, multiLine_, maxLength_); });
-    if (!changed)
-        return;
-    if (history_.clears() == clears)
-        history_.record(before, edit_, EditHistory::Kind::Other);
-    notify(Property::Text);
-    fire(on().change);
+    editor_.paste(text);
 }
 
 void TextBox::cutSelection() {
-    if (!locked_)
-        changeText(edit_.cutting(), EditHistory::Kind::Other);
+    editor_.cut();
 }
 
 void TextBox::focusEntered(bool byKeyboardOrCode) {
-    history_.clear();
-    if (!byKeyboardOrCode)
-        return;
-    // A multi-line box holds text that one key must not replace whole.
-    if (multiLine_)
-        edit_.setSelStart(edit_.length());
-    else
-        edit_.selectAll();
-    notify(Property::Selection);
+    editor_.focusEntered(byKeyboardOrCode);
 }
 
 } // namespace controls

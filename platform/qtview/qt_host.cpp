@@ -4,6 +4,7 @@
 #include "platform/controls/common_dialog.h"
 #include "platform/controls/events.h"
 #include "platform/controls/form.h"
+#include "platform/controls/text_box.h"
 #include "platform/qtview/look.h"
 #include "platform/qtview/message_box.h"
 #include "platform/qtview/page_sizes.h"
@@ -267,6 +268,13 @@ void QtHost::mousePointerChanged(int pointer) {
 float QtHost::textWidth(const controls::Font& font, std::string_view text) {
     const QFontMetricsF metrics(toQFont(font));
     return static_cast<float>(metrics.horizontalAdvance(qt(text))) * kTwipsPerPixel;
+}
+
+controls::TextLines QtHost::textLines(const controls::TextBox& box) {
+    if (view_)
+        if (std::optional<controls::TextLines> lines = view_->shownLines(box))
+            return *lines;
+    return Host::textLines(box);
 }
 
 bool QtHost::showPrinterDialog(controls::CommonDialog& dialog) {

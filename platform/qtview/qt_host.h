@@ -1,6 +1,7 @@
 // The host the program runs with: real message boxes, a nested event loop per modal window,
 // Qt's event processing for DoEvents, a timed wait on a Qt timer, the local clock, the primary
-// screen, the override cursor, real font metrics and Qt's printer-setup dialogs. exec() runs
+// screen, the override cursor, real font metrics, the lines of a multi-line box as its editor
+// draws them, and Qt's printer-setup dialogs. exec() runs
 // the main loop and rethrows whatever the model threw inside it (the program's end), so main()
 // can catch it; every loop and dialog opened here ends as soon as such an exception is on its
 // way out.
@@ -60,6 +61,8 @@ public:
     float screenHeight() override;
     void mousePointerChanged(int pointer) override;
     float textWidth(const controls::Font& font, std::string_view text) override;
+    // As the box's editor draws them.
+    controls::TextLines textLines(const controls::TextBox& box) override;
     // Printer setup only: Qt's printer dialog, or with no printer installed its page setup
     // dialog (paper and orientation); started from the dialog control's last choice, and an
     // accepted choice written back to it.

@@ -99,6 +99,17 @@ void View::deliver(Control* control, const std::function<void()>& action) {
     pushFocus();
 }
 
+std::optional<TextLines> View::shownLines(const Control& textBox) {
+    QWidget* w = widget(textBox);
+    if (!w)
+        return std::nullopt;
+    {
+        SyncScope s(*this);
+        syncContent(textBox, *w);
+    }
+    return qtview::shownLines(textBox, *w);
+}
+
 // --- Windows ---------------------------------------------------------------------------------
 
 FormWindow* View::ensureWindow(Form& form) {

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "platform/controls/observer.h"
+#include "platform/controls/text_lines.h"
 #include "platform/controls/user_actions.h"
 
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +63,9 @@ public:
     void setModal(controls::Form& form, bool modal);
     // Copies the whole control to its widget.
     void syncControl(controls::Control& control);
+    // The lines a multi-line box's editor shows, its text brought up to date first; none
+    // without an editor.
+    std::optional<controls::TextLines> shownLines(const controls::Control& textBox);
 
     // --- ModelObserver -------------------------------------------------------------------
     void controlChanged(controls::Control& control, controls::Property property) override;

@@ -27,12 +27,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -476,6 +479,38 @@ void syncAccessible(const Control& control, QWidget& widget) {
     widget.setAccessibleName(captioner ? withoutMnemonics(captioner->caption()).trimmed()
                                        : QString());
     widget.setAccessibleDescription(qt(control.toolTipText()));
+}
+
+std::optional<TextLines> shownLines(const Control& textBox, QWidget& widget) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(&widget);
+    if (textBox.kind() != ControlKind::TextBox || !edit)
+        return std::nullopt;
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
+    if (!layout)
+        return std::nullopt;
+    const auto& box = as<TextBox>(textBox);
+    const DisplayText shown(box.displayText(), box.multiLine());
+    TextLines lines;
+    lines.starts.clear();
+    qreal lineHeight = 0;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        // Blocks outside the viewport may not be laid out yet.
+        layout->ensureBlockLayout(block);
+        const QTextLayout* blockLayout = block.layout();
+        const int count = std::max(1, blockLayout->lineCount());
+        for (int i = 0; i < count; ++i) {
+            const int start = i < blockLayout->lineCount() ? blockLayout->lineAt(i).textStart() : 0;
+            lines.starts.push_back(shown.toModel(block.position() + start));
+            if (lineHeight <= 0 && i < blockLayout->lineCount())
+                lineHeight = blockLayout->lineAt(i).height();
+        }
+    }
+    if (lines.starts.empty())
+        lines.starts.push_back(0);
+    if (lineHeight <= 0)
+        lineHeight = edit->fontMetrics().lineSpacing();
+    lines.pageLines = std::max(1, static_cast<int>(edit->viewport()->height() / lineHeight));
+    return lines;
 }
 
 void syncContent(const Control& control, QWidget& widget) {

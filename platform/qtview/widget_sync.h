@@ -8,8 +8,10 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/observer.h"
+#include "platform/controls/text_lines.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace qtview {
 
@@ -41,5 +43,10 @@ void syncFont(const controls::Control& control, QWidget& widget);
 void syncAccessible(const controls::Control& control, QWidget& widget);
 // Texts, entries, ticks, values, tabs, cells, and the kind's own style properties.
 void syncContent(const controls::Control& control, QWidget& widget);
+
+// The lines a multi-line text box's editor shows its text in, wrapped as it draws them, in the
+// model's character positions, and how many of them fit its height; none for another widget.
+// The editor must show the box's text.
+std::optional<controls::TextLines> shownLines(const controls::Control& textBox, QWidget& widget);
 
 } // namespace qtview

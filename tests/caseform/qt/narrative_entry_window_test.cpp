@@ -5,53 +5,20 @@
 // undo stores the narrative as it was. A picture of the tab just after the click is saved in
 // the build folder, and one of the main tab before it, each list's ticked entry its current one.
 #include "casestore/case_store_state.h"
-#include "core/frm_main.h"
-#include "core/program.h"
 #include "core/program_end.h"
-#include "db/file_names.h"
-#include "db/schema.h"
-#include "platform/dao/database.h"
-#include "platform/dao/schema_def.h"
-#include "platform/qtview/control_widgets.h"
-#include "platform/qtview/view.h"
-#include "tests/app/program_fixture.h"
-#include "tests/app/qt/real_window.h"
+#include "tests/caseform/qt/narrative_case.h"
 
 #include <QPlainTextEdit>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace realwindow;
 
-// The narrative stored for the report.
-std::string storedNarrative(const std::filesystem::path& file, std::int32_t report) {
-    dao::Database db = dao::Workspace{}.openDatabase(file);
-    dao::Recordset rs = db.openRecordset("tblNarrativeInfo", dao::dbOpenTable);
-    std::string text = "(none)";
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.fields(1).value() == dao::Value{report})
-            text = std::get<std::string>(rs.fields(2).value());
-    rs.close();
-    db.close();
-    return text;
-}
-
 TEST(NarrativeInTheWindow, AClickOnItsTabKeepsTheTextAndUndoTakesTypingBack) {
-    const auto folder = testsupport::newTempFolder("narrative-qt");
-    const auto file = folder / db::kDatabaseFileName;
-    dao::createDatabase(file, db::trelmorSchema());
-    const Handler handler = addBakerAndRex(file);
-    const std::string no("0");
-    const std::int32_t report =
-        addRow(file, "TblGeneralInfo",
-               {std::string("C-100"), std::string("01/15/2020"), std::string("0600"),
-                std::string("1100"), no, no, no, no, no, no, handler.canine});
     std::string narrative;
     while (narrative.size() < 1700)
         narrative += "Rex indicated on the driver's door, then on the trunk of the sedan. ";
-    addRow(file, "tblNarrativeInfo", {report, narrative});
+    const auto [folder, file, report] = addNarrativeCase("narrative-qt", narrative);
     // An activity and an agency ticked among others, each its list's current entry once the
     // case is open.
     addRow(file, "TblActivity", {std::string("PAT"), std::string("Patrol")});
@@ -67,12 +34,8 @@ TEST(NarrativeInTheWindow, AClickOnItsTabKeepsTheTextAndUndoTakesTypingBack) {
         ProgramInWindows run(folder);
         auto& [host, program, view, main] = run;
         controls::User& user = view.user();
-        logOnBakerWithRex();
+        openNarrativeCase(view, main);
         ASSERT_TRUE(program.session.OfficerLoggedOn);
-        user.chooseMenu(main.MnuUpdateCase);
-        user.typeInto(main.Combo1(15), "C-100");
-        user.click(main.Command2(0));
-        settle();
         ASSERT_TRUE(casestore::state(program).CaseLoaded);
         for (controls::ListBox* list : {&main.List1(1), &main.List1(0)}) {
             ASSERT_GE(list->listIndex(), 0) << list->reference();

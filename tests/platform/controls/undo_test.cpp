@@ -1,7 +1,9 @@
 // Taking edits back and doing them again in text boxes and drop-down combos, as the standard
 // edit controls do: Ctrl+Z goes back one edit at a time (a run of typing or of erasing is one
 // edit) to the text the box had when it got the focus, Ctrl+Y and Ctrl+Shift+Z redo, each step
-// raising Change once; MaxLength and Locked hold; code setting the text forgets the history.
+// raising Change once; MaxLength and Locked hold, an undo that MaxLength refuses being passed
+// over to the older edits; code setting the text forgets the history, but code changing it
+// while Change for a user's edit runs (a completion) is part of that edit.
 // Also how a box is entered: a multi-line box keeps its text whole with the caret at its end.
 #include "fixture.h"
 
@@ -201,6 +203,51 @@ TEST_F(UndoTest, AMultiLineBoxIsEnteredWithTheCaretAtTheEnd) {
     EXPECT_EQ(combo.selLength(), 4);
     user.pressShiftTab();
     EXPECT_EQ(box.selLength(), 3);
+}
+
+// An undo that MaxLength refuses does not block the edits before it: it goes together with the
+// older edit whose text fits, and Ctrl+Y does that again.
+TEST_F(UndoTest, AnUndoRefusedByMaxLengthIsPassedOver) {
+    user.type("abcdef");
+    user.press(vbKeyBack);
+    user.press(vbKeyBack);
+    user.press(vbKeyBack);
+    ASSERT_EQ(box.text(), "abc");
+    box.setMaxLength(4);
+    undo();
+    EXPECT_EQ(box.text(), "") << "the erasing would make six characters; the typing goes with it";
+    redoY();
+    EXPECT_EQ(box.text(), "abc");
+    undo();
+    EXPECT_EQ(box.text(), "");
+}
+
+// What a combo's Change makes of the typed text (a completion) goes with the typing: one undo
+// takes both back, one redo does both again.
+TEST_F(UndoTest, ACompletionMadeByChangeIsUndoneWithTheTyping) {
+    for (const char* entry : {"Ohio", "Oregon"})
+        combo.addItem(entry);
+    // A completion as the program's handlers make one: the entry the typed text begins.
+    combo.on().change = [this](int) {
+        const int typed = combo.selStart();
+        const int found = combo.findPrefix(combo.text().substr(0, static_cast<std::size_t>(typed)));
+        if (found >= 0) {
+            combo.setListIndex(found);
+            combo.setSelStart(typed);
+        }
+    };
+    user.pressTab();
+    ASSERT_TRUE(combo.hasFocus());
+    user.type("o");
+    ASSERT_EQ(combo.text(), "Ohio");
+    user.type("r");
+    ASSERT_EQ(combo.text(), "Oregon");
+    undo();
+    EXPECT_EQ(combo.text(), "");
+    redoY();
+    EXPECT_EQ(combo.text(), "Oregon");
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(combo.selStart(), 6);
 }
 
 } // namespace
