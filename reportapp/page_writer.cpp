@@ -25,7 +25,8 @@ Cells viewsOf(const std::vector<std::string>& texts) {
 
 constexpr double kLeastMargin = 36; // points: half an inch
 constexpr double kHeadingPoints = 11;
-// A block of so many lines or fewer is kept on one page.
+// A row of so many lines or fewer is kept on one page; a block of so many lines.
+constexpr std::size_t kRowTogether = 4;
 constexpr std::size_t kBlockTogether = 12;
 
 } // namespace
@@ -128,22 +129,16 @@ void PageWriter::table(const std::vector<std::string>& columns,
 void PageWriter::table(const std::vector<std::string>& columns, const Rows& rows,
                        const std::vector<std::string>& totals, const std::string& title) {
     const Cells totalCells = viewsOf(totals);
-    const Measures m = measures();
     if (pages_ == 0)
-        layouts_.push_back(layoutOf(viewsOf(columns), rows, totalCells, m));
+        layouts_.push_back(layoutOf(viewsOf(columns), rows, totalCells, measures()));
     layout_ = layouts_.at(nextLayout_++);
     columns_ = columns;
-    const bool firstIsTotals = layout_.opening.empty();
-    const Cells first = firstIsTotals ? totalCells : viewsOf(layout_.opening.front());
-    const Face firstFace = firstIsTotals ? Face::Bold : Face::Body;
-    const double h = lineHeight(body_);
+    const double following = opening(totalCells);
+    if (!title.empty())
+        heading(title, kHeadingPoints, following);
+    else
+        ensure(following);
     if (layout_.kind == TableLayout::Kind::Columns) {
-        double following = heightOf(cellsOf(layout_, viewsOf(columns_), Face::Bold, m));
-        if (!first.empty())
-            following += h * static_cast<double>(std::min<std::size_t>(
-                                 bandsOf(cellsOf(layout_, first, firstFace, m)), 4));
-        if (!title.empty())
-            heading(title, kHeadingPoints, following);
         headingRow();
         inTable_ = true;
         rows([&](const Cells& r) { row(r, false); });
@@ -151,19 +146,57 @@ void PageWriter::table(const std::vector<std::string>& columns, const Rows& rows
             row(totalCells, true);
         inTable_ = false;
     } else {
-        if (!title.empty()) {
-            std::size_t lines = 0;
-            for (const auto& pair : blockOf(layout_, columns_, first, firstFace, m))
-                lines += bandsOf(pair);
-            heading(title, kHeadingPoints,
-                    h * static_cast<double>(std::min<std::size_t>(lines, 4)) + pad());
-        }
         rows([&](const Cells& r) { block(r, false); });
         if (!totals.empty())
             block(totalCells, true);
         rule(QPointF(0, y_), QPointF(width(), y_));
     }
-    skip(h * 0.5);
+    skip(lineHeight(body_) * 0.5);
+}
+
+// A short table is kept whole on one page where a page holds it; a longer one keeps its heading
+// row and first rows, each as much of it as the row keeps together.
+double PageWriter::opening(const Cells& totals) const {
+    const Measures m = measures();
+    const bool columns = layout_.kind == TableLayout::Kind::Columns;
+    const double head = columns ? heightOf(cellsOf(layout_, viewsOf(columns_), Face::Bold, m)) : 0;
+    std::vector<Cells> kept;
+    for (const auto& r : layout_.opening)
+        kept.push_back(viewsOf(r));
+    if (layout_.rows <= kShortTable) {
+        double whole = head;
+        for (const Cells& r : kept)
+            whole += rowHeight(r, false).whole;
+        if (!totals.empty())
+            whole += rowHeight(totals, true).whole;
+        if (whole <= bottom() - top_)
+            return whole;
+    }
+    double first = head;
+    for (std::size_t k = 0; k < kept.size() && k < kOpeningRows; ++k)
+        first += rowHeight(kept[k], false).together;
+    if (kept.empty() && !totals.empty())
+        first += rowHeight(totals, true).together;
+    return first;
+}
+
+PageWriter::Height PageWriter::rowHeight(const Cells& cells, bool totals) const {
+    const Measures m = measures();
+    const Face face = totals ? Face::Bold : Face::Body;
+    if (layout_.kind == TableLayout::Kind::Columns) {
+        const std::vector<SetCell> laid = cellsOf(layout_, cells, face, m);
+        const double h = heightOf(laid) / static_cast<double>(bandsOf(laid));
+        return {heightOf(laid), h * static_cast<double>(std::min(bandsOf(laid), kRowTogether))};
+    }
+    double whole = 0;
+    std::size_t lines = 0;
+    double h = 0;
+    for (const auto& line : blockOf(layout_, columns_, cells, face, m)) {
+        whole += heightOf(line);
+        lines += bandsOf(line);
+        h = std::max(h, heightOf(line) / static_cast<double>(bandsOf(line)));
+    }
+    return {whole + pad(), h * static_cast<double>(std::min(lines, kBlockTogether)) + pad()};
 }
 
 std::vector<QString> PageWriter::linesOf(const QString& s, const QFont& font,
@@ -197,11 +230,13 @@ void PageWriter::startPage() {
     drawLine(0, 0, width(), title, bold_);
     double below = head;
     if (page_ > 1 && !context_.empty()) {
-        const QString context = q(context_);
-        if (textWidth(title, bold_) + pad() * 4 + textWidth(context, body_) <= width()) {
-            drawLine(0, (head - lineHeight(body_)) / 2, width(), context, body_, Qt::AlignRight);
+        const std::vector<QString> context = linesOf(q(context_), body_, width());
+        if (context.size() == 1 &&
+            textWidth(title, bold_) + pad() * 4 + textWidth(context.front(), body_) <= width()) {
+            drawLine(0, (head - lineHeight(body_)) / 2, width(), context.front(), body_,
+                     Qt::AlignRight);
         } else {
-            for (const QString& l : linesOf(context, body_, width())) {
+            for (const QString& l : context) {
                 drawLine(0, below, width(), l, body_);
                 below += lineHeight(body_);
             }
@@ -253,10 +288,9 @@ void PageWriter::drawBands(const std::vector<SetCell>& cells, std::size_t from, 
 void PageWriter::row(const Cells& cells, bool totals) {
     const std::vector<SetCell> laid =
         cellsOf(layout_, cells, totals ? Face::Bold : Face::Body, measures());
-    const std::size_t bands = bandsOf(laid);
-    const double h = lineHeight(totals ? bold_ : body_);
-    const double together = h * static_cast<double>(std::min<std::size_t>(bands, 4));
-    for (std::size_t k = 0; k < bands; ++k) {
+    const double together = rowHeight(cells, totals).together;
+    const double h = heightOf(laid) / static_cast<double>(bandsOf(laid));
+    for (std::size_t k = 0; k < bandsOf(laid); ++k) {
         if (y_ + (k == 0 ? together : h) > bottom())
             newPage();
         drawBands(laid, k, k + 1);
@@ -267,16 +301,12 @@ void PageWriter::row(const Cells& cells, bool totals) {
 void PageWriter::block(const Cells& cells, bool totals) {
     const auto lines =
         blockOf(layout_, columns_, cells, totals ? Face::Bold : Face::Body, measures());
-    const double h = lineHeight(bold_);
-    std::size_t all = 0;
-    for (const auto& line : lines)
-        all += bandsOf(line);
-    ensure(h * static_cast<double>(std::min(all, kBlockTogether)) + pad());
+    ensure(rowHeight(cells, totals).together);
     rule(QPointF(0, y_), QPointF(width(), y_));
     skip(pad());
     for (const auto& line : lines) {
-        const std::size_t bands = bandsOf(line);
-        for (std::size_t k = 0; k < bands; ++k) {
+        const double h = heightOf(line) / static_cast<double>(bandsOf(line));
+        for (std::size_t k = 0; k < bandsOf(line); ++k) {
             if (y_ + h > bottom())
                 newPage();
             drawBands(line, k, k + 1);

@@ -66,12 +66,13 @@ public:
     void heading(const std::string& s, double points, double following = 0);
     void line(const std::string& s) { text(s, body_); }
 
-    // A table under its title (none when empty), kept on one page with the table's heading and
-    // first row: a heading row, the rows, and a totals row when given; a cell's text wraps at
-    // spaces inside its cell. A column is as wide as its longest word; long texts take the
-    // room that is left; number columns are set to the right. A table whose columns do not fit
-    // is set as a block per row. `rows` hands each row in order to the function it is given, and
-    // may be asked twice, so that a long table is never copied whole.
+    // A table under its title (none when empty): a heading row, the rows, and a totals row when
+    // given; a cell's text wraps at spaces inside its cell. A table of a few rows is kept whole
+    // on one page, a longer one keeps its heading row and first two rows on the page of its
+    // title. A column is as wide as its longest word and the room kept after it; long texts
+    // take the room that is left; number columns are set to the right. A table whose columns do
+    // not fit is set as a block per row. `rows` hands each row in order to the function it is
+    // given, and may be asked twice, so that a long table is never copied whole.
     using Cells = reportapp::Cells;
     using EachCells = reportapp::EachCells;
     void table(const std::vector<std::string>& columns, const Rows& rows,
@@ -95,6 +96,13 @@ private:
     Measures measures() const;
     const QFont& fontOf(Face face) const { return face == Face::Bold ? bold_ : body_; }
     double heightOf(const std::vector<SetCell>& cells) const;
+    // The height of a row of the table as set, and how much of it is kept on one page.
+    struct Height {
+        double whole, together;
+    };
+    Height rowHeight(const Cells& cells, bool totals) const;
+    // The height kept with a table's heading.
+    double opening(const Cells& totals) const;
     void drawBands(const std::vector<SetCell>& cells, std::size_t from, std::size_t to);
     void row(const Cells& cells, bool totals);
     void block(const Cells& cells, bool totals);

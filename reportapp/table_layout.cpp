@@ -66,11 +66,13 @@ double sum(const std::vector<double>& v) {
 
 std::vector<QString> linesOf(const QString& s, double lineWidth,
                              const std::function<double(const QString&)>& width) {
-    // Most texts are one short line: they need no layout.
-    if (!s.contains(QChar('\n')) && !s.contains(QChar('\r')) && width(s) <= lineWidth)
-        return {s};
-    std::vector<QString> lines;
+    // A tab would be set as wide as the shaper's tab stops make it: a wide gap on paper.
     QString text = s;
+    text.replace(QChar('\t'), QChar(' '));
+    // Most texts are one short line: they need no layout.
+    if (!text.contains(QChar('\n')) && !text.contains(QChar('\r')) && width(text) <= lineWidth)
+        return {text};
+    std::vector<QString> lines;
     text.remove(QChar('\r'));
     for (const QString& paragraph : text.split(QChar('\n'))) {
         QString line;
@@ -161,27 +163,27 @@ std::optional<std::vector<double>> fit(const std::vector<double>& least,
     return widths;
 }
 
-// The columns' widths: each column holds its longest word (of its heading and values); long
-// texts take the room that is left, each at least a share of the width where it wants that
-// much. Where the longest words do not fit side by side, the table is set as a block per row.
+// The columns' widths: each column holds its longest word (of its heading, values and totals,
+// each in the face it is set in) and the room its cells keep after their text; long texts take
+// the room that is left, each at least a share of the width where it wants that much. Where the
+// longest words do not fit side by side, the table is set as a block per row.
 TableLayout layoutOf(const Cells& columns, const Rows& rows, const Cells& totals,
                      const Measures& m) {
     const std::size_t n = columns.size();
-    const double least = m.pad * 4;
-    std::vector<double> headWord(n, least), headWhole(n, least), word(n, least), whole(n, least);
+    // The widest word and the widest whole text of each column's heading, and of its values
+    // and totals, as the texts alone measure.
+    std::vector<double> headWord(n, 0), headWhole(n, 0), word(n, 0), whole(n, 0);
     std::vector<bool> number(n, true), any(n, false);
-    // A width and the gap after it (and a hair against rounding).
-    const auto room = [&](double textWidth) { return textWidth + m.gap(false) + 1; };
     const auto weigh = [&](std::string_view cell, Face face, double& wordWidth,
                            double& wholeWidth) {
         const QString text = q(cell);
-        const double all = room(m.width(text, face));
+        const double all = m.width(text, face);
         wholeWidth = std::max(wholeWidth, all);
         if (all <= wordWidth)
             return;
         // Words recur from row to row: each is measured once.
-        wordWidth = std::max(
-            wordWidth, room(widestWord(text, [&](const QString& w) { return m.width(w, face); })));
+        wordWidth = std::max(wordWidth,
+                             widestWord(text, [&](const QString& w) { return m.width(w, face); }));
     };
     for (std::size_t i = 0; i < n; ++i)
         weigh(columns[i], Face::Bold, headWord[i], headWhole[i]);
@@ -204,6 +206,12 @@ TableLayout layoutOf(const Cells& columns, const Rows& rows, const Cells& totals
     for (std::size_t i = 0; i < n; ++i)
         layout.rightAligned.push_back(any[i] && number[i]);
 
+    // The width a text takes in a column: itself, the room its cell keeps after it as the
+    // column is aligned, and a hair against rounding; never less than a column's least.
+    const double least = m.pad * 4;
+    const auto room = [&](double text, bool right) {
+        return std::max(least, text + m.gap(right) + 1);
+    };
     // A column wants its values and heading on one line; one of long texts wraps, keeping at
     // least a share of the width.
     const double share = m.pageWidth * kTextShare;
@@ -213,25 +221,26 @@ TableLayout layoutOf(const Cells& columns, const Rows& rows, const Cells& totals
     // Headings go on onto a second line before values do.
     std::vector<double> lower, upper, values;
     for (std::size_t i = 0; i < n; ++i) {
-        const double l = std::max(headWord[i], word[i]);
-        const double u = std::max({headWhole[i], whole[i], l});
+        const bool right = layout.rightAligned[i];
+        const double l = room(std::max(headWord[i], word[i]), right);
+        const double u = std::max(room(std::max(headWhole[i], whole[i]), right), l);
         lower.push_back(need(l, u));
         upper.push_back(u);
-        values.push_back(std::max(whole[i], lower.back()));
+        values.push_back(std::max(room(whole[i], right), lower.back()));
     }
     if (auto widths = fit(lower, sum(upper) <= m.pageWidth ? upper : values, m.pageWidth)) {
         layout.widths = std::move(*widths);
         return layout;
     }
-    // Blocks: labels and values, the pairs of the even columns on the left, of the odd ones on
-    // the right.
+    // Blocks: labels and values, set to the left, the pairs of the even columns on the left, of
+    // the odd ones on the right.
     std::array<double, 4> pairLower{least, least, least, least}, pairUpper = pairLower;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t side = (i % 2) * 2;
-        pairLower[side] = std::max(pairLower[side], headWord[i]);
-        pairUpper[side] = std::max(pairUpper[side], headWhole[i]);
-        pairLower[side + 1] = std::max(pairLower[side + 1], word[i]);
-        pairUpper[side + 1] = std::max(pairUpper[side + 1], whole[i]);
+        pairLower[side] = std::max(pairLower[side], room(headWord[i], false));
+        pairUpper[side] = std::max(pairUpper[side], room(headWhole[i], false));
+        pairLower[side + 1] = std::max(pairLower[side + 1], room(word[i], false));
+        pairUpper[side + 1] = std::max(pairUpper[side + 1], room(whole[i], false));
     }
     std::vector<double> l2, u2;
     for (std::size_t k = 0; k < 4; ++k) {

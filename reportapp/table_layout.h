@@ -24,9 +24,10 @@ struct Measures {
     double pad = 0;                                    // the page's small unit of room
     double pageWidth = 0;                              // the width a table may take
 
-    // The room a cell keeps after its text: a figure set to the right keeps three times as
-    // much, that it never seems to run into the next column's text.
-    double gap(bool right) const { return right ? pad * 3 : pad; }
+    // The room a cell keeps after its text, well more than a word space, that the next
+    // column's text never seems to go on from it; a figure set to the right keeps more still.
+    // A column is measured with the room its cells keep, so that its text fits as it is set.
+    double gap(bool right) const { return right ? pad * 3 : pad * 2; }
 };
 
 // How a table is set: in columns, or, where its columns cannot all hold their longest words on
