@@ -386,18 +386,26 @@ TEST_F(Pages, FiguresHeadingsAndTotalsAreWholeAndApartOnEveryPaper) {
     const std::int32_t suv = data.one("TblBodyStyle", {s("SUV")});
     const std::int32_t id = data.addCase("W-1", "03/02/2024", data.rex, {"1", "0", "1", "0"},
                                          data.narcotics, data.dayton, "Lot W");
-    data.one("TblLocationInfo",
-             {id, s("Riverside Industrial Park North Loading Dock"), s("Rear"), s("Suite 1200"),
-              s("Building C"), s("Springfield"), data.ohio, s("45402")});
+    // Long texts, up to what their columns hold, leave the columns beside them no more room than
+    // they ask for, on every paper.
+    data.one("TblLocationInfo", {id, s("RIVERSIDE INDUSTRIAL PARK NORTH LOADING DOCK WEST"),
+                                 s("Rear"), s("Suite 1200"), s("Building C"),
+                                 s("Springfield Township Heights"), data.ohio, s("45402")});
     data.one("TblVehicleInfo", {id, s("2019"), ford, explorer, silver, suv, s("ABC1234"), data.ohio,
                                 s("2019"), s("1FMSK8DH5KGA12345")});
-    data.add("TblDrugInfo", {{id, cocaine, 12.5, dao::Value{}, 252.0,
-                              s("Glove box, inside a sunglasses case under the owner's manual")},
-                             {id, heroin, 3.0, dao::Value{}, 0.0, s("Trunk")}});
+    data.add("TblDrugInfo",
+             {{id, cocaine, 12.5, dao::Value{}, 252.0,
+               s("Glove box, inside a sunglasses case under the owner's manual, wrapped in foil "
+                 "and taped under the passenger seat rail")},
+              {id, heroin, 3.0, dao::Value{}, 0.0, s("Trunk")}});
     data.one("TblParaphernaliaInfo",
-             {id, pipe, std::int32_t{2}, 850.0, s("Center console under the cup holder insert")});
+             {id, pipe, std::int32_t{2}, 850.0,
+              s("Center console under the cup holder insert, in a black zippered pouch beside "
+                "a roll of small plastic bags")});
     data.one("TblConfiscatedInfo",
-             {id, s("Digital scale with white powder residue in a black zippered pouch"),
+             {id,
+              s("Digital scale with white powder residue in a black zippered pouch, two phones and "
+                "a notebook"),
               std::int32_t{1}, 1234567.89});
     data.one("TblMissingPersonInfo",
              {id, s("Smith"), s("Anna"), s(""), s("05/06/1990"), s("0"), s("1"), s("White"),
