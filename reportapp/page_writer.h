@@ -8,6 +8,7 @@
 // pages without drawing (the tables' layouts are kept for the second time), then drawn.
 #pragma once
 
+#include "reportapp/table_layout.h"
 #include "reportapp/text_setter.h"
 
 #include <QFont>
@@ -29,17 +30,6 @@ QFont plainFont(double points, bool bold);
 
 // Widens the printer's page margins to half an inch where they are narrower; before painting.
 void keepMargins(QPrinter& printer);
-
-// How a table is set: in columns, or, where its columns cannot all hold their longest words on
-// the page, as a block per row of labelled values, two pairs or one to a line.
-struct TableLayout {
-    enum class Kind { Columns, PairsOfTwo, PairsOfOne } kind = Kind::Columns;
-    std::vector<double> widths;     // of the columns as set (a block's: label, value, ...)
-    std::vector<bool> rightAligned; // per column of the table: every value of it a number
-    // The first row (or the totals of a table without rows), kept on the page of the title.
-    std::vector<std::string> first;
-    bool firstIsTotals = false;
-};
 
 // The layouts of a report's tables in the order they are set, found while counting the pages
 // and used again while drawing them.
@@ -76,16 +66,16 @@ public:
     void heading(const std::string& s, double points, double following = 0);
     void line(const std::string& s) { text(s, body_); }
 
-    // A table under its title (none when empty), kept on one page with the table's heading and
-    // first row: a heading row, the rows, and a totals row when given; a cell's text wraps at
-    // spaces inside its cell. A column is as wide as its longest word; long texts take the
-    // room that is left; number columns are set to the right. A table whose columns do not fit
-    // is set as a block per row. `rows` hands each row in order to the function it is given, and
-    // may be asked twice, so that a long table is never copied whole.
-    using Cells = std::vector<std::string_view>;
-    using EachCells = std::function<void(const Cells&)>;
-    void table(const std::vector<std::string>& columns,
-               const std::function<void(const EachCells&)>& rows,
+    // A table under its title (none when empty): a heading row, the rows, and a totals row when
+    // given; a cell's text wraps at spaces inside its cell. A table of a few rows is kept whole
+    // on one page, a longer one keeps its heading row and first two rows on the page of its
+    // title. A column is as wide as its longest word and the room kept after it; long texts
+    // take the room that is left; number columns are set to the right. A table whose columns do
+    // not fit is set as a block per row. `rows` hands each row in order to the function it is
+    // given, and may be asked twice, so that a long table is never copied whole.
+    using Cells = reportapp::Cells;
+    using EachCells = reportapp::EachCells;
+    void table(const std::vector<std::string>& columns, const Rows& rows,
                const std::vector<std::string>& totals, const std::string& title = {});
     void table(const std::vector<std::string>& columns,
                const std::vector<std::vector<std::string>>& rows,
@@ -102,25 +92,18 @@ public:
     void rule(QPointF from, QPointF to);
 
 private:
-    // A cell as laid out: its lines, its font, its alignment and how wide it is.
-    struct Cell {
-        std::vector<QString> lines;
-        const QFont* font;
-        Qt::Alignment alignment;
-        double width;
-    };
-    // The room a cell keeps after its text: a figure set to the right keeps three times as much,
-    // that it never seems to run into the next column's text.
-    double gap(Qt::Alignment alignment = Qt::AlignLeft) const {
-        return alignment.testFlag(Qt::AlignRight) ? pad() * 3 : pad();
-    }
     void startPage();
-    TableLayout layoutOf(const Cells& columns, const std::function<void(const EachCells&)>& rows,
-                         const Cells& totals) const;
-    std::vector<Cell> cellsOf(const Cells& cells, bool totals) const;
-    std::vector<std::vector<Cell>> blockOf(const Cells& cells, bool totals) const;
-    void drawBands(const std::vector<Cell>& cells, std::size_t from, std::size_t to);
-    static std::size_t bandsOf(const std::vector<Cell>& cells);
+    Measures measures() const;
+    const QFont& fontOf(Face face) const { return face == Face::Bold ? bold_ : body_; }
+    double heightOf(const std::vector<SetCell>& cells) const;
+    // The height of a row of the table as set, and how much of it is kept on one page.
+    struct Height {
+        double whole, together;
+    };
+    Height rowHeight(const Cells& cells, bool totals) const;
+    // The height kept with a table's heading.
+    double opening(const Cells& totals) const;
+    void drawBands(const std::vector<SetCell>& cells, std::size_t from, std::size_t to);
     void row(const Cells& cells, bool totals);
     void block(const Cells& cells, bool totals);
     void headingRow();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <set>
 
 namespace reportapp::testing {
@@ -75,11 +76,12 @@ class Pages : public ::testing::Test {
 protected:
     Pages() { data.fill(); }
 
-    // Runs `macro` to a PDF in portrait and answers its words.
-    std::vector<PdfWord> print(const std::string& macro) {
+    // Runs `macro` to a PDF, in portrait on Letter unless told, and answers its words.
+    std::vector<PdfWord> print(const std::string& macro, const std::string& paper = "Letter",
+                               const std::string& orientation = "portrait") {
         const auto pdf = data.folder / (macro + ".pdf");
         const RunResult r = runReports({data.file.string(), macro, "--pdf", pdf.string(), "--paper",
-                                        "Letter", "--orientation", "portrait"},
+                                        paper, "--orientation", orientation},
                                        data.folder);
         EXPECT_EQ(r.status, 0) << r.errors;
         text = pdfText(pdf);
@@ -355,6 +357,190 @@ TEST_F(Pages, AgenciesMissingOrOfOneNameAreToldApart) {
     data.handOff({"G-1"});
     print("Run Field Report");
     EXPECT_NE(text.find("(agency 999, not in the table)"), std::string::npos) << text;
+}
+
+// The word nearest to the left of `word` on its line, if any.
+std::optional<PdfWord> leftNeighbour(const std::vector<PdfWord>& words, const PdfWord& word) {
+    std::optional<PdfWord> nearest;
+    for (const PdfWord& w : words)
+        if (w.page == word.page && std::abs(w.top - word.top) < 2 && w.left < word.left &&
+            (!nearest || w.left > nearest->left))
+            nearest = w;
+    return nearest;
+}
+
+// A column's text stands apart from the text before it by more than a word space.
+constexpr double kColumnGap = 5;
+
+// A case with figures, headings and totals that fill their columns, long texts beside them, and
+// a tab in a value and in the narrative, printed on every paper: every figure, heading and
+// total whole on one line, every column's text apart from the text before it, and a tab as wide
+// as a space.
+TEST_F(Pages, FiguresHeadingsAndTotalsAreWholeAndApartOnEveryPaper) {
+    const std::int32_t cocaine = data.one("TblDrugs", {s("Cocaine Base"), 100.0, s("g")});
+    const std::int32_t heroin = data.one("TblDrugs", {s("Tar Heroin"), 50.0, s("g")});
+    const std::int32_t pipe = data.one("TblParaphernalia", {s("Glass Pipe"), 5.0, s("each")});
+    const std::int32_t ford = data.one("TblMake", {s("Ford")});
+    const std::int32_t explorer = data.one("TblModel", {s("Explorer")});
+    const std::int32_t silver = data.one("TblColors", {s("Silver")});
+    const std::int32_t suv = data.one("TblBodyStyle", {s("SUV")});
+    const std::int32_t id = data.addCase("W-1", "03/02/2024", data.rex, {"1", "0", "1", "0"},
+                                         data.narcotics, data.dayton, "Lot W");
+    // Long texts, up to what their columns hold, leave the columns beside them no more room than
+    // they ask for, on every paper.
+    data.one("TblLocationInfo", {id, s("RIVERSIDE INDUSTRIAL PARK NORTH LOADING DOCK WEST"),
+                                 s("Rear"), s("Suite 1200"), s("Building C"),
+                                 s("Springfield Township Heights"), data.ohio, s("45402")});
+    data.one("TblVehicleInfo", {id, s("2019"), ford, explorer, silver, suv, s("ABC1234"), data.ohio,
+                                s("2019"), s("1FMSK8DH5KGA12345")});
+    data.add("TblDrugInfo",
+             {{id, cocaine, 12.5, dao::Value{}, 252.0,
+               s("Glove box, inside a sunglasses case under the owner's manual, wrapped in foil "
+                 "and taped under the passenger seat rail")},
+              {id, heroin, 3.0, dao::Value{}, 0.0, s("Trunk")}});
+    data.one("TblParaphernaliaInfo",
+             {id, pipe, std::int32_t{2}, 850.0,
+              s("Center console under the cup holder insert, in a black zippered pouch beside "
+                "a roll of small plastic bags")});
+    data.one("TblConfiscatedInfo",
+             {id,
+              s("Digital scale with white powder residue in a black zippered pouch, two phones and "
+                "a notebook"),
+              std::int32_t{1}, 1234567.89});
+    data.one("TblMissingPersonInfo",
+             {id, s("Smith"), s("Anna"), s(""), s("05/06/1990"), s("0"), s("1"), s("White"),
+              s("5-6"), std::int32_t{130}, silver, silver, s("01/14/2020"), s("Miller Park"),
+              s("Red coat, blue\tjeans")});
+    data.one("tblNarrativeInfo",
+             {id, s("Rex alerted on the driver side door.\tDispatch notified.")});
+    data.handOff({"W-1"});
+    const std::map<std::string, std::size_t> whole{
+        {"252.00", 2},      {"0.00", 1},     {"850.00", 2},   {"1,234,567.89", 2},
+        {"2019", 2},        {"Year", 2},     {"Quantity", 3}, {"Value", 3},
+        {"Springfield", 1}, {"Building", 1}, {"1200,", 1}};
+    const std::vector<std::string> startingCells{
+        "Springfield", "Ohio",   "45402", "Explorer", "Silver",  "SUV",    "ABC1234",
+        "Glove",       "Center", "Trunk", "252.00",   "0.00",    "850.00", "1,234,567.89",
+        "City",        "State",  "Unit",  "Value",    "Quantity"};
+    for (const char* paper : {"Letter", "A5"}) {
+        for (const char* orientation : {"portrait", "landscape"}) {
+            SCOPED_TRACE(std::string(paper) + " " + orientation);
+            const std::vector<PdfWord> words = print("Run Field Report", paper, orientation);
+            ASSERT_FALSE(words.empty());
+            for (const auto& [word, count] : whole)
+                EXPECT_EQ(wordsNamed(words, word).size(), count) << word << " is cut or missing\n"
+                                                                 << text;
+            for (const std::string& start : startingCells) {
+                for (const PdfWord& w : wordsNamed(words, start)) {
+                    const std::optional<PdfWord> before = leftNeighbour(words, w);
+                    if (before) {
+                        EXPECT_GE(w.left - before->right, kColumnGap)
+                            << before->text << " touches " << w.text << " on page " << w.page
+                            << "\n"
+                            << text;
+                    }
+                }
+            }
+            for (const char* after : {"jeans", "Dispatch"}) {
+                const auto found = wordsNamed(words, after);
+                EXPECT_EQ(found.size(), 1u) << after << "\n" << text;
+                const std::optional<PdfWord> before =
+                    found.empty() ? std::nullopt : leftNeighbour(words, found.front());
+                EXPECT_TRUE(before && found.front().left - before->right < 4)
+                    << "a tab before " << after << " is a wide gap\n"
+                    << text;
+            }
+        }
+    }
+}
+
+// The drugs seized chart of many long names in many units keeps its figures and their totals
+// whole.
+TEST_F(Pages, ChartFiguresAndTotalsAreWhole) {
+    const std::int32_t id = data.addCase("D-1", "04/04/2021", data.rex, {"1", "0", "1", "0"},
+                                         data.narcotics, data.dayton, "Lot D");
+    const char* units[] = {"grams",   "kilograms", "ounces", "pounds",
+                           "tablets", "doses",     "each",   "milliliters"};
+    std::vector<Row> seized;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name =
+            "Methylenedioxymethamphetamine pressed tablet " + std::to_string(100 + i);
+        const std::int32_t drug = data.one("TblDrugs", {name, 1.0, s(units[i % 8])});
+        seized.push_back({id, drug, 1250.375, dao::Value{}, i ? 350000.0 : 362509.09, s("Bag")});
+    }
+    data.add("TblDrugInfo", seized);
+    data.handOff({"D-1"}, "04/01/2021", "04/30/2021");
+    for (const char* paper : {"Letter", "A5"}) {
+        SCOPED_TRACE(paper);
+        const std::vector<PdfWord> words = print("Run Drugs Seized Chart", paper);
+        EXPECT_EQ(wordsNamed(words, "14,012,509.09").size(), 1u) << text;
+        EXPECT_EQ(wordsNamed(words, "350,000.00").size(), 39u) << text;
+        EXPECT_EQ(wordsNamed(words, "1,250.375").size(), 80u) << "beside the bars and in the rows\n"
+                                                              << text;
+        EXPECT_EQ(wordsNamed(words, "6,251.875").size(), 8u) << "the total of each unit\n" << text;
+    }
+}
+
+// Where a table starts near a page's foot, a table of a few rows goes whole onto the next page
+// and a longer one leaves its heading with two rows or more, never with one or none.
+TEST_F(Pages, ShortTablesStayWholeAndLongOnesKeepTwoRowsUnderTheirHeading) {
+    // The activity report's totals and hit/miss figures, after ever more cases.
+    std::vector<std::string> cads;
+    for (int i = 0; i < 50; ++i) {
+        cads.push_back("T-" + std::to_string(100 + i));
+        data.addCase(cads.back(), "06/06/2022", data.rex, {"1", "0", "1", "0"}, data.narcotics,
+                     data.dayton, "Lot");
+    }
+    for (std::size_t n = 20; n <= cads.size(); ++n) {
+        SCOPED_TRACE(std::to_string(n) + " cases");
+        data.handOff(std::vector<std::string>(cads.begin(), cads.begin() + long(n)), "06/01/2022",
+                     "06/30/2022");
+        const std::vector<PdfWord> words = print("Run Summary Report", "Letter", "landscape");
+        // The page of the `nth` word `word`, 0 when there is none.
+        const auto pageOf = [&](const char* word, std::size_t nth = 0) {
+            const auto found = wordsNamed(words, word);
+            return nth < found.size() ? found[nth].page : 0;
+        };
+        // The totals from their heading to "Negative Searches", the second of three.
+        EXPECT_EQ(pageOf("Totals"), pageOf("Searches", 1)) << text;
+        EXPECT_EQ(pageOf("Hit"), pageOf("Percent")) << text;
+    }
+
+    // The field report's agencies (ten rows) after ever more activities.
+    std::vector<std::int32_t> agencies;
+    for (int k = 0; k < 10; ++k)
+        agencies.push_back(
+            data.one("TblAgency", {"Metro Unit " + std::to_string(k), "ORM" + std::to_string(k)}));
+    std::vector<std::string> field;
+    std::vector<Row> activities, assists;
+    for (int i = 0; i < 50; ++i) {
+        field.push_back("A-" + std::to_string(100 + i));
+        const std::int32_t id =
+            data.addCase(field.back(), "07/07/2022", data.rex, {"1", "0", "1", "0"}, data.narcotics,
+                         agencies[0], "Lot");
+        for (int k = 0; k < i; ++k)
+            activities.push_back({id, data.tracking});
+        for (std::size_t k = 1; k < agencies.size(); ++k)
+            assists.push_back({id, agencies[k]});
+    }
+    data.add("TblActivityInfo", activities);
+    data.add("TblAgencyInfo", assists);
+    data.handOff(field);
+    const std::vector<PdfWord> words = print("Run Field Report");
+    int headings = 0;
+    for (int page = 1; page <= pageCount(words); ++page) {
+        const auto lines = linesOfPage(words, page);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].front().text != "Assisting")
+                continue;
+            ++headings;
+            const auto rows = std::ranges::count_if(
+                lines.begin() + long(k) + 1, lines.end(),
+                [](const std::vector<PdfWord>& l) { return l.front().text == "Metro"; });
+            EXPECT_GE(rows, 2) << "page " << page;
+        }
+    }
+    EXPECT_EQ(headings, 50);
 }
 
 // Figures as printed, beside the values stored.
