@@ -24,8 +24,9 @@ std::string withThousands(std::string_view decimal);
 // point, up to 15 significant digits, an exponent only past them ("12.5", "4", "-3", "1e+20").
 std::string numberText(double v);
 
-// A whole text "[+-]digits[.digits][(e|E)[+-]digits]" read as the number it writes; nullopt for
-// any other text and for a number beyond the range of a double.
+// A whole text of a sign, digits with or without a decimal point (".5", "2.", "2.5") and an
+// exponent ("e-3") read as the number it writes; nullopt for any other text (blanks, a decimal
+// comma, "inf") and for a number beyond the range of a double.
 std::optional<double> readDecimal(std::string_view text);
 
 // Rounds half away from zero to `places` decimals.
