@@ -9,12 +9,12 @@
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <set>
 #include <sqlite3.h>
 #include <tuple>
 
@@ -635,11 +635,9 @@ std::string ReportData::canineNamed(std::optional<std::int64_t> canine) {
     return name;
 }
 
-ChartFigures ReportData::chartOfRange(
-    const DateRange& range, db::Section section, const std::string& figures,
-    const std::string& condition,
-    const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar,
-    bool byKey) {
+ChartFigures ReportData::chartOfRange(const DateRange& range, db::Section section,
+                                      const std::string& figures, const std::string& condition,
+                                      const Counted& counted) {
     // One pass over the cases of the range, each case with its rows of the section (a row of
     // NULLs when it has none): the left join runs the cases outside, so that a case's rows come
     // together. The cases are counted and the first of them (by date, then CAD number byte by
@@ -656,7 +654,7 @@ ChartFigures ReportData::chartOfRange(
     };
     std::optional<First> first;
     std::optional<std::int64_t> lastCase;
-    std::map<std::optional<std::int64_t>, std::pair<Quantity, double>> sums;
+    std::map<std::optional<std::int64_t>, Bar> bars;
     while (st.step()) {
         const Row r{st};
         const std::int64_t id = st.columnInt64(0);
@@ -674,80 +672,89 @@ ChartFigures ReportData::chartOfRange(
         }
         if (st.columnIsNull(4))
             continue;
-        auto& [value, amount] = sums[r.id(5)];
-        value.add(r.real(6));
-        amount += r.real(7);
+        Bar& b = bars[r.id(5)];
+        b.value.add(r.real(6));
+        b.amount += r.real(7);
     }
-    // By name and unit, then key: the key keeps bars of one name apart when asked.
-    std::map<std::tuple<std::string, std::string, std::optional<std::int64_t>>, Bar> bars;
-    for (const auto& [key, figure] : sums) {
-        const std::pair<std::string, std::string> named = bar(key);
-        Bar& b = bars[{named.first, named.second, byKey ? key : std::nullopt}];
-        b.name = named.first;
-        b.unit = named.second;
-        b.value.add(figure.first);
-        b.amount += figure.second;
+    std::map<std::pair<std::string, std::string>, std::vector<Bar*>> byName;
+    for (auto& [key, b] : bars) {
+        b.key = key;
+        b.name = counted.name(key);
+        b.unit = key ? counted.unit(*key) : std::string();
+        byName[{b.name, b.unit}].push_back(&b);
+    }
+    // A row's telling text names it where no other row of its name has that text too.
+    for (const auto& [name, same] : byName) {
+        if (same.size() < 2)
+            continue;
+        std::map<std::string, int> told;
+        for (const Bar* b : same)
+            ++told[b->key ? runtime::trim(counted.tells(*b->key)) : std::string()];
+        for (Bar* b : same) {
+            if (!b->key)
+                continue;
+            const std::string tells = runtime::trim(counted.tells(*b->key));
+            b->name += " (" +
+                       (!tells.empty() && told[tells] == 1
+                            ? tells
+                            : counted.what + " " + std::to_string(*b->key)) +
+                       ")";
+        }
     }
     for (auto& [key, b] : bars)
         chart.bars.push_back(std::move(b));
+    std::ranges::sort(chart.bars, [](const Bar& a, const Bar& b) {
+        return std::tie(a.name, a.unit, a.key) < std::tie(b.name, b.unit, b.key);
+    });
     return chart;
 }
 
 ChartFigures ReportData::activitiesByAgency(const DateRange& range) {
     const ColumnOf<db::Section::AgencyInfo> agency("Agency ID");
-    const auto nameOf = [&](std::optional<std::int64_t> id) {
-        return names_->of(agency.reference(), "Agency Name", id, "agency");
-    };
-    // Agencies of one name are counted apart and told apart by their ORI numbers, or by their
-    // IDs where those do not tell them apart either.
-    std::map<std::string, std::set<std::optional<std::int64_t>>> idsOfName;
-    ChartFigures chart = chartOfRange(
-        range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
-        [&](std::optional<std::int64_t> id) {
-            idsOfName[nameOf(id)].insert(id);
-            return std::pair(nameOf(id), id ? std::to_string(*id) : std::string());
-        },
-        true);
-    for (Bar& b : chart.bars) {
-        const auto& ids = idsOfName[b.name];
-        const std::string id = std::move(b.unit);
-        b.unit.clear();
-        if (ids.size() < 2 || id.empty())
-            continue;
-        const std::optional<std::int64_t> own = std::stoll(id);
-        const std::string ori = names_->of(agency.reference(), "ORI Number", own);
-        const bool oriTells =
-            !runtime::trim(ori).empty() && std::ranges::none_of(ids, [&](const auto& other) {
-                return other != own && names_->of(agency.reference(), "ORI Number", other) == ori;
-            });
-        b.name += " (" + (oriTells ? ori : "agency " + id) + ")";
-    }
-    std::ranges::sort(chart.bars, {}, &Bar::name);
-    return chart;
+    const std::string table(agency.reference());
+    return chartOfRange(range, db::Section::AgencyInfo, qualified("t", agency) + ", 1, 0", "",
+                        {"agency",
+                         [&](std::optional<std::int64_t> id) {
+                             return names_->of(table, "Agency Name", id, "agency");
+                         },
+                         [](std::int64_t) { return std::string(); },
+                         [&](std::int64_t id) { return names_->of(table, "ORI Number", id); }});
 }
 
 ChartFigures ReportData::arrestsByOfficer(const DateRange& range) {
     using Suspect = ColumnOf<db::Section::SuspectInfo>;
     const Suspect officer("Arresting Officer");
+    const std::string table(officer.reference());
     return chartOfRange(range, db::Section::SuspectInfo, qualified("t", officer) + ", 1, 0",
                         " AND " + qualified("t", Suspect("Arrested / Yes")) + " = '1'",
-                        [&](std::optional<std::int64_t> id) {
-                            return std::pair(
-                                names_->of(officer.reference(), "Officer Name", id, "officer"),
-                                std::string());
-                        });
+                        {"officer",
+                         [&](std::optional<std::int64_t> id) {
+                             return names_->of(table, "Officer Name", id, "officer");
+                         },
+                         [](std::int64_t) { return std::string(); },
+                         [&](std::int64_t id) {
+                             const std::string badge =
+                                 runtime::trim(names_->of(table, "Badge Number", id));
+                             return badge.empty() ? badge : "badge " + badge;
+                         }});
 }
 
 ChartFigures ReportData::drugsSeized(const DateRange& range) {
     using Drug = ColumnOf<db::Section::DrugInfo>;
     const Drug drug("Name");
-    return chartOfRange(range, db::Section::DrugInfo,
-                        qualified("t", drug) + ", " + qualified("t", Drug("Quantity")) + ", " +
-                            qualified("t", Drug("Value")),
-                        "", [&](std::optional<std::int64_t> id) {
-                            return std::pair(names_->of(drug.reference(), "Drug", id, "drug"),
-                                             names_->of(drug.reference(), "Unit Of Measure", id));
-                        });
+    const std::string table(drug.reference());
+    return chartOfRange(
+        range, db::Section::DrugInfo,
+        qualified("t", drug) + ", " + qualified("t", Drug("Quantity")) + ", " +
+            qualified("t", Drug("Value")),
+        "",
+        {"drug",
+         [&](std::optional<std::int64_t> id) { return names_->of(table, "Drug", id, "drug"); },
+         [&](std::int64_t id) { return names_->of(table, "Unit Of Measure", id); },
+         [&](std::int64_t id) {
+             const auto value = runtime::readDecimal(names_->of(table, "Unit Value", id));
+             return value ? "unit value " + money(*value) : std::string();
+         }});
 }
 
 } // namespace reportapp

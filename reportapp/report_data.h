@@ -81,8 +81,9 @@ private:
     std::vector<std::size_t> ends_; // where each cell's text ends in text_
 };
 
-// A name and a count or amount, for a chart's bars.
+// A bar of a chart: the reference row it counts, its name as printed, and a count or amount.
 struct Bar {
+    std::optional<std::int64_t> key; // the ID of the agency, officer or drug; none: no row named
     std::string name;
     std::string unit; // the drugs chart: the unit of the quantity
     Quantity value;
@@ -123,25 +124,32 @@ public:
     std::string canineNamed(std::optional<std::int64_t> canine);
 
     // The charts of the cases of the range, each read in one pass over them: activities by agency
-    // (one for each agency that assisted a case, agencies of one name told apart by their ORI
-    // number), arrests by officer, drugs seized by drug and unit (quantity and value). Bars
-    // sorted by name, then unit. An ID without its row is named as such: "(agency 999, not in
-    // the table)".
+    // (one for each agency that assisted a case), arrests by officer, drugs seized by drug
+    // (quantity and value, with the drug's unit). A bar for each row of the reference table
+    // counted: rows of one name (and unit) are told apart beside their names, agencies by their
+    // ORI numbers, officers by their badge numbers, drugs by their unit values, or by their IDs
+    // where those do not tell them apart ("Metro Unit (ORI7)", "Ann Lee (badge 12)", "Ann Lee
+    // (officer 31)"). Bars sorted by name, then unit. An ID without its row is named as such:
+    // "(agency 999, not in the table)".
     ChartFigures activitiesByAgency(const DateRange& range);
     ChartFigures arrestsByOfficer(const DateRange& range);
     ChartFigures drugsSeized(const DateRange& range);
 
 private:
+    // What a chart's bars count: the section's column that holds a reference row's ID, the
+    // reference row as `what` ("officer") names it, and the texts of that row: its name, its
+    // unit (or none), and what tells it from rows of the same name (or empty).
+    struct Counted {
+        std::string what;
+        std::function<std::string(std::optional<std::int64_t>)> name;
+        std::function<std::string(std::int64_t)> unit, tells;
+    };
     // Counts the cases of the range, names the canine of the first and sums the figures of the
     // section's rows that belong to them (`figures`: a row's key and two figures, over the
-    // section as "t"; `condition`: more of the join's terms, or empty) by key, each key's
-    // sums added to the bar that `bar` names it (the bars of one name and unit made one, unless
-    // `byKey`, which keeps a bar for each key).
-    ChartFigures chartOfRange(
-        const DateRange& range, db::Section section, const std::string& figures,
-        const std::string& condition,
-        const std::function<std::pair<std::string, std::string>(std::optional<std::int64_t>)>& bar,
-        bool byKey = false);
+    // section as "t"; `condition`: more of the join's terms, or empty) in a bar for each key.
+    ChartFigures chartOfRange(const DateRange& range, db::Section section,
+                              const std::string& figures, const std::string& condition,
+                              const Counted& counted);
 
     std::shared_ptr<dao::Connection> connection_;
     std::unique_ptr<ReferenceNames> names_;

@@ -4,6 +4,7 @@
 #include "platform/qtview/page_sizes.h"
 #include "platform/runtime/command_line.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 #include "reportapp/offered_name.h"
 #include "reportapp/pdf_file.h"
 #include "reportapp/report_pages.h"
@@ -107,17 +108,22 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
         if (option == "--printer") {
             o.printer = value;
         } else if (option == "--paper") {
-            if (!qtview::pageSizeNamed(value).isValid()) {
-                error = "unknown paper \"" + value + "\"";
+            const QPageSize size = qtview::pageSizeNamed(value);
+            if (!size.isValid()) {
+                error = "unknown paper \"" + value + "\"; the papers known are ";
+                for (const std::string& name : qtview::pageSizeNames())
+                    error += name + ", ";
+                error.resize(error.size() - 2);
                 return std::nullopt;
             }
-            o.paper = value;
+            o.paper = size.key().toStdString();
         } else if (option == "--orientation") {
-            if (value != "portrait" && value != "landscape") {
+            const std::string orientation = runtime::lcase(value);
+            if (orientation != "portrait" && orientation != "landscape") {
                 error = "the orientation is portrait or landscape, not \"" + value + "\"";
                 return std::nullopt;
             }
-            o.landscape = value == "landscape";
+            o.landscape = orientation == "landscape";
         } else {
             o.pdf = value;
         }

@@ -70,7 +70,7 @@ std::string percentText(const db::HitMissCounts& h) {
 void drawHitMiss(const ReportContent& c, PageWriter& w) {
     const db::HitMissCounts& h = c.hitMiss;
     w.table({"Figure", "Count"},
-            {{"Searches (the canine indicated)", count(h.searches)},
+            {{"Searches (positive or negative indication)", count(h.searches)},
              {"Positive Indications with a Search Result", count(h.positiveIndications)},
              {"Finds with Indication (hits)", count(h.findsWithIndication)},
              {"Finds without Indication", count(h.findsWithoutIndication)},

@@ -3,9 +3,9 @@
 
 #include "platform/dao/errors.h"
 #include "platform/runtime/dates.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,17 +23,7 @@ namespace {
 
 // A whole text read as a number: blanks around it allowed, nothing else.
 std::optional<double> strictNumber(std::string_view text) {
-    std::string t = runtime::trim(text);
-    std::string_view s = t;
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return runtime::readDecimal(runtime::trim(text));
 }
 
 std::string isoDate(const runtime::Date& d) {

@@ -5,10 +5,16 @@
 #include <QPageSize>
 
 #include <string>
+#include <vector>
 
 namespace qtview {
 
-// The page size the platform names `key`; an invalid size for an unknown name.
+// The page size the platform names `key`, in any letter case ("letter" is "Letter"); an
+// invalid size for an unknown name.
 QPageSize pageSizeNamed(const std::string& key);
+
+// The names of every page size, as the platform writes them, in its order ("A4", "B5",
+// "Letter", ...).
+std::vector<std::string> pageSizeNames();
 
 } // namespace qtview

@@ -1,10 +1,9 @@
 // Text helpers: see text.h.
 #include "platform/runtime/text.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace runtime {
 
@@ -138,16 +137,7 @@ double leadingNumber(std::string_view s) {
         if (expDigits)
             num += exp;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
-}
-
-std::string numberText(double v) {
-    if (v == 0)
-        return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return readDecimal(num).value_or(0);
 }
 
 } // namespace runtime

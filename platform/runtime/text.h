@@ -1,5 +1,6 @@
 // Text helpers the program leans on: trimming, letter case, fixed-length texts and the
-// "leading number" reading of a text (the number a text begins with, 0 when none).
+// "leading number" reading of a text (the number a text begins with, 0 when none; the number
+// itself read by numbers.h, with a decimal point whatever the locale).
 #pragma once
 
 #include <string>
@@ -25,9 +26,5 @@ std::string fixedText(std::string_view s, std::size_t n);
 // sign, digits, one decimal point and an exponent with E or D are read; "&H" and "&O" read
 // hexadecimal and octal digits; reading stops at the first other character; no number gives 0.
 double leadingNumber(std::string_view s);
-
-// A number written back in plain decimal form: no leading blank, integral values without a
-// decimal point, up to 15 significant digits ("12.5", "4", "-3").
-std::string numberText(double v);
 
 } // namespace runtime

@@ -7,6 +7,7 @@
 
 #include "caseform/value_recalculation.h"
 #include "platform/controls/utf8.h"
+#include "tests/platform/runtime/german_locale.h"
 
 namespace caseform::testing {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(ValueRecalculation, ANewRowTakesUnitValueTimesQuantity) {
         m.Text1(c.kind->valueBox).setText("");
     }
     EXPECT_TRUE(fx.host.messages().empty());
+}
+
+// A user whose locale writes a decimal comma types and reads figures with a point, as the
+// program's dates are US under any locale.
+TEST_F(ValueRecalculation, TheUsersLocaleChangesNoFigure) {
+    const testsupport::GermanLocale german;
+    ASSERT_TRUE(german.inForce());
+    startAsHandler();
+    openCase();
+    core::FrmMain& m = onTab(kDrug.tab);
+    for (const auto& [quantity, value] :
+         std::vector<std::pair<std::string, std::string>>{{"0.5", "6.25"}, {"2.25", "28.13"}}) {
+        SCOPED_TRACE(quantity);
+        user.pick(m.Combo1(kDrug.combo), kDrug.unit12_5);
+        typeQuantity(kDrug, quantity);
+        user.pressTab();
+        EXPECT_EQ(m.Text1(kDrug.valueBox).text(), value);
+        m.Text1(kDrug.valueBox).setText("");
+    }
 }
 
 // Typing digits computes nothing; a refused key does, and so does Enter after the move.

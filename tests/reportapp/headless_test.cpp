@@ -232,7 +232,7 @@ TEST_F(Headless, TotalsAndBarsCountWhatTheirHeadingsSay) {
         {"Negative Indications", {"1"}},
         {"Positive Searches", {"2"}},
         {"Negative Searches", {"4"}},
-        {"Searches (the canine indicated)", {"4"}},
+        {"Searches (positive or negative indication)", {"4"}},
         {"Finds with Indication (hits)", {"2"}},
         {"Negative Finds (misses)", {"1"}}};
     for (const auto& [label, figures] : totals)
@@ -333,20 +333,26 @@ TEST_F(Headless, PagesKeepHalfAnInchOfMargin) {
     }
 }
 
+// The paper and the orientation by their names, in any letter case.
 TEST_F(Headless, ThePrinterSetupShapesThePages) {
     data.handOff({"FR-100"});
-    const auto pdf = data.folder / "landscape.pdf";
-    const RunResult r = runReports({data.file.string(), "Run Field Report", "--pdf", pdf.string(),
-                                    "--paper", "Letter", "--orientation", "landscape"},
-                                   data.folder);
-    ASSERT_EQ(r.status, 0) << r.errors;
-    const std::string command = "pdfinfo " + shellQuoted(pdf.string()) + " > " +
-                                shellQuoted((data.folder / "info.txt").string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(data.folder / "info.txt");
-    std::stringstream info;
-    info << in.rdbuf();
-    EXPECT_NE(info.str().find("792 x 612 pts (letter)"), std::string::npos) << info.str();
+    for (const auto& [paper, orientation] : std::vector<std::pair<std::string, std::string>>{
+             {"Letter", "landscape"}, {"letter", "Landscape"}}) {
+        SCOPED_TRACE(paper + " " + orientation);
+        const auto pdf = data.folder / "landscape.pdf";
+        const RunResult r =
+            runReports({data.file.string(), "Run Field Report", "--pdf", pdf.string(), "--paper",
+                        paper, "--orientation", orientation},
+                       data.folder);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        const std::string command = "pdfinfo " + shellQuoted(pdf.string()) + " > " +
+                                    shellQuoted((data.folder / "info.txt").string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(data.folder / "info.txt");
+        std::stringstream info;
+        info << in.rdbuf();
+        EXPECT_NE(info.str().find("792 x 612 pts (letter)"), std::string::npos) << info.str();
+    }
 }
 
 TEST_F(Headless, WrongRunsSayWhatIsWrongAndWriteNothing) {

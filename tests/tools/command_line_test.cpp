@@ -176,9 +176,11 @@ TEST(ToolCommandLines, AnOptionWithoutItsValueIsRefused) {
         {TRELMOR_REPORTS_PATH,
          {"new.MDB", "Run Field Report", "--pdf"},
          "trelmor-reports: the option --pdf needs a file name\n"},
+        // An unknown paper's line lists the papers known: PaperNames in the report program's
+        // tests.
         {TRELMOR_REPORTS_PATH,
-         {"new.MDB", "Run Field Report", "--paper", "Napkin", "--pdf", "x.pdf"},
-         "trelmor-reports: unknown paper \"Napkin\"\n"},
+         {"new.MDB", "Run Field Report", "--orientation", "sideways", "--pdf", "x.pdf"},
+         "trelmor-reports: the orientation is portrait or landscape, not \"sideways\"\n"},
         {TRELMOR_REPORTS_PATH,
          {"new.MDB", "--pdf", "x.pdf"},
          "trelmor-reports: a database file and a macro name are needed\n"},

@@ -1,4 +1,5 @@
 // Text helpers: trimming, letter case, fixed texts and the leading number of a text.
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
 #include <gtest/gtest.h>
