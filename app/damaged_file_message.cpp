@@ -46,7 +46,7 @@ std::string unmendableFileMessage(const core::Program& program, const std::strin
           std::pair{db::kBackupFileName, " (the file before the last backup)"}}) {
         const std::filesystem::path kept = keptFile(program, name);
         if (!kept.empty())
-            copies += (copies.empty() ? "" : ", ") + kept.string() + holds;
+            copies += "\n" + kept.string() + holds;
     }
     return damagedLine(program, damage) + "It was not " + std::string(notDone) +
            "; nothing was written.\nRepair Database cannot mend this: the file's tables are not "
@@ -54,7 +54,7 @@ std::string unmendableFileMessage(const core::Program& program, const std::strin
            "now. Put a copy kept beside the file in its place, as the README's section \"When "
            "the program will not start on the file\" says. " +
            (copies.empty() ? std::string("No copy is kept beside it.")
-                           : "The copies kept beside it: " + copies + ".");
+                           : "The copies kept beside it:" + copies);
 }
 
 } // namespace app

@@ -24,8 +24,8 @@ std::string damagedFileMessage(const core::Program& program, const std::string& 
 // "The database file <path> is damaged: <damage>.", "It was not <notDone>; nothing was written.",
 // then that Repair Database cannot mend it (the file's tables are not the program's, and the
 // start refuses the file) and the program ends, and to put a copy kept beside the file in its
-// place as the README's section "When the program will not start on the file" says, naming the
-// kept copies there are (or saying that there is none).
+// place as the README's section "When the program will not start on the file" says, and the
+// kept copies there are, each on a line of its own (or that there is none).
 std::string unmendableFileMessage(const core::Program& program, const std::string& damage,
                                   std::string_view notDone);
 
