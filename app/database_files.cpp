@@ -169,9 +169,9 @@ Compaction compactAndKeep(core::Program& program, std::string_view keepName,
     std::optional<dao::LiveDatabase> db;
     runStep(live, {}, live, [&] { db.emplace(live, wait); });
     // A damaged file is left as it is, and so is the copy kept from before.
-    std::string damage;
+    dao::FileDamage damage;
     runStep(live, {}, live, [&] { damage = db->damage(db::trelmorSchema()); });
-    if (!damage.empty())
+    if (!damage.finding.empty())
         return {{}, damage};
     const KeptEntries kept = keptEntries(program.folder(), keepName);
     if (kept.blocked) { // not ours to replace: the database file is compacted all the same
@@ -199,12 +199,12 @@ Compaction compactKeeping(core::Program& program, std::string_view keepName,
     return compactAndKeep(program, keepName, steps, dao::LiveDatabase::LockWait::AsASave);
 }
 
-std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps) {
+dao::FileDamage compactAtExit(core::Program& program, const DatabaseFileSteps& steps) {
     return compactAndKeep(program, db::kTempFileName, steps, dao::LiveDatabase::LockWait::Brief)
         .damage;
 }
 
-std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
+dao::FileDamage backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const KeptEntries kept = keptEntries(program.folder(), db::kBackupFileName);
     if (kept.blocked)
         throw runtime::Error(runtime::kPathFileAccess,
@@ -214,12 +214,18 @@ std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& 
     return compactKeeping(program, db::kBackupFileName, steps).damage;
 }
 
-dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
+Repair repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps) {
     const Path live = program.path(db::kDatabaseFileName);
     requireWritable(program.folder());
     removeLeftoverScratchFiles(program.folder());
     std::optional<dao::LiveDatabase> db;
     runStep(live, {}, live, [&] { db.emplace(live); });
+    // Tables that differ from the program's stay so through a rebuild of the pages: nothing is
+    // written.
+    std::string tablesDiffer;
+    runStep(live, {}, live, [&] { tablesDiffer = db->tableDifference(db::trelmorSchema()); });
+    if (!tablesDiffer.empty())
+        return {{}, tablesDiffer};
     const Path scratch = freeScratchName(program.folder(), kRepairScratchName);
     Path repaired;
     dao::RepairReport report;
@@ -259,7 +265,7 @@ dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileS
     }
     dao::removeWithCompanions(scratch);
     dao::removeWithCompanions(repaired);
-    return report;
+    return {report, {}};
 }
 
 } // namespace app

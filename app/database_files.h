@@ -11,6 +11,7 @@
 // outlives its step, and those of a run that died are removed by the next start or exit.
 #pragma once
 
+#include "platform/dao/live_database.h"
 #include "platform/dao/maintenance.h"
 
 #include <filesystem>
@@ -18,10 +19,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace dao {
-class LiveDatabase;
-}
 
 namespace core {
 class Program;
@@ -60,8 +57,8 @@ void removeLeftoverScratchFiles(const std::filesystem::path& folder);
 
 // What a compaction did not do: empty when the database file was compacted and kept.
 struct Compaction {
-    std::string notKept; // what stands under the kept name ("<path> is a folder")
-    std::string damage;  // what is wrong with a file left alone ("Rowid 16000 out of order")
+    std::string notKept;    // what stands under the kept name ("<path> is a folder")
+    dao::FileDamage damage; // what is wrong with a file left alone ("Rowid 16000 out of order")
 };
 
 // Compacts the closed database file. First the file is checked: when it fails SQLite's quick
@@ -80,21 +77,29 @@ Compaction compactKeeping(core::Program& program, std::string_view keepName,
                           const DatabaseFileSteps& steps);
 
 // The exit's compaction: as compactKeeping into the temporary file, but another connection's
-// lock is waited for only briefly. Returns what is wrong with a damaged file it left alone;
-// empty when the file was compacted.
-std::string compactAtExit(core::Program& program, const DatabaseFileSteps& steps);
+// lock is waited for only briefly. Returns what is wrong with a damaged file it left alone; no
+// finding when the file was compacted.
+dao::FileDamage compactAtExit(core::Program& program, const DatabaseFileSteps& steps);
 
 // The backup: as compactKeeping into the backup file, but when no copy can be kept there it
 // fails (75, naming the backup file and what stands under its name) before anything is done.
-// Returns what is wrong with a damaged file it left alone; empty when it was backed up.
-std::string backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
+// Returns what is wrong with a damaged file it left alone; no finding when it was backed up.
+dao::FileDamage backUpDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
-// Repairs the closed database file. When it is damaged, the copy of it as it was is kept as the
-// damaged file before anything is written back (75 when that name is taken by no plain file),
-// and no AutoNumber counter of the repaired file is lower than in the temporary or backup file;
-// the repaired copy is written back only once it checks sound and holds every table of the
-// program, and only when no other connection changed the file meanwhile (75 otherwise). Returns
+// What a repair did: what it found, or, when the file's tables differ from the program's, which a
+// repair does not change, the first difference, and then nothing was done.
+struct Repair {
+    dao::RepairReport report;
+    std::string tablesDiffer;
+};
+
+// Repairs the closed database file. First its tables are compared with the program's: when they
+// differ nothing is written and the result says how. When it is damaged, the copy of it as it was
+// is kept as the damaged file before anything is written back (75 when that name is taken by no
+// plain file), and no AutoNumber counter of the repaired file is lower than in the temporary or
+// backup file; the repaired copy is written back only once it checks sound and holds every table of
+// the program, and only when no other connection changed the file meanwhile (75 otherwise). Returns
 // what the repair found. Throws as compactKeeping.
-dao::RepairReport repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
+Repair repairDatabaseFile(core::Program& program, const DatabaseFileSteps& steps);
 
 } // namespace app

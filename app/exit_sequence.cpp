@@ -34,18 +34,22 @@ constexpr const char* kRepairAtNextStart =
         p.onFailure([](const runtime::Error& e) { return e.number() == runtime::kPathFileAccess; });
         p.step([&] { casestore::Close_Recordsets(program); });
         p.step([&] { s.Db.close(); });
-        // A file this run never opened whole (it was missing, damaged or incomplete at start)
-        // is left alone: neither compacted nor copied over the copy kept from before.
+        // A file this run never opened whole (it was missing, damaged or incomplete at start),
+        // or let go of (see leaveFileAtExit), is left alone: neither compacted nor copied over
+        // the copy kept from before.
         if (withFileSteps && !s.Db.isNothing() && !s.StartUpUnfinished &&
             p.test([&] { return databaseFileIsThere(program); })) {
             // A file found damaged stays as it is, and so does the copy kept from before it.
-            std::string damage;
+            dao::FileDamage damage;
             p.step([&] { damage = compactAtExit(program, steps); });
-            if (!damage.empty())
+            if (!damage.finding.empty())
                 p.step([&] {
-                    program.screen().msgBox(damagedFileMessage(program, damage, db::kTempFileName,
-                                                               "compacted", kRepairAtNextStart),
-                                            controls::vbCritical, kDamagedFileTitle);
+                    program.screen().msgBox(
+                        damage.inTables
+                            ? unmendableFileMessage(program, damage.finding, "compacted")
+                            : damagedFileMessage(program, damage.finding, db::kTempFileName,
+                                                 "compacted", kRepairAtNextStart),
+                        controls::vbCritical, kDamagedFileTitle);
                 });
         }
         p.step([&] {
@@ -68,6 +72,10 @@ void MnuExit_Click(core::Program& program, const DatabaseFileSteps& steps) {
 
 void endRefusedCopy(core::Program& program) {
     runExit(program, false, DatabaseFileSteps{});
+}
+
+void leaveFileAtExit(core::Program& program) {
+    program.startUp.Db = dao::Database{};
 }
 
 void releaseWindowsAndEnd(core::Program& program) {

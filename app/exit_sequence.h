@@ -23,6 +23,11 @@ namespace app {
 // copy holds, are not touched. Never returns.
 [[noreturn]] void endRefusedCopy(core::Program& program);
 
+// Lets go of the database, so that the exit that follows leaves the file alone, without a word:
+// for a file the program can no longer work on (its tables are not the program's), or after a
+// failure of the disk that the exit's compaction would only meet, and report, again.
+void leaveFileAtExit(core::Program& program);
+
 // The last steps of every end: the program's windows are released, then the program ends.
 [[noreturn]] void releaseWindowsAndEnd(core::Program& program);
 

@@ -3,9 +3,11 @@
 
 #include "app/damaged_file_message.h"
 #include "app/database_connection.h"
+#include "app/exit_sequence.h"
 #include "core/procedure.h"
 #include "core/program.h"
 #include "db/file_names.h"
+#include "platform/dao/errors.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +26,30 @@ void reportAndReopen(core::Procedure& p, core::Program& program, const Report& r
     // The message shows while the database is still closed; it is reopened after OK.
     p.step([&] { program.screen().msgBox(report.text, report.icon, report.title); });
     p.step([&] { DbInit(program, program.startUp.Db, program.startUp.Rs); });
+}
+
+// A file whose tables are not the program's cannot be reopened: one message, then the program
+// ends, and its exit leaves the file alone without a word.
+void reportAndEnd(core::Procedure& p, core::Program& program, const std::string& text) {
+    p.step([&] { program.screen().msgBox(text, controls::vbCritical, kDamagedFileTitle); });
+    p.step([&] {
+        leaveFileAtExit(program);
+        program.closeMainWindowAndEnd();
+    });
+}
+
+// A failure of the disk (a write that found no room among them) would fail the exit's
+// compaction in the same way and be shown again: after its message the program ends, and its
+// exit leaves the file alone. `diskFailed` outlives the procedure.
+void leaveFileAfterDiskFailure(core::Procedure& p, core::Program& program, bool& diskFailed) {
+    p.onFailure([&diskFailed](const runtime::Error& e) {
+        diskFailed = e.number() == dao::kDiskError;
+        return false;
+    });
+    p.onEnd([&program, &diskFailed] {
+        if (diskFailed)
+            leaveFileAtExit(program);
+    });
 }
 
 std::string rowsText(const dao::RowsLost& lost) {
@@ -45,6 +71,18 @@ Report damagedFileReport(const core::Program& program, const std::string& damage
     return {damagedFileMessage(program, damage, keptName, notDone,
                                "Choose Utilities > Repair Database to repair it."),
             kDamagedFileTitle, controls::vbCritical};
+}
+
+// Reports what a backup or compaction did; a file whose tables are not the program's ends the
+// program.
+void reportDone(core::Procedure& p, core::Program& program, const dao::FileDamage& damage,
+                std::string_view keptName, std::string_view notDone, const Report& done) {
+    if (damage.inTables)
+        reportAndEnd(p, program, unmendableFileMessage(program, damage.finding, notDone));
+    else if (!damage.finding.empty())
+        reportAndReopen(p, program, damagedFileReport(program, damage.finding, keptName, notDone));
+    else
+        reportAndReopen(p, program, done);
 }
 
 Report repairReport(const core::Program& program, const dao::RepairReport& repair) {
@@ -73,47 +111,47 @@ Report repairReport(const core::Program& program, const dao::RepairReport& repai
 
 void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuBackup", core::Tail::Standard);
+    bool diskFailed = false;
+    leaveFileAfterDiskFailure(p, program, diskFailed);
     p.step([&] { program.startUp.Db.close(); });
-    std::string damage;
+    dao::FileDamage damage;
     p.step([&] { damage = backUpDatabaseFile(program, steps); });
-    if (damage.empty())
-        reportAndReopen(
-            p, program,
-            {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
-    else
-        reportAndReopen(p, program,
-                        damagedFileReport(program, damage, db::kBackupFileName, "backed up"));
+    reportDone(
+        p, program, damage, db::kBackupFileName, "backed up",
+        {"Database was successfully compacted and backed up.", "COMPACT & BACK UP SUCCESSFUL"});
 }
 
 void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuCompact", core::Tail::Standard);
+    bool diskFailed = false;
+    leaveFileAfterDiskFailure(p, program, diskFailed);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         Compaction done;
         p.step([&] { done = compactKeeping(program, db::kTempFileName, steps); });
-        if (!done.damage.empty())
-            reportAndReopen(
-                p, program,
-                damagedFileReport(program, done.damage, db::kTempFileName, "compacted"));
-        else if (done.notKept.empty())
-            reportAndReopen(p, program,
-                            {"Database was successfully compacted.", "COMPACT SUCCESSFUL"});
-        else
-            reportAndReopen(p, program,
-                            {"The database was compacted, but no copy of it from before the "
-                             "compaction was kept: " +
-                                 done.notKept + ".",
-                             "NO COPY KEPT", controls::vbExclamation});
+        reportDone(p, program, done.damage, db::kTempFileName, "compacted",
+                   done.notKept.empty()
+                       ? Report{"Database was successfully compacted.", "COMPACT SUCCESSFUL"}
+                       : Report{"The database was compacted, but no copy of it from before the "
+                                "compaction was kept: " +
+                                    done.notKept + ".",
+                                "NO COPY KEPT", controls::vbExclamation});
     }
 }
 
 void MnuRepair_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuRepair", core::Tail::Standard);
+    bool diskFailed = false;
+    leaveFileAfterDiskFailure(p, program, diskFailed);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
-        dao::RepairReport repair;
+        Repair repair;
         p.step([&] { repair = repairDatabaseFile(program, steps); });
-        reportAndReopen(p, program, repairReport(program, repair));
+        if (!repair.tablesDiffer.empty())
+            reportAndEnd(p, program,
+                         unmendableFileMessage(program, repair.tablesDiffer, "repaired"));
+        else
+            reportAndReopen(p, program, repairReport(program, repair.report));
     }
 }
 

@@ -6,7 +6,11 @@
 // was. A compaction that could keep no copy, or a repair that lost rows or could not read the
 // record counters, says so instead of reporting success. The backup and the compaction write
 // nothing on a file they find damaged: one critical message names the damage, says the kept copy
-// was left as it was and points to Repair, and the database is reopened after OK.
+// was left as it was and points to Repair, and the database is reopened after OK. Damage Repair
+// cannot mend (tables or columns not the program's) is said once by any of the three, pointing
+// to putting a kept copy in place, and the program ends, its exit leaving the file alone. After
+// a failure of the disk (a write that found no room, said as such) the exit leaves the file alone
+// too, so that the failure is not shown twice.
 #pragma once
 
 #include "app/database_files.h"

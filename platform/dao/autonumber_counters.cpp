@@ -1,11 +1,14 @@
 // The AutoNumber counters of a rebuilt file: see autonumber_counters.h.
 #include "platform/dao/autonumber_counters.h"
 
+#include "platform/dao/catalogue.h"
 #include "platform/dao/sqlite_file.h"
 
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -24,7 +27,8 @@ AutoNumberCounters::AutoNumberCounters(sqlite3* rebuilt) {
 }
 
 bool AutoNumberCounters::raise(const std::string& table, std::int64_t value) {
-    if (value < 0 || value > std::numeric_limits<std::int32_t>::max())
+    // At the last number a long integer holds, no record could be added after it.
+    if (value < 0 || value >= std::numeric_limits<std::int32_t>::max())
         return false;
     if (!raise_)
         return true;
@@ -54,11 +58,31 @@ bool AutoNumberCounters::raiseFrom(sqlite3* db) {
     return rc == SQLITE_DONE && all;
 }
 
+void AutoNumberCounters::raiseToKeysOf(sqlite3* db) {
+    std::vector<std::string> tables;
+    {
+        PreparedStatement s(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                "NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        while (s.stmt && sqlite3_step(s.stmt) == SQLITE_ROW)
+            if (const auto* name = sqlite3_column_text(s.stmt, 0))
+                tables.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    for (const std::string& table : tables) {
+        // The last key is read from the table's last page alone.
+        PreparedStatement highest(db, "SELECT max(rowid) FROM " + quoteName(table));
+        if (highest.stmt && sqlite3_step(highest.stmt) == SQLITE_ROW &&
+            sqlite3_column_type(highest.stmt, 0) == SQLITE_INTEGER)
+            raise(table, sqlite3_column_int64(highest.stmt, 0));
+    }
+}
+
 bool AutoNumberCounters::raiseFrom(const fs::path& path) {
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     const bool read = rc == SQLITE_OK && raiseFrom(db);
+    if (rc == SQLITE_OK)
+        raiseToKeysOf(db);
     sqlite3_close(db);
     return read;
 }

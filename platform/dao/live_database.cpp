@@ -6,6 +6,7 @@
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/no_room.h"
 #include "platform/dao/sqlite_file.h"
 
 #include <algorithm>
@@ -166,10 +167,12 @@ void LiveDatabase::backupTo(const fs::path& destination) {
             failSqliteOnFile(out.get(), sqlite3_errcode(out.get()), path_);
         const int rc = sqlite3_backup_step(backup, -1);
         const int finished = sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            failSqliteOnFile(out.get(), rc, path_);
-        if (finished != SQLITE_OK)
-            failSqliteOnFile(out.get(), finished, path_);
+        for (const int result : {rc == SQLITE_DONE ? SQLITE_OK : rc, finished})
+            if (result != SQLITE_OK) {
+                failIfNoRoom(out.get(), result, destination.parent_path(),
+                             "a copy of the database file");
+                failSqliteOnFile(out.get(), result, path_);
+            }
         execSql(db_, "COMMIT", path_);
         out.close(path_);
         if (!syncFile(destination))
@@ -184,7 +187,7 @@ void LiveDatabase::backupTo(const fs::path& destination) {
     }
 }
 
-std::string LiveDatabase::damage(const SchemaDef& expected) {
+FileDamage LiveDatabase::damage(const SchemaDef& expected) {
     {
         // One finding is enough: the check stops at the first.
         PreparedStatement check(db_, "PRAGMA quick_check(1)");
@@ -196,26 +199,42 @@ std::string LiveDatabase::damage(const SchemaDef& expected) {
             std::string finding = reinterpret_cast<const char*>(answer);
             if (finding.starts_with("*** ") && finding.find('\n') != std::string::npos)
                 finding.erase(0, finding.find('\n') + 1);
-            return finding;
+            return {finding, false};
         }
         const int primary = rc & 0xFF;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             failSqliteOnFile(db_, rc, path_); // in use, not damaged
         if (rc != SQLITE_ROW || !answer)
-            return std::string("the check of its pages failed: ") + sqlite3_errmsg(db_);
+            return {std::string("the check of its pages failed: ") + sqlite3_errmsg(db_), false};
     }
     try {
-        return tableDifference(db_, expected);
+        return {dao::tableDifference(db_, expected), true};
     } catch (const runtime::Error& e) {
         if (e.number() == kLocked)
             throw;
-        return "its tables cannot be read: " + e.description();
+        return {"its tables cannot be read: " + e.description(), false};
+    }
+}
+
+std::string LiveDatabase::tableDifference(const SchemaDef& expected) {
+    try {
+        return dao::tableDifference(db_, expected);
+    } catch (const runtime::Error& e) {
+        if (e.number() == kLocked)
+            throw;
+        return {};
     }
 }
 
 void LiveDatabase::compact() {
     copied_ = false;
-    execSql(db_, "VACUUM", path_);
+    try {
+        execSql(db_, "VACUUM", path_);
+    } catch (const runtime::Error&) {
+        failIfNoRoom(db_, sqlite3_extended_errcode(db_), path_.parent_path(),
+                     "the compacted database file");
+        throw;
+    }
     refreshStatistics(db_);
 }
 
@@ -248,10 +267,11 @@ void LiveDatabase::restoreFrom(const fs::path& source) {
         rc = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup); // rolls back an unfinished copy
     copied_ = false;
-    if (rc != SQLITE_DONE)
-        failSqliteOnFile(db_, rc, path_);
-    if (finished != SQLITE_OK)
-        failSqliteOnFile(db_, finished, path_);
+    for (const int result : {rc == SQLITE_DONE ? SQLITE_OK : rc, finished})
+        if (result != SQLITE_OK) {
+            failIfNoRoom(db_, result, path_.parent_path(), "the repaired database file");
+            failSqliteOnFile(db_, result, path_);
+        }
 }
 
 } // namespace dao

@@ -3,7 +3,8 @@
 // The file is changed only through SQLite and under its locking, never renamed or replaced, so
 // its mode, owner, group, links and every other process's connection stay valid. A lock held
 // by another connection is waited for briefly (kLockWaitMs), or as long as a save waits for one;
-// past that the step gives up with 3260 and has changed nothing.
+// past that the step gives up with 3260 and has changed nothing. A write that finds no room on the
+// disk, or the file-size limit reached, fails with 3043 saying so and where (see no_room.h).
 #pragma once
 
 #include "platform/dao/schema_def.h"
@@ -14,6 +15,14 @@
 struct sqlite3;
 
 namespace dao {
+
+// What keeps a file from being kept as a good copy of the database.
+struct FileDamage {
+    std::string finding; // empty when there is none
+    // The finding is that the file's tables or columns differ from the program's: no repair of
+    // its pages mends that.
+    bool inTables = false;
+};
 
 class LiveDatabase {
 public:
@@ -42,9 +51,12 @@ public:
 
     // What keeps the file from being kept as a good copy of the database: the first finding of
     // SQLite's quick check (a page or row out of place), or else the first way its tables
-    // differ from `expected` (see tableDifference); empty when there is none. Changes nothing.
-    // 3260 when another connection keeps the file locked.
-    std::string damage(const SchemaDef& expected);
+    // differ from `expected` (see dao::tableDifference); no finding when there is none. Changes
+    // nothing. 3260 when another connection keeps the file locked.
+    FileDamage damage(const SchemaDef& expected);
+    // The first way the file's tables differ from `expected`, whatever its pages' state; empty
+    // when they do not, or when its tables cannot be read. 3260 as above.
+    std::string tableDifference(const SchemaDef& expected);
 
     // Compacts the file in place (VACUUM), in one transaction of its own, then takes the
     // statistics the query planner chooses its indexes by (ANALYZE), where it can, and writes

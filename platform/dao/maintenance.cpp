@@ -1,12 +1,13 @@
 // The read-only check (integrity check, then the catalogue against the tables) and repair
 // (integrity check; when damaged, a rebuild into a new file of the tables and indexes and every
 // row that can still be read, see row_salvage.h, with its AutoNumber counters never lowered,
-// see autonumber_counters.h).
+// see autonumber_counters.h; a rebuild that finds no room on the disk says so, see no_room.h).
 #include "platform/dao/maintenance.h"
 
 #include "platform/dao/autonumber_counters.h"
 #include "platform/dao/connection.h"
 #include "platform/dao/errors.h"
+#include "platform/dao/no_room.h"
 #include "platform/dao/refusals.h"
 #include "platform/dao/row_salvage.h"
 #include "platform/dao/sqlite_file.h"
@@ -72,31 +73,39 @@ RepairReport rebuild(sqlite3* damaged, const fs::path& path, const fs::path& rep
                               " cannot be rebuilt: " + std::strerror(err) + ".");
     try {
         SqliteFile fresh(repaired, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, repaired);
-        execSql(fresh.get(), "BEGIN");
-        for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
-            execSql(fresh.get(), e.sql);
-        std::vector<std::pair<std::string, std::int64_t>> highestKeys; // by table
-        for (const auto& e : entries) {
-            if (e.type != "table")
-                continue;
-            std::vector<std::string> indexes;
-            for (const auto& i : entries)
-                if (i.type == "index" && i.table == e.name)
-                    indexes.push_back(i.name);
-            TableSalvage salvage =
-                salvageTable(damaged, fresh.get(), path, e.name, e.rootPage, indexes);
-            highestKeys.emplace_back(e.name, salvage.highestKey);
-            if (salvage.lost.rows > 0 || !salvage.lost.exact)
-                report.lost.push_back(std::move(salvage.lost));
+        try {
+            execSql(fresh.get(), "BEGIN");
+            for (const auto& e : entries) // tables first, then indexes, so duplicates are dropped
+                execSql(fresh.get(), e.sql);
+            std::vector<std::pair<std::string, std::int64_t>> highestKeys; // by table
+            for (const auto& e : entries) {
+                if (e.type != "table")
+                    continue;
+                std::vector<std::string> indexes;
+                for (const auto& i : entries)
+                    if (i.type == "index" && i.table == e.name)
+                        indexes.push_back(i.name);
+                TableSalvage salvage =
+                    salvageTable(damaged, fresh.get(), path, e.name, e.rootPage, indexes);
+                highestKeys.emplace_back(e.name, salvage.highestKey);
+                if (salvage.lost.rows > 0 || !salvage.lost.exact)
+                    report.lost.push_back(std::move(salvage.lost));
+            }
+            // AutoNumber counters: never lower than the damaged file's, a kept copy's or a key
+            // held.
+            AutoNumberCounters counters(fresh.get());
+            report.countersRead = counters.raiseFrom(damaged);
+            for (const fs::path& copy : keptCopies)
+                counters.raiseFrom(copy);
+            for (const auto& [table, key] : highestKeys)
+                counters.raise(table, key);
+            execSql(fresh.get(), "COMMIT");
+        } catch (const runtime::Error&) {
+            // A write into the rebuilt file that found no room is said as such.
+            failIfNoRoom(fresh.get(), sqlite3_extended_errcode(fresh.get()), repaired.parent_path(),
+                         "the repaired copy of the database file");
+            throw;
         }
-        // AutoNumber counters: never lower than the damaged file's, a kept copy's or a key held.
-        AutoNumberCounters counters(fresh.get());
-        report.countersRead = counters.raiseFrom(damaged);
-        for (const fs::path& copy : keptCopies)
-            counters.raiseFrom(copy);
-        for (const auto& [table, key] : highestKeys)
-            counters.raise(table, key);
-        execSql(fresh.get(), "COMMIT");
         if (!sound(fresh.get()))
             fail(kDamagedFile, "The database file " + path.string() + " could not be repaired.");
     } catch (...) {

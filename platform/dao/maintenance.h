@@ -35,10 +35,11 @@ struct RepairReport {
 // written. A damaged one is rebuilt into `repaired`, a new file with the permissions of `path`:
 // its tables, indexes and every row the engine can still read in each table, and AutoNumber
 // counters no lower than the damaged file's, than any row key read or held by an index, and
-// than those of `keptCopies` (other copies of the database; one that is missing or cannot be
-// read is passed over). A counter beyond what an AutoNumber holds is taken for damage. Throws
-// when the file is not a database or its list of tables cannot be read (3049), and when the
-// rebuilt file is not sound; `repaired` is then not left behind.
+// than the counters and the highest row keys of `keptCopies` (other copies of the database,
+// only read; one that is missing or cannot be read is passed over). A counter at or beyond the
+// last number an AutoNumber holds is taken for damage. Throws when the file is not a database
+// or its list of tables cannot be read (3049), when the rebuilt file is not sound, and when a
+// write into it finds no room (3043, see no_room.h); `repaired` is then not left behind.
 RepairReport repairDatabase(const std::filesystem::path& path,
                             const std::filesystem::path& repaired,
                             const std::vector<std::filesystem::path>& keptCopies = {});

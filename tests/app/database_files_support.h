@@ -178,17 +178,13 @@ struct ChildEnd {
     int signal = 0; // the signal that killed it, 0 when it exited
 };
 
-// Runs `body` in a child process, as the user "nobody" in the group "nogroup" (and no other)
-// when this process runs as root, as this process's user otherwise. The body's result is the
-// exit code (100 when the user could not be taken, 101 when the body threw).
-inline ChildEnd runAsProgramUser(const std::function<int()>& body) {
-    const bool root = ::geteuid() == 0;
+// Runs `body` in a child process once `enter` has made it ready (taken another user, say). The
+// body's result is the exit code (100 when `enter` failed, 101 when the body threw).
+inline ChildEnd runInChild(const std::function<bool()>& enter, const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         int code = 100;
-        const gid_t groups[] = {kNoGroup};
-        if (!root ||
-            (::setgroups(1, groups) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0)) {
+        if (enter()) {
             try {
                 code = body();
             } catch (...) {
@@ -205,6 +201,19 @@ inline ChildEnd runAsProgramUser(const std::function<int()>& body) {
     if (WIFSIGNALED(status))
         end.signal = WTERMSIG(status);
     return end;
+}
+
+// Runs `body` in a child process, as the user "nobody" in the group "nogroup" (and no other)
+// when this process runs as root, as this process's user otherwise. The body's result is the
+// exit code (100 when the user could not be taken, 101 when the body threw).
+inline ChildEnd runAsProgramUser(const std::function<int()>& body) {
+    return runInChild(
+        [] {
+            const gid_t groups[] = {kNoGroup};
+            return ::geteuid() != 0 || (::setgroups(1, groups) == 0 && ::setgid(kNoGroup) == 0 &&
+                                        ::setuid(kNobody) == 0);
+        },
+        body);
 }
 
 // Runs `body` in a child process that cannot write where its owner forbids it: as the user

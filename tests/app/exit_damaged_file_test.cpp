@@ -1,7 +1,9 @@
 // The exit on a file that is damaged where the start does not read: a row out of order on a
 // page of a case table, or a case table whose columns another program changed while the program
 // ran. The exit neither compacts the file nor copies it over the copy kept from before; it says
-// so once, naming the damage and Repair, and the kept copy stays byte for byte as it was. A sound
+// so once, naming the damage, and the kept copy stays byte for byte as it was. A page's damage is
+// for Repair to mend; changed columns are not (the start refuses the file, and Repair keeps the
+// tables as they are), so that message points to putting a kept copy in place instead. A sound
 // file is compacted and kept as before.
 #include "core/frm_main.h"
 #include "tests/app/damaged_file_support.h"
@@ -57,8 +59,20 @@ TEST(ExitOnADamagedFile, LeavesTheFileAndTheKeptCopyAndSaysSoOnce) {
             EXPECT_TRUE(samePages(f.file("TRELTEMPBK.MDB"), fileBefore));
             continue;
         }
-        expectDamagedFileMessage(f.host.messages(), f.databaseFile(), f.file("TRELTEMPBK.MDB"),
-                                 {c.expected});
+        if (c.damage == Damage::RowidOutOfOrder) {
+            expectDamagedFileMessage(f.host.messages(), f.databaseFile(), f.file("TRELTEMPBK.MDB"),
+                                     {c.expected});
+        } else {
+            ASSERT_EQ(f.host.messages().size(), 1u);
+            const std::string& text = f.host.messages()[0].text;
+            EXPECT_EQ(f.host.messages()[0].title, "DATABASE DAMAGED");
+            for (const std::string& part :
+                 {std::string(c.expected), std::string("Repair Database cannot mend this"),
+                  std::string("\"When the program will not start on the file\""),
+                  f.file("TRELTEMPBK.MDB").string()})
+                EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+            EXPECT_EQ(text.find("choose Utilities > Repair Database"), std::string::npos) << text;
+        }
         EXPECT_TRUE(bytesOf(f.file("TRELTEMPBK.MDB")) == keptBefore);
         EXPECT_TRUE(bytesOf(f.databaseFile()) == fileBefore); // not compacted
         EXPECT_EQ(entriesOf(f.folder),
