@@ -8,53 +8,13 @@
 #include "core/frm_main.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
+#include "tests/app/table_rows.h"
 #include "tests/platform/dao/damaged_pages.h"
 #include "tools/database_generator.h"
 
 using namespace testsupport;
 
 namespace {
-
-// The rows of every table, the AutoNumber counters among them (the query planner's statistics
-// apart), each row as text by its rowid.
-using TableRows = std::map<std::string, std::map<long long, std::string>>;
-
-TableRows tableRowsOf(const fs::path& file) {
-    TableRows rows;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::string> tables;
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                       "'sqlite_stat%'",
-                       -1, &list, nullptr);
-    while (sqlite3_step(list) == SQLITE_ROW)
-        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-    sqlite3_finalize(list);
-    for (const std::string& table : tables) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string text;
-            for (int c = 1; c < sqlite3_column_count(s); ++c) {
-                const auto* v = sqlite3_column_text(s, c);
-                text += (v ? reinterpret_cast<const char*>(v) : "<null>") + std::string("|");
-            }
-            rows[table][sqlite3_column_int64(s, 0)] = text;
-        }
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-std::multiset<std::string> valuesOf(const std::map<long long, std::string>& rows) {
-    std::multiset<std::string> values;
-    for (const auto& [rowid, text] : rows)
-        values.insert(text);
-    return values;
-}
 
 struct Damage {
     const char* name; // a table or an index
@@ -212,42 +172,11 @@ TEST(RepairDamage, LosesOnlyTheRowWhoseKeyIsOutOfOrder) {
 
         const TableRows after = tableRowsOf(f.databaseFile());
         EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
-        for (const auto& [table, rows] : before) {
-            SCOPED_TRACE(table);
-            if (table == "sqlite_sequence") { // no counter raised to the damaged key
-                EXPECT_EQ(valuesOf(after.at(table)), valuesOf(rows));
-                continue;
-            }
-            std::map<long long, std::string> expected = rows;
-            if (table == c.table)
-                expected.erase(*damagedKey);
-            EXPECT_EQ(after.at(table), expected);
-        }
+        expectRowsKept(before, after, c.table, *damagedKey); // no counter raised to it
     }
 }
 
 namespace {
-
-// Deletes the cases numbered above `last` with their rows of every section, through a
-// connection of the test's own.
-void deleteCasesAbove(const fs::path& file, int last) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    std::string sql =
-        "BEGIN; DELETE FROM tblGeneralInfo WHERE [Record ID] > " + std::to_string(last) + ";";
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE "
-                       "m.type = 'table' AND c.name = 'Report ID'",
-                       -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        sql += "DELETE FROM \"" +
-               std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) +
-               "\" WHERE [Report ID] > " + std::to_string(last) + ";";
-    sqlite3_finalize(s);
-    EXPECT_EQ(sqlite3_exec(db, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
 
 // The first canine's handler logs on and adds a case with the least the main tab needs.
 void addCaseAsHandler(StartFixture& f, core::FrmMain& main, const std::string& cad) {
