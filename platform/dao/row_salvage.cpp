@@ -113,10 +113,13 @@ private:
 
 // The key ranges of the leaf pages under `page`, in key order, and every page the walk reached.
 // A page that is no sound interior page stands for its whole range, which is then read, or not,
-// as one.
+// as one; so does a page reached a second time, which damaged pages point to again and again.
 void leafRanges(PageFile& file, std::uint32_t page, KeyRange range, int depth,
                 std::vector<KeyRange>& out, std::unordered_set<std::uint32_t>& reached) {
-    reached.insert(page);
+    if (!reached.insert(page).second) {
+        out.push_back({range.first, range.last});
+        return;
+    }
     const auto children = depth < kMaxDepth ? file.interior(page) : std::nullopt;
     if (!children) {
         const auto cells = file.leafCells(page);
@@ -318,7 +321,11 @@ private:
                 continue;
             int rc;
             while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-                std::vector<CellValue>& held = index.byKey[sqlite3_column_int64(s.stmt, 0)];
+                const auto [entry, first] =
+                    index.byKey.try_emplace(sqlite3_column_int64(s.stmt, 0));
+                if (!first) // a key held twice: damaged pages lead the read round in a loop
+                    break;
+                std::vector<CellValue>& held = entry->second;
                 for (std::size_t i = 0; i < index.columns.size(); ++i)
                     held.push_back(columnValue(s.stmt, static_cast<int>(i) + 1));
             }
@@ -427,16 +434,22 @@ private:
     // those whose values could not be read are counted in `unreadable` and noted as seen.
     bool readRange(const KeyRange& range, std::vector<ReadRow>& rows, std::size_t& unreadable) {
         std::int64_t first = range.first;
+        // Damaged pages can lead a read back to rows it has read: it ends at a key read twice,
+        // and starts again, after a page it could not read, only above every key read.
+        std::unordered_set<std::int64_t> read;
         while (true) {
             sqlite3_reset(read_.stmt);
             sqlite3_bind_int64(read_.stmt, 1, first);
             sqlite3_bind_int64(read_.stmt, 2, range.last);
             int rc;
             while ((rc = sqlite3_step(read_.stmt)) == SQLITE_ROW) {
+                const std::int64_t key = sqlite3_column_int64(read_.stmt, 0);
+                if (!read.insert(key).second)
+                    return false;
                 rows.push_back(held(read_.stmt));
-                if (rows.back().key == range.last)
+                if (key == range.last)
                     return true;
-                first = rows.back().key + 1;
+                first = std::max(first, key + 1);
             }
             if (rc == SQLITE_DONE)
                 return true;
@@ -446,18 +459,24 @@ private:
             sqlite3_bind_int64(firstKey_.stmt, 1, first);
             sqlite3_bind_int64(firstKey_.stmt, 2, range.last);
             rc = sqlite3_step(firstKey_.stmt);
+            const std::int64_t key = rc == SQLITE_ROW ? sqlite3_column_int64(firstKey_.stmt, 0) : 0;
             sqlite3_reset(firstKey_.stmt);
             if (rc == SQLITE_DONE)
                 return true;
-            if (rc != SQLITE_ROW)
+            // A key below the one asked for, or more rows unreadable than one page can list, is
+            // a seek damaged pages mislead: the read stops there.
+            if (rc != SQLITE_ROW || key < first || unreadable >= mostUnreadable(range))
                 return false;
-            const std::int64_t key = sqlite3_column_int64(firstKey_.stmt, 0);
             seen.insert(key);
             ++unreadable;
             if (key == range.last)
                 return true;
-            first = key + 1;
+            first = std::max(first, key + 1);
         }
+    }
+
+    std::size_t mostUnreadable(const KeyRange& range) const {
+        return range.page != 0 ? range.rows : file_.header().pageSize / 4;
     }
 
     // Writes the rows read that stand in their place: a row whose key lies outside the range,
@@ -578,16 +597,22 @@ private:
     int encoding = SQLITE_UTF8;  // that of the texts of the rows being written
 };
 
-// Adds the row keys an index holds to `keys`; true when the whole index was read.
+// Adds the row keys an index holds to `keys`; true when the whole index was read. An index holds
+// each key once: a key met twice ends the read, which damaged pages lead round in a loop.
 bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index,
                  std::unordered_set<std::int64_t>& keys) {
     PreparedStatement s(db, "SELECT rowid FROM " + quoteName(table) + " INDEXED BY " +
                                 quoteName(index));
     if (!s.stmt)
         return false;
+    std::unordered_set<std::int64_t> held;
     int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
-        keys.insert(sqlite3_column_int64(s.stmt, 0));
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        const std::int64_t key = sqlite3_column_int64(s.stmt, 0);
+        if (!held.insert(key).second)
+            return false;
+        keys.insert(key);
+    }
     return rc == SQLITE_DONE;
 }
 

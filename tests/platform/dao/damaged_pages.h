@@ -95,6 +95,21 @@ inline void zeroPage(const std::filesystem::path& file, int page) {
     f.write(zeros.data(), pageSize);
 }
 
+// Points the first cell of the closed file's table interior page `page` at page `child`, as a
+// damaged page might: the tree then leads back into itself.
+inline void pointFirstChildAt(const std::filesystem::path& file, int page, int child) {
+    const int pageSize = firstNumber(file, "PRAGMA page_size");
+    const std::streamoff start = static_cast<std::streamoff>(page - 1) * pageSize;
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char pointer[2] = {};
+    f.seekg(start + (page == 1 ? 100 : 0) + 12);
+    f.read(reinterpret_cast<char*>(pointer), 2);
+    const char number[4] = {static_cast<char>(child >> 24), static_cast<char>(child >> 16),
+                            static_cast<char>(child >> 8), static_cast<char>(child)};
+    f.seekp(start + (pointer[0] << 8 | pointer[1]));
+    f.write(number, 4);
+}
+
 // Rewrites, in the closed file, the row key of cell `cell` (from 0, in the page's order) of the
 // table leaf page `page` as `key`, leaving every other byte as it was. Returns the key it
 // replaced, or nothing (and writes nothing) when the page is no table leaf, has no such cell, or

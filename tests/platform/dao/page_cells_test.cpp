@@ -302,3 +302,47 @@ TEST_F(PageCellsTest, ADamagedCellGivesNothingAndTheOthersStillDecode) {
     EXPECT_FALSE(pageHeader(std::string(header.pageSize, '\0'), number));
     EXPECT_FALSE(varint(std::string(5, '\x80'), 0));
 }
+
+// Bytes scribbled at random over the pages of a file with long texts: every page decodes into
+// what it can, never reading outside the page or the file, and the walk ends. The sanitizer
+// build makes a read out of bounds fail here.
+TEST_F(PageCellsTest, RandomDamageNeverReadsOutsideThePagesOrLoops) {
+    run("PRAGMA page_size = 512; CREATE TABLE t (id INTEGER PRIMARY KEY, n, c);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO t SELECT i, i * 3.5, CASE WHEN i % 7 = 0 THEN "
+        "replace(hex(zeroblob(i * 10)), '00', 'q') ELSE 'r' || i END FROM n;"
+        "DELETE FROM t WHERE id % 5 = 0;");
+    const std::string sound = bytes();
+    const FileHeader header = *fileHeader(sound);
+    const auto count = static_cast<std::uint32_t>(sound.size() / header.pageSize);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, seed >> 8; };
+    std::size_t decoded = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string image = sound;
+        for (int i = 0; i < 24; ++i)
+            image[100 + next() % (image.size() - 100)] = static_cast<char>(next());
+        const PageSource read = [&](std::uint32_t n) -> std::optional<std::string> {
+            if (n < 1 || n > count)
+                return std::nullopt;
+            return image.substr(std::size_t{n - 1} * header.pageSize, header.pageSize);
+        };
+        freelistPages(header, count, read);
+        for (std::uint32_t n = 1; n <= count; ++n) {
+            const std::string page = *read(n);
+            const auto ph = pageHeader(page, n);
+            for (std::size_t i = 0; ph && i < ph->cells; ++i) {
+                const auto offset = cellOffset(page, *ph, i);
+                if (!offset)
+                    continue;
+                if (ph->type == kTableInterior)
+                    interiorCell(page, *offset);
+                if (ph->type != kTableLeaf)
+                    continue;
+                const auto cell = leafCell(page, *offset, header, count, read);
+                decoded += cell && record(cell->payload) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(decoded, 0u); // most cells escape the damage of any one round
+}
