@@ -1,9 +1,13 @@
 // The rows of a damaged table that can still be read, copied into a fresh file. The table is
 // read range by range of its row keys: the ranges are those of its leaf pages, found by reading
 // the table's interior pages straight from the file, so that a page that cannot be read costs
-// the rows on it and no others; a row whose key was damaged out of the order of its page's
-// keys costs that row alone. The rows that could not be read are counted from the keys the table's
-// indexes still hold, and from the rows passed over.
+// the rows on it and no others. A leaf page whose keyed read gives fewer rows than it holds cells
+// (a key damaged into another page's range misleads the seek) is decoded straight from the file,
+// cell by cell; a row whose key was damaged out of its page's order, or into a sound row's key,
+// costs that row alone. Leaf pages of the table that no interior page leads to any more are found
+// by a scan of the file and their rows kept too. The rows lost are counted from the cells of the
+// leaf pages read against the rows saved, and for a page that could not be read from the keys
+// the table's indexes still hold.
 #pragma once
 
 #include "platform/dao/maintenance.h"

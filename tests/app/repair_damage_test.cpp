@@ -9,53 +9,13 @@
 #include "tests/app/database_files_support.h"
 #include "tests/app/repair_support.h"
 #include "tests/app/start_up_sequence_support.h"
+#include "tests/app/table_rows.h"
 #include "tests/platform/dao/damaged_pages.h"
 #include "tools/database_generator.h"
 
 using namespace testsupport;
 
 namespace {
-
-// The rows of every table, the AutoNumber counters among them (the query planner's statistics
-// apart), each row as text by its rowid.
-using TableRows = std::map<std::string, std::map<long long, std::string>>;
-
-TableRows tableRowsOf(const fs::path& file) {
-    TableRows rows;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::string> tables;
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                       "'sqlite_stat%'",
-                       -1, &list, nullptr);
-    while (sqlite3_step(list) == SQLITE_ROW)
-        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-    sqlite3_finalize(list);
-    for (const std::string& table : tables) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + table + "\"").c_str(), -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string text;
-            for (int c = 1; c < sqlite3_column_count(s); ++c) {
-                const auto* v = sqlite3_column_text(s, c);
-                text += (v ? reinterpret_cast<const char*>(v) : "<null>") + std::string("|");
-            }
-            rows[table][sqlite3_column_int64(s, 0)] = text;
-        }
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-std::multiset<std::string> valuesOf(const std::map<long long, std::string>& rows) {
-    std::multiset<std::string> values;
-    for (const auto& [rowid, text] : rows)
-        values.insert(text);
-    return values;
-}
 
 struct Damage {
     const char* name; // a table or an index
@@ -213,17 +173,7 @@ TEST(RepairDamage, LosesOnlyTheRowWhoseKeyIsOutOfOrder) {
 
         const TableRows after = tableRowsOf(f.databaseFile());
         EXPECT_EQ(integrityOf(f.databaseFile()), "ok");
-        for (const auto& [table, rows] : before) {
-            SCOPED_TRACE(table);
-            if (table == "sqlite_sequence") { // no counter raised to the damaged key
-                EXPECT_EQ(valuesOf(after.at(table)), valuesOf(rows));
-                continue;
-            }
-            std::map<long long, std::string> expected = rows;
-            if (table == c.table)
-                expected.erase(*damagedKey);
-            EXPECT_EQ(after.at(table), expected);
-        }
+        expectRowsKept(before, after, c.table, *damagedKey); // no counter raised to it
     }
 }
 

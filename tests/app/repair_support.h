@@ -1,11 +1,12 @@
-// What the tests of repair on a generated unit's file share: the last cases deleted with their
-// rows of every section, as the program deletes them, and a case added by a handler through the
-// case form, as a person adds one, and the number it takes.
+// What the tests of repair on a generated unit's file share besides the rows of its tables
+// (table_rows.h): a case added by a handler through the case form, as a person adds one, and the
+// number it takes.
 #pragma once
 
 #include "core/frm_main.h"
 #include "tests/app/database_files_support.h"
 #include "tests/app/start_up_sequence_support.h"
+#include "tests/app/table_rows.h"
 #include "tests/platform/dao/damaged_pages.h"
 #include "tools/database_generator.h"
 
@@ -14,27 +15,6 @@
 #include <utility>
 
 namespace testsupport {
-
-// Deletes the cases numbered above `last` with their rows of every section, through a
-// connection of the test's own.
-inline void deleteCasesAbove(const fs::path& file, int last) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    std::string sql =
-        "BEGIN; DELETE FROM tblGeneralInfo WHERE [Record ID] > " + std::to_string(last) + ";";
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE "
-                       "m.type = 'table' AND c.name = 'Report ID'",
-                       -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        sql += "DELETE FROM \"" +
-               std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) +
-               "\" WHERE [Report ID] > " + std::to_string(last) + ";";
-    sqlite3_finalize(s);
-    EXPECT_EQ(sqlite3_exec(db, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
 
 // The first canine's handler logs on and adds a case with the least the main tab needs.
 inline void addCaseAsHandler(StartFixture& f, core::FrmMain& main, const std::string& cad) {

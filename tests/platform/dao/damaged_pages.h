@@ -1,6 +1,6 @@
 // Damage on purpose, for the tests of repair and of a start on a damaged file: the pages of a
-// table or index as SQLite lays them out, a page of the file overwritten with zeros, and one
-// row's key on a leaf page rewritten.
+// table or index as SQLite lays them out (leaves and interior pages), a page of the file
+// overwritten with zeros, and one row's key on a leaf page rewritten.
 #pragma once
 
 #include <cstdint>
@@ -46,22 +46,39 @@ inline std::string integrityOf(const std::filesystem::path& file) {
     return answer;
 }
 
-// The leaf pages of a table or index, in key order, each with its number of cells (rows).
-inline std::vector<Leaf> leavesOf(const std::filesystem::path& file, const std::string& name) {
-    std::vector<Leaf> leaves;
+// The pages of a table or index that SQLite's page statistics list under `where`, in key order,
+// each with its number of cells.
+inline std::vector<Leaf> pagesOf(const std::filesystem::path& file, const std::string& name,
+                                 const std::string& where) {
+    std::vector<Leaf> pages;
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
-                       "ORDER BY path",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        ("SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND " + where + " ORDER BY path")
+            .c_str(),
+        -1, &s, nullptr);
     sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(s) == SQLITE_ROW)
-        leaves.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1)});
+        pages.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1)});
     sqlite3_finalize(s);
     sqlite3_close(db);
-    return leaves;
+    return pages;
+}
+
+// The leaf pages of a table or index, in key order, each with its number of cells (rows).
+inline std::vector<Leaf> leavesOf(const std::filesystem::path& file, const std::string& name) {
+    return pagesOf(file, name, "pagetype = 'leaf'");
+}
+
+// The interior pages of a table or index other than its first, in key order.
+inline std::vector<int> innerInteriorPagesOf(const std::filesystem::path& file,
+                                             const std::string& name) {
+    std::vector<int> pages;
+    for (const Leaf& page : pagesOf(file, name, "pagetype = 'internal' AND path <> '/'"))
+        pages.push_back(page.page);
+    return pages;
 }
 
 // The first page of a table or index.
@@ -76,6 +93,21 @@ inline void zeroPage(const std::filesystem::path& file, int page) {
     f.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
     const std::string zeros(static_cast<std::size_t>(pageSize), '\0');
     f.write(zeros.data(), pageSize);
+}
+
+// Points the first cell of the closed file's table interior page `page` at page `child`, as a
+// damaged page might: the tree then leads back into itself.
+inline void pointFirstChildAt(const std::filesystem::path& file, int page, int child) {
+    const int pageSize = firstNumber(file, "PRAGMA page_size");
+    const std::streamoff start = static_cast<std::streamoff>(page - 1) * pageSize;
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char pointer[2] = {};
+    f.seekg(start + (page == 1 ? 100 : 0) + 12);
+    f.read(reinterpret_cast<char*>(pointer), 2);
+    const char number[4] = {static_cast<char>(child >> 24), static_cast<char>(child >> 16),
+                            static_cast<char>(child >> 8), static_cast<char>(child)};
+    f.seekp(start + (pointer[0] << 8 | pointer[1]));
+    f.write(number, 4);
 }
 
 // Rewrites, in the closed file, the row key of cell `cell` (from 0, in the page's order) of the
