@@ -1,6 +1,8 @@
 // A chart of horizontal bars: see bar_chart.h.
 #include "reportapp/bar_chart.h"
 
+#include "reportapp/table_layout.h"
+
 #include <QColor>
 #include <QPainter>
 
@@ -22,14 +24,20 @@ void drawBars(PageWriter& w, const std::string& caption, const std::vector<Bar>&
     const QFont& font = w.body();
     const double h = w.lineHeight(font);
     const double gap = h * 0.35;
-    double names = 0, figures = 0, highest = 0;
+    const auto width = [&](const QString& text) { return w.textWidth(text, font); };
+    double names = 0, words = 0, figures = 0, highest = 0;
     for (const Bar& b : bars) {
         names = std::max(names, w.textWidth(q(b.name), font));
+        words = std::max(words, widestWord(q(b.name), width));
         figures = std::max(figures, w.textWidth(q(b.value.text()), font));
         highest = std::max(highest, b.value.value());
     }
-    // The names' column, at most two fifths of the width; the bars start where it ends.
-    const double axis = std::min(names + w.pad() * 2, w.width() * 0.4);
+    // The names' column, at most two fifths of the width, but as wide as the names' longest word
+    // where three fifths hold it, so that a name wraps at its spaces only; the bars start where
+    // it ends.
+    const double axis = std::max(std::min(names, w.width() * 0.4 - w.pad() * 2),
+                                 std::min(words, w.width() * 0.6 - w.pad() * 2)) +
+                        w.pad() * 2;
     const double room = std::max(0.0, w.width() - axis - figures - w.pad() * 2);
 
     double partTop = 0;

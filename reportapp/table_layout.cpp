@@ -25,21 +25,6 @@ bool blank(QChar c) {
     return c == QChar(' ') || c == QChar('\t');
 }
 
-// The width of the widest word of a text, its words parted by blanks, each as `width` measures
-// it.
-template <class Width> double widestWord(const QString& text, const Width& width) {
-    double widest = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !blank(text.at(i)) && text.at(i) != QChar('\n'))
-            continue;
-        if (i > start)
-            widest = std::max(widest, width(text.mid(start, i - start)));
-        start = i + 1;
-    }
-    return widest;
-}
-
 // Whether a cell holds a number as printed: "-1,234.5", "12", "66.67 %".
 bool isNumber(std::string_view s) {
     if (s.ends_with(" %"))
@@ -63,6 +48,19 @@ double sum(const std::vector<double>& v) {
 }
 
 } // namespace
+
+double widestWord(const QString& text, const std::function<double(const QString&)>& width) {
+    double widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !blank(text.at(i)) && text.at(i) != QChar('\n'))
+            continue;
+        if (i > start)
+            widest = std::max(widest, width(text.mid(start, i - start)));
+        start = i + 1;
+    }
+    return widest;
+}
 
 std::vector<QString> linesOf(const QString& s, double lineWidth,
                              const std::function<double(const QString&)>& width) {

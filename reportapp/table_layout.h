@@ -63,6 +63,9 @@ struct SetCell {
 inline constexpr std::size_t kShortTable = 8;
 inline constexpr std::size_t kOpeningRows = 2;
 
+// The width of the widest word of `text`, its words parted by blanks and line breaks.
+double widestWord(const QString& text, const std::function<double(const QString&)>& width);
+
 // The lines of `s` in `lineWidth`, as `width` measures them: its own line breaks kept, a tab
 // set as a space, broken at spaces, and inside a word only where the word alone is wider than
 // the line. At least one line.

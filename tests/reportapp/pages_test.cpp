@@ -454,8 +454,8 @@ TEST_F(Pages, FiguresHeadingsAndTotalsAreWholeAndApartOnEveryPaper) {
     }
 }
 
-// The drugs seized chart of many long names in many units keeps its figures and their totals
-// whole.
+// The drugs seized chart of many long names in many units keeps its figures, their totals and
+// the names' long words whole.
 TEST_F(Pages, ChartFiguresAndTotalsAreWhole) {
     const std::int32_t id = data.addCase("D-1", "04/04/2021", data.rex, {"1", "0", "1", "0"},
                                          data.narcotics, data.dayton, "Lot D");
@@ -478,6 +478,9 @@ TEST_F(Pages, ChartFiguresAndTotalsAreWhole) {
         EXPECT_EQ(wordsNamed(words, "1,250.375").size(), 80u) << "beside the bars and in the rows\n"
                                                               << text;
         EXPECT_EQ(wordsNamed(words, "6,251.875").size(), 8u) << "the total of each unit\n" << text;
+        EXPECT_EQ(wordsNamed(words, "Methylenedioxymethamphetamine").size(), 80u)
+            << "each name's longest word whole, beside its bar and in its row\n"
+            << text;
     }
 }
 
