@@ -27,9 +27,9 @@ void drawBars(PageWriter& w, const std::string& caption, const std::vector<Bar>&
     const auto width = [&](const QString& text) { return w.textWidth(text, font); };
     double names = 0, words = 0, figures = 0, highest = 0;
     for (const Bar& b : bars) {
-        names = std::max(names, w.textWidth(q(b.name), font));
+        names = std::max(names, width(q(b.name)));
         words = std::max(words, widestWord(q(b.name), width));
-        figures = std::max(figures, w.textWidth(q(b.value.text()), font));
+        figures = std::max(figures, width(q(b.value.text())));
         highest = std::max(highest, b.value.value());
     }
     // The names' column, at most two fifths of the width, but as wide as the names' longest word

@@ -687,18 +687,19 @@ ChartFigures ReportData::chartOfRange(const DateRange& range, db::Section sectio
     for (const auto& [name, same] : byName) {
         if (same.size() < 2)
             continue;
+        std::vector<std::string> tells;
         std::map<std::string, int> told;
         for (const Bar* b : same)
-            ++told[b->key ? runtime::trim(counted.tells(*b->key)) : std::string()];
-        for (Bar* b : same) {
-            if (!b->key)
+            ++told[tells.emplace_back(b->key ? runtime::trim(counted.tells(*b->key)) : "")];
+        for (std::size_t i = 0; i < same.size(); ++i) {
+            Bar& b = *same[i];
+            if (!b.key)
                 continue;
-            const std::string tells = runtime::trim(counted.tells(*b->key));
-            b->name += " (" +
-                       (!tells.empty() && told[tells] == 1
-                            ? tells
-                            : counted.what + " " + std::to_string(*b->key)) +
-                       ")";
+            b.name += " (" +
+                      (!tells[i].empty() && told[tells[i]] == 1
+                           ? tells[i]
+                           : counted.what + " " + std::to_string(*b.key)) +
+                      ")";
         }
     }
     for (auto& [key, b] : bars)
