@@ -9,8 +9,6 @@
 namespace controls {
 
 namespace {
-constexpr int kKeyY = vbKeyA + ('Y' - 'A');
-constexpr int kKeyZ = vbKeyA + ('Z' - 'A');
 constexpr int kModifiers = kShiftMask | kCtrlMask | kAltMask;
 
 bool continuationByte(char c) {
@@ -19,12 +17,12 @@ bool continuationByte(char c) {
 } // namespace
 
 bool isUndoKey(int keyCode, int shift) {
-    return keyCode == kKeyZ && (shift & kModifiers) == kCtrlMask;
+    return keyCode == vbKeyZ && (shift & kModifiers) == kCtrlMask;
 }
 
 bool isRedoKey(int keyCode, int shift) {
-    return (keyCode == kKeyY && (shift & kModifiers) == kCtrlMask) ||
-           (keyCode == kKeyZ && (shift & kModifiers) == (kCtrlMask | kShiftMask));
+    return (keyCode == vbKeyY && (shift & kModifiers) == kCtrlMask) ||
+           (keyCode == vbKeyZ && (shift & kModifiers) == (kCtrlMask | kShiftMask));
 }
 
 EditHistory::Kind EditHistory::kindOfKey(const EditText& now, bool erases) {

@@ -27,6 +27,8 @@ enum KeyCode : int {
     vbKeyDown = 40,
     vbKeyDelete = 46,
     vbKeyA = 65, // the letters A to Z are 65 to 90
+    vbKeyY = 89,
+    vbKeyZ = 90,
     vbKeyF1 = 112,
 };
 

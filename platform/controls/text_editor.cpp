@@ -23,11 +23,10 @@ bool TextEditor::codeSets(const std::string& text, int caret) {
     return text != was;
 }
 
-bool TextEditor::codeSelectsAll(const std::string& text) {
+void TextEditor::codeSelectsAll(const std::string& text) {
     const std::string was = edit_.text();
     edit_.assignSelected(text);
     codeChanged(was);
-    return text != was;
 }
 
 bool TextEditor::codeReplacesSelection(std::string_view text) {
@@ -83,23 +82,21 @@ void TextEditor::undo(bool redo) {
         owner_.tellSelection();
 }
 
-bool TextEditor::pressKey(int keyCode, int shift) {
+void TextEditor::pressKey(int keyCode, int shift) {
     if (isUndoKey(keyCode, shift) || isRedoKey(keyCode, shift)) {
         undo(isRedoKey(keyCode, shift));
-        return true;
+        return;
     }
     if (keyCode == vbKeyDelete) {
         if (owner_.takesEdits())
             apply(edit_.deleting(), EditHistory::kindOfKey(edit_, true));
-        return true;
+        return;
     }
     std::optional<TextLines> lines;
     if (owner_.isMultiLine() && EditText::movesByLines(keyCode, shift))
         lines = owner_.shownLines();
-    if (!edit_.moveCaret(keyCode, shift, lines ? &*lines : nullptr))
-        return false;
-    owner_.tellSelection();
-    return true;
+    if (edit_.moveCaret(keyCode, shift, lines ? &*lines : nullptr))
+        owner_.tellSelection();
 }
 
 void TextEditor::paste(std::string_view text) {

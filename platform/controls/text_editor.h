@@ -50,7 +50,7 @@ public:
     // the text changed.
     bool codeSets(const std::string& text, int caret);
     // Code sets the text, all of it selected (an entry chosen).
-    bool codeSelectsAll(const std::string& text);
+    void codeSelectsAll(const std::string& text);
     // Code replaces the selection (SelText; MaxLength does not apply).
     bool codeReplacesSelection(std::string_view text);
     void setSelStart(int v) { edit_.setSelStart(v); }
@@ -61,8 +61,8 @@ public:
     // --- The user ------------------------------------------------------------------------
     // A typed character (KeyAscii), after KeyPress.
     void type(int keyAscii);
-    // Delete, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, and the caret keys; false for any other key.
-    bool pressKey(int keyCode, int shift);
+    // Delete, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, and the caret keys; any other key does nothing.
+    void pressKey(int keyCode, int shift);
     void paste(std::string_view text);
     void cut();
     // The control got the focus: the history starts afresh. Entered by the keyboard or by

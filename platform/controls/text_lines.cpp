@@ -65,18 +65,15 @@ TextLines fixedWidthLines(std::string_view text, int charsPerLine, int pageLines
     return r;
 }
 
-TextLines fixedWidthLines(Host& host, const TextBox& box) {
-    const float digit = std::max(1.0f, host.textWidth(box.font(), "0"));
+// Without a view: the box's text area's width in the host's width of "0".
+TextLines Host::textLines(const TextBox& box) {
+    const float digit = std::max(1.0f, textWidth(box.font(), "0"));
     float across = box.width() - kTextEdgesTwips;
     if (box.scrollBars() & vbVertical)
         across -= kScrollBarTwips;
     const float down = box.height() - kTextEdgesTwips;
     return fixedWidthLines(box.text(), static_cast<int>(std::floor(across / digit)),
                            static_cast<int>(std::floor(down / lineHeightTwips(box.font()))));
-}
-
-TextLines Host::textLines(const TextBox& box) {
-    return fixedWidthLines(*this, box);
 }
 
 } // namespace controls

@@ -11,8 +11,6 @@
 namespace controls {
 
 struct Font;
-class Host;
-class TextBox;
 
 struct TextLines {
     // The character position where each line begins, ascending, the first 0. A line runs to
@@ -37,8 +35,5 @@ float lineHeightTwips(const Font& font);
 // or LF) ends a line; a longer line wraps after the last blank that fits (blanks at a wrap
 // stay at the line's end), or after `charsPerLine` characters within a longer word.
 TextLines fixedWidthLines(std::string_view text, int charsPerLine, int pageLines);
-
-// The headless lay-out of a box: its text area's width in the host's width of "0".
-TextLines fixedWidthLines(Host& host, const TextBox& box);
 
 } // namespace controls

@@ -4,6 +4,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/screen.h"
+#include "platform/controls/text_box.h"
 #include "platform/qtview/accessibility.h"
 #include "platform/qtview/control_widgets.h"
 #include "platform/qtview/entry_model.h"
@@ -99,15 +100,15 @@ void View::deliver(Control* control, const std::function<void()>& action) {
     pushFocus();
 }
 
-std::optional<TextLines> View::shownLines(const Control& textBox) {
-    QWidget* w = widget(textBox);
+std::optional<TextLines> View::shownLines(const TextBox& box) {
+    QWidget* w = widget(box);
     if (!w)
         return std::nullopt;
     {
         SyncScope s(*this);
-        syncContent(textBox, *w);
+        syncContent(box, *w);
     }
-    return qtview::shownLines(textBox, *w);
+    return qtview::shownLines(box, *w);
 }
 
 // --- Windows ---------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ class QWidget;
 namespace controls {
 class Screen;
 class Menu;
+class TextBox;
 } // namespace controls
 
 namespace qtview {
@@ -65,7 +66,7 @@ public:
     void syncControl(controls::Control& control);
     // The lines a multi-line box's editor shows, its text brought up to date first; none
     // without an editor.
-    std::optional<controls::TextLines> shownLines(const controls::Control& textBox);
+    std::optional<controls::TextLines> shownLines(const controls::TextBox& box);
 
     // --- ModelObserver -------------------------------------------------------------------
     void controlChanged(controls::Control& control, controls::Property property) override;

@@ -481,14 +481,13 @@ void syncAccessible(const Control& control, QWidget& widget) {
     widget.setAccessibleDescription(qt(control.toolTipText()));
 }
 
-std::optional<TextLines> shownLines(const Control& textBox, QWidget& widget) {
+std::optional<TextLines> shownLines(const TextBox& box, QWidget& widget) {
     auto* edit = qobject_cast<QPlainTextEdit*>(&widget);
-    if (textBox.kind() != ControlKind::TextBox || !edit)
+    if (!edit)
         return std::nullopt;
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
     if (!layout)
         return std::nullopt;
-    const auto& box = as<TextBox>(textBox);
     const DisplayText shown(box.displayText(), box.multiLine());
     TextLines lines;
     lines.starts.clear();

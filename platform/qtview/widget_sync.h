@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <optional>
 
+namespace controls {
+class TextBox;
+}
+
 namespace qtview {
 
 class EntryModel;
@@ -45,8 +49,8 @@ void syncAccessible(const controls::Control& control, QWidget& widget);
 void syncContent(const controls::Control& control, QWidget& widget);
 
 // The lines a multi-line text box's editor shows its text in, wrapped as it draws them, in the
-// model's character positions, and how many of them fit its height; none for another widget.
-// The editor must show the box's text.
-std::optional<controls::TextLines> shownLines(const controls::Control& textBox, QWidget& widget);
+// model's character positions, and how many of them fit its height; none for a one-line box's
+// widget. The editor must show the box's text.
+std::optional<controls::TextLines> shownLines(const controls::TextBox& box, QWidget& widget);
 
 } // namespace qtview

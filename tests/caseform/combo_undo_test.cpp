@@ -7,13 +7,10 @@
 namespace caseform::testing {
 namespace {
 
-constexpr int kKeyY = controls::vbKeyA + ('Y' - 'A');
-constexpr int kKeyZ = controls::vbKeyA + ('Z' - 'A');
-
 class ComboUndo : public CaseFormFixture {
 protected:
-    void undo() { user.press(kKeyZ, controls::kCtrlMask); }
-    void redo() { user.press(kKeyY, controls::kCtrlMask); }
+    void undo() { user.press(controls::vbKeyZ, controls::kCtrlMask); }
+    void redo() { user.press(controls::vbKeyY, controls::kCtrlMask); }
     void selectAllAndCut() {
         user.press(controls::vbKeyA, controls::kCtrlMask);
         user.cut();

@@ -12,17 +12,14 @@
 namespace reftables::testing {
 namespace {
 
-constexpr int kKeyY = controls::vbKeyA + ('Y' - 'A');
-constexpr int kKeyZ = controls::vbKeyA + ('Z' - 'A');
-
 TEST_F(TablesTest, TheAgencyNameComboTakesBackTypingCutsAndPastes) {
     startAsAdministrator();
     inWindow("TblOfficer", [&](core::FrmTables& w) {
         click(w, kAddSave);
         controls::ComboBox& agencyName = w.Combo1(0);
         ASSERT_EQ(program().screen().activeControl(), &agencyName);
-        auto undo = [&] { user.press(kKeyZ, controls::kCtrlMask); };
-        auto redo = [&] { user.press(kKeyY, controls::kCtrlMask); };
+        auto undo = [&] { user.press(controls::vbKeyZ, controls::kCtrlMask); };
+        auto redo = [&] { user.press(controls::vbKeyY, controls::kCtrlMask); };
         user.type("co");
         EXPECT_EQ(agencyName.text(), "County Patrol");
         undo();

@@ -9,8 +9,6 @@
 namespace controls::testing {
 namespace {
 
-constexpr int kKeyZ = vbKeyA + ('Z' - 'A');
-
 // Lines of the narrow box below (twelve characters a line, three lines a page):
 //   0 "alpha beta "        wrapped after its blank
 //  11 "gamma delta" CR LF  (22, 23)
@@ -168,7 +166,7 @@ TEST_F(MultiLineKeysTest, UndoPutsBackTheWholeBreakAndNoEditLeavesALoneCarriageR
     user.press(vbKeyBack);
     ASSERT_EQ(notes.text(), "alpha beta gamma deltx\r\n\r\nlast line here")
         << "the first Backspace took the break";
-    user.press(kKeyZ, kCtrlMask);
+    user.press(vbKeyZ, kCtrlMask);
     EXPECT_EQ(notes.text(), kText);
     EXPECT_EQ(notes.selCaret(), 24);
 

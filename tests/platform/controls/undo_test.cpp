@@ -10,9 +10,6 @@
 namespace controls::testing {
 namespace {
 
-constexpr int kKeyY = vbKeyA + ('Y' - 'A');
-constexpr int kKeyZ = vbKeyA + ('Z' - 'A');
-
 class UndoTest : public ControlsTest {
 protected:
     Form form{screen, "Sample"};
@@ -29,9 +26,9 @@ protected:
         combo.on().change = [this](int) { ++changes; };
         notes.on().change = [this](int) { ++changes; };
     }
-    void undo() { user.press(kKeyZ, kCtrlMask); }
-    void redoY() { user.press(kKeyY, kCtrlMask); }
-    void redoShiftZ() { user.press(kKeyZ, kCtrlMask | kShiftMask); }
+    void undo() { user.press(vbKeyZ, kCtrlMask); }
+    void redoY() { user.press(vbKeyY, kCtrlMask); }
+    void redoShiftZ() { user.press(vbKeyZ, kCtrlMask | kShiftMask); }
 };
 
 // Each user edit is taken back in turn, each undo raising Change once, until the text the box
