@@ -9,6 +9,7 @@
 #include "db/file_names.h"
 #include "platform/dao/errors.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,14 +41,15 @@ void reportAndEnd(core::Procedure& p, core::Program& program, const std::string&
 
 // A failure of the disk (a write that found no room among them) would fail the exit's
 // compaction in the same way and be shown again: after its message the program ends, and its
-// exit leaves the file alone. `diskFailed` outlives the procedure.
-void leaveFileAfterDiskFailure(core::Procedure& p, core::Program& program, bool& diskFailed) {
-    p.onFailure([&diskFailed](const runtime::Error& e) {
-        diskFailed = e.number() == dao::kDiskError;
+// exit leaves the file alone.
+void leaveFileAfterDiskFailure(core::Procedure& p, core::Program& program) {
+    const auto diskFailed = std::make_shared<bool>(false);
+    p.onFailure([diskFailed](const runtime::Error& e) {
+        *diskFailed = e.number() == dao::kDiskError;
         return false;
     });
-    p.onEnd([&program, &diskFailed] {
-        if (diskFailed)
+    p.onEnd([&program, diskFailed] {
+        if (*diskFailed)
             leaveFileAtExit(program);
     });
 }
@@ -111,8 +113,7 @@ Report repairReport(const core::Program& program, const dao::RepairReport& repai
 
 void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuBackup", core::Tail::Standard);
-    bool diskFailed = false;
-    leaveFileAfterDiskFailure(p, program, diskFailed);
+    leaveFileAfterDiskFailure(p, program);
     p.step([&] { program.startUp.Db.close(); });
     dao::FileDamage damage;
     p.step([&] { damage = backUpDatabaseFile(program, steps); });
@@ -123,8 +124,7 @@ void MnuBackup_Click(core::Program& program, const DatabaseFileSteps& steps) {
 
 void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuCompact", core::Tail::Standard);
-    bool diskFailed = false;
-    leaveFileAfterDiskFailure(p, program, diskFailed);
+    leaveFileAfterDiskFailure(p, program);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         Compaction done;
@@ -141,8 +141,7 @@ void MnuCompact_Click(core::Program& program, const DatabaseFileSteps& steps) {
 
 void MnuRepair_Click(core::Program& program, const DatabaseFileSteps& steps) {
     core::Procedure p(program, "MnuRepair", core::Tail::Standard);
-    bool diskFailed = false;
-    leaveFileAfterDiskFailure(p, program, diskFailed);
+    leaveFileAfterDiskFailure(p, program);
     if (p.test([&] { return databaseFileIsThere(program); })) {
         p.step([&] { program.startUp.Db.close(); });
         Repair repair;

@@ -6,11 +6,13 @@
 // holds cells, the page's cells are decoded from the file instead (page_cells.h). Either way a
 // row whose key lies outside its page's range, or breaks the order of its neighbours' keys, was
 // damaged, and is passed over; of two rows under one key, the one the table's indexes hold with
-// its values, or else the one whose place the neighbouring keys leave room for, keeps it.
+// its values (indexed_values.h), or else the one whose place the neighbouring keys leave room
+// for, keeps it.
 #include "platform/dao/row_salvage.h"
 
 #include "platform/dao/catalogue.h"
 #include "platform/dao/connection.h"
+#include "platform/dao/indexed_values.h"
 #include "platform/dao/page_cells.h"
 #include "platform/dao/sqlite_file.h"
 
@@ -18,10 +20,8 @@
 #include <cctype>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <optional>
 #include <sqlite3.h>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -218,129 +218,6 @@ struct TableShape {
     bool operator==(const TableShape&) const = default;
 };
 
-bool sameValue(const CellValue& a, const CellValue& b) {
-    using T = CellValue::Type;
-    auto number = [](const CellValue& v) {
-        return v.type == T::Integer ? static_cast<double>(v.integer) : v.real;
-    };
-    const bool aNumber = a.type == T::Integer || a.type == T::Real;
-    const bool bNumber = b.type == T::Integer || b.type == T::Real;
-    if (aNumber && bNumber)
-        return a.type == b.type && a.type == T::Integer ? a.integer == b.integer
-                                                        : number(a) == number(b);
-    return a.type == b.type && a.bytes == b.bytes;
-}
-
-// The value of column `i` of the row `from` stands on, its text in UTF-8.
-CellValue columnValue(sqlite3_stmt* from, int i) {
-    CellValue v;
-    switch (sqlite3_column_type(from, i)) {
-    case SQLITE_INTEGER:
-        v.type = CellValue::Type::Integer;
-        v.integer = sqlite3_column_int64(from, i);
-        break;
-    case SQLITE_FLOAT:
-        v.type = CellValue::Type::Real;
-        v.real = sqlite3_column_double(from, i);
-        break;
-    case SQLITE_TEXT:
-        v.type = CellValue::Type::Text;
-        v.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(from, i)),
-                       static_cast<std::size_t>(sqlite3_column_bytes(from, i)));
-        break;
-    case SQLITE_BLOB:
-        v.type = CellValue::Type::Blob;
-        if (const int n = sqlite3_column_bytes(from, i); n > 0)
-            v.bytes.assign(static_cast<const char*>(sqlite3_column_blob(from, i)),
-                           static_cast<std::size_t>(n));
-        break;
-    default:
-        break;
-    }
-    return v;
-}
-
-// What a table's indexes hold: for each, its columns and, by row key, their values. Read from
-// the file once, the first time a row's place is in doubt.
-class IndexedValues {
-public:
-    enum class Verdict { Unknown, Held, NotHeld };
-
-    IndexedValues(sqlite3* db, const std::string& table, const std::vector<std::string>& indexes)
-        : db_(db), table_(table), names_(indexes) {}
-
-    // Whether the indexes hold the row under its key with its values; Unknown when no index
-    // could be read whole.
-    Verdict holds(std::int64_t key, const std::vector<CellValue>& values) {
-        load();
-        if (indexes_.empty())
-            return Verdict::Unknown;
-        for (const Index& index : indexes_) {
-            const auto found = index.byKey.find(key);
-            if (found == index.byKey.end())
-                return Verdict::NotHeld;
-            for (std::size_t i = 0; i < index.columns.size(); ++i) {
-                const auto column = static_cast<std::size_t>(index.columns[i]);
-                if (column >= values.size() || !sameValue(values[column], found->second[i]))
-                    return Verdict::NotHeld;
-            }
-        }
-        return Verdict::Held;
-    }
-
-private:
-    struct Index {
-        std::vector<int> columns;
-        std::unordered_map<std::int64_t, std::vector<CellValue>> byKey;
-    };
-
-    void load() {
-        if (loaded_)
-            return;
-        loaded_ = true;
-        for (const std::string& name : names_) {
-            Index index;
-            std::string columns;
-            {
-                PreparedStatement s(db_, "SELECT cid, name FROM pragma_index_info(?1)");
-                if (!s.stmt)
-                    continue;
-                sqlite3_bind_text(s.stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-                while (sqlite3_step(s.stmt) == SQLITE_ROW) {
-                    if (sqlite3_column_int(s.stmt, 0) < 0) // the row key, or an expression
-                        continue;
-                    index.columns.push_back(sqlite3_column_int(s.stmt, 0));
-                    columns +=
-                        ", " +
-                        quoteName(reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1)));
-                }
-            }
-            PreparedStatement s(db_, "SELECT rowid" + columns + " FROM " + quoteName(table_) +
-                                         " INDEXED BY " + quoteName(name));
-            if (!s.stmt)
-                continue;
-            int rc;
-            while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-                const auto [entry, first] =
-                    index.byKey.try_emplace(sqlite3_column_int64(s.stmt, 0));
-                if (!first) // a key held twice: damaged pages lead the read round in a loop
-                    break;
-                std::vector<CellValue>& held = entry->second;
-                for (std::size_t i = 0; i < index.columns.size(); ++i)
-                    held.push_back(columnValue(s.stmt, static_cast<int>(i) + 1));
-            }
-            if (rc == SQLITE_DONE)
-                indexes_.push_back(std::move(index));
-        }
-    }
-
-    sqlite3* db_;
-    std::string table_;
-    std::vector<std::string> names_;
-    bool loaded_ = false;
-    std::vector<Index> indexes_;
-};
-
 // One row read, its values held until it is known to stand in its place.
 struct ReadRow {
     std::int64_t key;
@@ -402,6 +279,7 @@ public:
         std::vector<ReadRow> rows;
         std::size_t unreadable = 0;
         const bool whole = readRange(range, rows, unreadable);
+        int encoding = SQLITE_UTF8; // the texts SQLite reads; the page's own when decoded
         if (range.page != 0 && rows.size() + unreadable < range.rows) {
             std::size_t undecoded = 0;
             if (auto decoded = decodeLeaf(file_, range.page, shape_, false, undecoded)) {
@@ -409,8 +287,7 @@ public:
                 encoding = encoding_;
             }
         }
-        const std::size_t saved = writeInPlace(range, rows);
-        encoding = SQLITE_UTF8;
+        const std::size_t saved = writeInPlace(range, rows, encoding);
         if (range.page != 0)
             lostOnLeaves += range.rows - std::min(range.rows, saved);
         return whole || range.page != 0;
@@ -419,10 +296,8 @@ public:
     // Copies the rows of a leaf page no interior page leads to any more; the rows whose keys
     // were saved already are passed over.
     void rescue(const std::vector<ReadRow>& rows) {
-        encoding = encoding_;
         for (const ReadRow& row : rows)
-            write(row);
-        encoding = SQLITE_UTF8;
+            write(row, encoding_);
     }
 
     std::unordered_set<std::int64_t> seen;   // every key read, copied or not
@@ -481,8 +356,9 @@ private:
 
     // Writes the rows read that stand in their place: a row whose key lies outside the range,
     // or breaks the order of its neighbours on the page, which stand in order without it, had
-    // its key damaged. Returns the rows written.
-    std::size_t writeInPlace(const KeyRange& range, const std::vector<ReadRow>& read) {
+    // its key damaged. Their texts are in `encoding`. Returns the rows written.
+    std::size_t writeInPlace(const KeyRange& range, const std::vector<ReadRow>& read,
+                             int encoding) {
         std::vector<const ReadRow*> rows;
         for (const ReadRow& row : read)
             if (row.key >= range.first && row.key <= range.last)
@@ -505,7 +381,9 @@ private:
             if (i + 1 < rows.size() && rows[i + 1]->key == key) {
                 const auto outer = after(i + 1);
                 if ((!b || *b < key) && (!outer || key < *outer)) {
-                    keep[i + (soundOfTwo(*rows[i], *rows[i + 1], b, outer) == 0 ? 1 : 0)] = false;
+                    keep[i +
+                         (soundOfTwo(*rows[i], *rows[i + 1], b, outer, encoding) == 0 ? 1 : 0)] =
+                        false;
                     ++i;
                     continue;
                 }
@@ -516,15 +394,17 @@ private:
         }
         std::size_t saved = 0;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            saved += keep[i] && write(*rows[i]) ? 1 : 0;
+            saved += keep[i] && write(*rows[i], encoding) ? 1 : 0;
         return saved;
     }
 
     // Of two rows under one key, between neighbours `before` and `after`, the one that holds it
     // (0 or 1): the one the indexes hold with its values; else the first, unless the keys leave
-    // no room before it and room after the second, whose true key then lies before.
+    // no room before it and room after the second, whose true key then lies before. The
+    // indexes' texts, read by SQLite, compare only with texts in UTF-8.
     std::size_t soundOfTwo(const ReadRow& first, const ReadRow& second,
-                           std::optional<std::int64_t> before, std::optional<std::int64_t> after) {
+                           std::optional<std::int64_t> before, std::optional<std::int64_t> after,
+                           int encoding) {
         if (encoding == SQLITE_UTF8) {
             const auto one = indexed_.holds(first.key, first.values);
             const auto two = indexed_.holds(second.key, second.values);
@@ -547,8 +427,9 @@ private:
         return row;
     }
 
-    // True when the row was written; a key written already is passed over.
-    bool write(const ReadRow& row) {
+    // True when the row, its texts in `encoding`, was written; a key written already is passed
+    // over.
+    bool write(const ReadRow& row, int encoding) {
         if (!seen.insert(row.key).second)
             return false;
         write_->reset();
@@ -594,27 +475,7 @@ private:
     IndexedValues& indexed_;
     std::optional<Statement> write_;
     int encoding_ = SQLITE_UTF8; // the file's, for the rows decoded from its pages
-    int encoding = SQLITE_UTF8;  // that of the texts of the rows being written
 };
-
-// Adds the row keys an index holds to `keys`; true when the whole index was read. An index holds
-// each key once: a key met twice ends the read, which damaged pages lead round in a loop.
-bool keysOfIndex(sqlite3* db, const std::string& table, const std::string& index,
-                 std::unordered_set<std::int64_t>& keys) {
-    PreparedStatement s(db, "SELECT rowid FROM " + quoteName(table) + " INDEXED BY " +
-                                quoteName(index));
-    if (!s.stmt)
-        return false;
-    std::unordered_set<std::int64_t> held;
-    int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        const std::int64_t key = sqlite3_column_int64(s.stmt, 0);
-        if (!held.insert(key).second)
-            return false;
-        keys.insert(key);
-    }
-    return rc == SQLITE_DONE;
-}
 
 // Whether `key` lies in one of the ranges, which are in key order.
 bool inRanges(const std::vector<KeyRange>& ranges, std::int64_t key) {

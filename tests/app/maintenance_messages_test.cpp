@@ -70,6 +70,25 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// Chooses the command where a write finds no room; true when exactly one message was shown, the
+// failure convention's for the command's routine, saying `cause` and not SQLite's bare failure.
+// Every message shown is printed otherwise.
+bool chosenNoRoomSaidOnce(StartFixture& f, core::FrmMain& main, const Command& c,
+                          const std::string& cause) {
+    try {
+        choose(f, main, c);
+    } catch (const ProgramEnd&) {
+    }
+    const auto& shown = f.host.messages();
+    const bool right = shown.size() == 1 && shown[0].title == core::kCriticalTitle &&
+                       has(shown[0].text, "Routine - " + std::string(c.routine)) &&
+                       has(shown[0].text, cause) && !has(shown[0].text, "Reading or writing");
+    if (!right)
+        for (const auto& m : shown)
+            std::cerr << "shown: " << m.title << ": " << m.text << "\n";
+    return right;
+}
+
 } // namespace
 
 TEST(MaintenanceMessages, DamageRepairCannotMendIsSaidOnceAndTheProgramEnds) {
@@ -115,24 +134,11 @@ int runWithFileSizeLimit(StartFixture& f, core::FrmMain& main, const Command& c,
         const rlimit r{limit, limit};
         if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
             return 3;
-        try {
-            choose(f, main, c);
-        } catch (const ProgramEnd&) {
-        }
-        const auto& shown = f.host.messages();
-        bool right = shown.size() == 1;
-        if (right) {
-            const std::string& text = shown[0].text;
-            right = shown[0].title == core::kCriticalTitle &&
-                    shown[0].flags == controls::vbCritical &&
-                    has(text, "Routine - " + std::string(c.routine)) &&
-                    has(text,
-                        "The file-size limit of " + std::to_string(limit) + " bytes was reached") &&
-                    has(text, f.folder.string()) && !has(text, "Reading or writing");
-        }
-        if (!right)
-            for (const auto& m : shown)
-                std::cerr << "shown: " << m.title << ": " << m.text << "\n";
+        const bool right = chosenNoRoomSaidOnce(f, main, c,
+                                                "The file-size limit of " + std::to_string(limit) +
+                                                    " bytes was reached") &&
+                           f.host.messages()[0].flags == controls::vbCritical &&
+                           has(f.host.messages()[0].text, f.folder.string());
         return right ? 0 : 4;
     });
 }
@@ -195,19 +201,8 @@ TEST(MaintenanceMessages, AFullDiskIsSaidOnceWithWhereAndNothingIsLost) {
             StartFixture f(folder);
             core::FrmMain& main = startAsAdministrator(f);
             const auto before = filesOf(f.folder);
-            try {
-                choose(f, main, c);
-            } catch (const ProgramEnd&) {
-            }
-            const auto& shown = f.host.messages();
-            bool right = shown.size() == 1 && shown[0].title == core::kCriticalTitle &&
-                         has(shown[0].text, "Routine - " + std::string(c.routine)) &&
-                         has(shown[0].text,
-                             "The disk that holds the folder " + folder.string() + " is full") &&
-                         !has(shown[0].text, "Reading or writing");
-            if (!right)
-                for (const auto& m : shown)
-                    std::cerr << "shown: " << m.title << ": " << m.text << "\n";
+            const bool right = chosenNoRoomSaidOnce(
+                f, main, c, "The disk that holds the folder " + folder.string() + " is full");
             f.program.reset();
             if (!(filesOf(folder) == before) || integrityOf(f.databaseFile()) != "ok")
                 return 5;

@@ -2,6 +2,7 @@
 // value, long texts spread over overflow pages, is decoded from the file's pages as SQLite reads
 // it; the freelist is the one SQLite counts; and a page damaged in any of its lengths, offsets or
 // overflow page numbers gives nothing for that cell, never a crash or an endless walk.
+#include "platform/dao/indexed_values.h"
 #include "platform/dao/page_cells.h"
 #include "tests/platform/dao/damaged_pages.h"
 
@@ -53,29 +54,8 @@ protected:
         sqlite3_prepare_v2(db, ("SELECT rowid, * FROM " + t).c_str(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             std::vector<CellValue> values;
-            for (int c = 1; c < sqlite3_column_count(s); ++c) {
-                CellValue v;
-                switch (sqlite3_column_type(s, c)) {
-                case SQLITE_INTEGER:
-                    v.type = CellValue::Type::Integer;
-                    v.integer = sqlite3_column_int64(s, c);
-                    break;
-                case SQLITE_FLOAT:
-                    v.type = CellValue::Type::Real;
-                    v.real = sqlite3_column_double(s, c);
-                    break;
-                case SQLITE_TEXT:
-                case SQLITE_BLOB:
-                    v.type = sqlite3_column_type(s, c) == SQLITE_TEXT ? CellValue::Type::Text
-                                                                      : CellValue::Type::Blob;
-                    v.bytes.assign(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(s, c)));
-                    break;
-                default:
-                    break;
-                }
-                values.push_back(std::move(v));
-            }
+            for (int c = 1; c < sqlite3_column_count(s); ++c)
+                values.push_back(dao::columnValue(s, c));
             rows[sqlite3_column_int64(s, 0)] = std::move(values);
         }
         sqlite3_finalize(s);
